@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Object;
+
+// Identity of a live engine object. The generation changes whenever a slot is
+// reused, so a stale id never reaches the object that took its slot.
+struct ObjectId {
+  uint32_t index = 0;
+  uint32_t generation = 0;
+
+  constexpr bool operator==(const ObjectId&) const = default;
+  constexpr explicit operator bool() const { return generation != 0; }
+  constexpr uint64_t Packed() const { return (uint64_t{index} << 32) | generation; }
+  static constexpr ObjectId Unpack(uint64_t v) {
+    return {static_cast<uint32_t>(v >> 32), static_cast<uint32_t>(v)};
+  }
+};
+
+// The table behind every weak handle. It lives for the whole process, the way
+// an engine's object database does, so handles need no back-pointer and stay
+// 8 bytes. Main thread only.
+class ObjectDB {
+ public:
+  static ObjectId Register(Object* object);
+  static void Unregister(ObjectId id);
+  static Object* Get(ObjectId id) {
+    if (id.index >= slots().size()) return nullptr;
+    const Slot& slot = slots()[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+  }
+  static size_t LiveCount();
+
+ private:
+  struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 0;
+  };
+  static std::vector<Slot>& slots();
+  static std::vector<uint32_t>& freeList();
+};
+
+// Base of everything a handle can point at (game objects and components).
+class Object {
+ public:
+  Object() : id_(ObjectDB::Register(this)) {}
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  virtual ~Object() { ObjectDB::Unregister(id_); }
+
+  ObjectId id() const { return id_; }
+
+ private:
+  ObjectId id_;
+};
+
+}  // namespace engine

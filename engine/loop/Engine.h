@@ -1,0 +1,210 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/loop/Time.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+
+class EventSystem;
+class Input;
+class ObjectPool;
+class Physics2D;
+class ProgressStore;
+
+// The scene engine: scenes and their objects, the lookups, time, routines,
+// tweens, physics triggers, input and the store, and the frame loop.
+//
+// One tick runs n = max(1, ceil(timeScale)) steps; item 1 and 7 run once per
+// tick, the rest once per step:
+//   1. input events are dispatched (UI hit-testing, drag/drop, world touches)
+//   2. physics: collider poses synced, triggers stepped, enter/leave dispatched
+//   3. Start for enabled components that have not started
+//   4. Update for every started, enabled component, in creation order
+//   5. routines and delayed calls whose wait is over
+//   6. tweens advance
+//   7. render (only with a presenter; skipped headless)
+//   8. end-of-frame routines (screen capture)
+//   9. deferred destruction: OnDisable/OnDestroy run, colliders leave without
+//      a leave event, handles die
+//  10. a requested scene load takes effect
+// Objects created during a step get Awake/OnEnable at once but Start and
+// Update only from the next step.
+class Engine {
+ public:
+  struct Options {
+    uint64_t seed = 1;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+    float stepSeconds = Time::kDefaultStepSeconds;
+  };
+  // Drawing and presenting are outside the engine's core; the window layer
+  // plugs in here.
+  struct Presenter {
+    virtual ~Presenter() = default;
+    virtual void Render(Engine& engine) = 0;
+  };
+
+  explicit Engine(Options options);
+  Engine() : Engine(Options{}) {}
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // --- scenes and objects ---------------------------------------------
+  SceneManager& sceneManager() { return sceneManager_; }
+  Scene& activeScene() { return *activeScene_; }
+  Scene& persistentScene() { return *persistentScene_; }
+  // Loads at once, outside a frame (start-up, scenario scripts).
+  void LoadSceneNow(std::string_view name);
+  void LoadSceneNow(int buildIndex);
+  // The loaded scenes in lookup order: the active one, then the persistent one.
+  std::vector<Scene*> loadedScenes() const { return {activeScene_.get(), persistentScene_.get()}; }
+
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  GameObject& Instantiate(const Template& tpl, GameObject* parent = nullptr);
+  GameObject& Instantiate(const Template& tpl, Vec3 position, Quat rotation,
+                          GameObject* parent = nullptr);
+  void DontDestroyOnLoad(GameObject& object);
+  // Deferred to the end of the frame; the object answers lookups until then.
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+
+  // --- lookups (active objects only, in creation order) -----------------
+  GameObject* Find(std::string_view name) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  // With `includeInactive`, falls back to a component on an inactive object
+  // or a disabled one when no enabled one exists (scripts and the inspector).
+  Component* FindComponentByTypeName(std::string_view typeName, bool includeInactive = false) const;
+  std::vector<Component*> FindComponentsByTypeName(std::string_view typeName) const;
+  template <class T>
+  T* FindObjectOfType() const {
+    return static_cast<T*>(FindComponentByTypeName(T::kTypeName));
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType() const {
+    std::vector<T*> out;
+    for (Component* c : FindComponentsByTypeName(T::kTypeName)) out.push_back(static_cast<T*>(c));
+    return out;
+  }
+  // Object by slash path from a scene root: "/Canvas/Panel".
+  GameObject* FindByPath(std::string_view path) const;
+
+  // --- subsystems -------------------------------------------------------
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Random& random() { return random_; }
+  RoutineScheduler& routines() { return routines_; }
+  TweenManager& tweens() { return tweens_; }
+  TemplateLibrary& templates() { return templates_; }
+  ObjectPool& pool() { return *pool_; }
+  Physics2D& physics() { return *physics_; }
+  EventSystem& eventSystem() { return *eventSystem_; }
+  Input& input() { return *input_; }
+  ProgressStore& store() { return *store_; }
+  // The store is owned by the application (it outlives every scene).
+  void SetStore(ProgressStore& store) { store_ = &store; }
+
+  int screenWidth() const { return screenWidth_; }
+  int screenHeight() const { return screenHeight_; }
+  void SetScreenSize(int width, int height);
+
+  // Outside services (ads, leaderboard, ...) by interface type.
+  template <class T>
+  void SetService(T* service) {
+    services_[std::type_index(typeid(T))] = service;
+  }
+  template <class T>
+  T* service() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+
+  // --- the loop ---------------------------------------------------------
+  void SetPresenter(Presenter* presenter) { presenter_ = presenter; }
+  // One tick of the loop: `realSeconds` is the real time since the last tick.
+  void Tick(float realSeconds);
+  // A tick whose real time is one fixed step (headless runs).
+  void Tick() { Tick(time_.stepSeconds); }
+  void RunTicks(int count);
+  // Application quit: OnApplicationQuit reaches every component and the loop stops.
+  void Quit();
+  bool quitRequested() const { return quitRequested_; }
+  // Calls `hook` after every step (tests and the runner use it to watch).
+  void SetStepHook(std::function<void()> hook) { stepHook_ = std::move(hook); }
+
+ private:
+  friend class Component;
+  friend class GameObject;
+  friend class Scene;
+
+  void Step(int stepsInTick, bool lastStep);
+  void RunStarts();
+  void RunUpdates();
+  void ProcessDestroyed();
+  void ApplySceneLoad();
+  void LoadEntry(const SceneManager::Entry& entry);
+
+  // Lifecycle, shared by GameObject and Component.
+  void OnComponentAttached(Component& component);
+  void RefreshActivation(GameObject& object);
+  void ApplyComponentState(Component& component);
+  void MarkForDestroy(GameObject& object);
+  void DestroyNow(GameObject& object);
+  void TearDown(const std::vector<GameObject*>& roots);
+  void UnloadActiveScene();
+  void IndexObject(GameObject& object);
+  void UnindexObject(GameObject& object);
+  void Reindex(GameObject& object, const std::string& oldName, const std::string& oldTag);
+  void BeginConstruction() { ++constructionDepth_; }
+  void EndConstruction();
+
+  Time time_;
+  Random random_;
+  RoutineScheduler routines_;
+  TweenManager tweens_;
+  TemplateLibrary templates_;
+  SceneManager sceneManager_;
+  std::unique_ptr<ObjectPool> pool_;
+  std::unique_ptr<Physics2D> physics_;
+  std::unique_ptr<EventSystem> eventSystem_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<ProgressStore> ownStore_;
+  ProgressStore* store_ = nullptr;
+  std::unordered_map<std::type_index, void*> services_;
+
+  std::unique_ptr<Scene> activeScene_;
+  std::unique_ptr<Scene> persistentScene_;
+  int screenWidth_, screenHeight_;
+
+  // Indices kept in creation order so lookups are stable.
+  std::unordered_map<std::string, std::vector<GameObject*>> byName_;
+  std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
+  std::unordered_map<std::string_view, std::vector<Component*>> byType_;
+  std::vector<ObjectId> components_;  // update order
+  std::vector<ObjectId> startQueue_;
+  std::vector<ObjectId> destroyQueue_;
+  std::vector<ObjectId> constructed_;
+  int constructionDepth_ = 0;
+  bool inStep_ = false;
+  bool quitRequested_ = false;
+  Presenter* presenter_ = nullptr;
+  std::function<void()> stepHook_;
+};
+
+}  // namespace engine

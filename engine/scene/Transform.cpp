@@ -1,0 +1,62 @@
+#include "engine/scene/Transform.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+namespace {
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
+Vec3 Rotate(Vec3 v, float degrees) {
+  if (degrees == 0) return v;
+  const float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+  return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+}  // namespace
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+  const Vec3 scaled{local.x * localScale.x, local.y * localScale.y, local.z * localScale.z};
+  const Vec3 inParent = Rotate(scaled, localRotation.EulerZ()) + localPosition;
+  const GameObject* parent = owner_->parent();
+  return parent ? parent->transform().TransformPoint(inParent) : inParent;
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+  const GameObject* parent = owner_->parent();
+  const Vec3 inParent = parent ? parent->transform().InverseTransformPoint(world) : world;
+  const Vec3 unrotated = Rotate(inParent - localPosition, -localRotation.EulerZ());
+  auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+  return {safeDiv(unrotated.x, localScale.x), safeDiv(unrotated.y, localScale.y),
+          safeDiv(unrotated.z, localScale.z)};
+}
+
+Vec3 Transform::position() const {
+  const GameObject* parent = owner_->parent();
+  return parent ? parent->transform().TransformPoint(localPosition) : localPosition;
+}
+
+void Transform::SetPosition(Vec3 world) {
+  const GameObject* parent = owner_->parent();
+  localPosition = parent ? parent->transform().InverseTransformPoint(world) : world;
+}
+
+float Transform::rotationZ() const {
+  const GameObject* parent = owner_->parent();
+  const float own = localRotation.EulerZ();
+  return parent ? parent->transform().rotationZ() + own : own;
+}
+
+void Transform::SetRotationZ(float worldDegrees) {
+  const GameObject* parent = owner_->parent();
+  localRotation =
+      Quat::FromEulerZ(parent ? worldDegrees - parent->transform().rotationZ() : worldDegrees);
+}
+
+Vec3 Transform::lossyScale() const {
+  const GameObject* parent = owner_->parent();
+  if (!parent) return localScale;
+  const Vec3 p = parent->transform().lossyScale();
+  return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
+}
+
+}  // namespace engine

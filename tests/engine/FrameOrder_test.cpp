@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/loop/Engine.h"
+#include "tests/support/Probe.h"
+
+using engine::Engine;
+using engine::GameObject;
+using engine::Ref;
+using testing_support::Probe;
+
+namespace {
+
+// The manager pattern: the first copy keeps itself, later copies go away.
+class Manager : public engine::Component {
+  VH_COMPONENT(Manager)
+ public:
+  static inline Manager* instance = nullptr;
+
+ protected:
+  void Awake() override {
+    if (instance && instance != this) {
+      engine().Destroy(gameObject());
+      return;
+    }
+    instance = this;
+    engine().DontDestroyOnLoad(gameObject());
+  }
+  void OnDestroy() override {
+    if (instance == this) instance = nullptr;
+  }
+};
+
+class FrameOrder : public ::testing::Test {
+ protected:
+  // A component that logs when its routine pass and end-of-frame pass run,
+  // so destruction and loads can be placed relative to them.
+  class Marker : public engine::Component {
+    VH_COMPONENT(Marker)
+   public:
+    explicit Marker(std::vector<std::string>& log) : log_(&log) {}
+    std::function<void()> inRoutine;
+
+   protected:
+    void Start() override { StartCoroutine(Watch()); }
+    engine::Routine Watch() {
+      for (;;) {
+        co_await engine::NextFrame{};
+        log_->push_back("routine");
+        if (inRoutine) inRoutine();
+        co_await engine::EndOfFrame{};
+        log_->push_back("endOfFrame");
+      }
+    }
+
+   private:
+    std::vector<std::string>* log_;
+  };
+
+  size_t IndexOf(const std::string& entry, size_t from = 0) const {
+    auto it = std::find(log.begin() + static_cast<long>(from), log.end(), entry);
+    return static_cast<size_t>(it - log.begin());
+  }
+
+  std::vector<std::string> log;  // outlives the engine, whose teardown still logs
+  Engine engine;
+};
+
+TEST_F(FrameOrder, SpawnDuringUpdateIsAwakeAtOnceButActsFromTheNextFrame) {
+  auto& spawner = engine.CreateObject("Spawner").AddComponent<Probe>(log, "spawner");
+  engine::TemplateLibrary& lib = engine.templates();
+  const auto& tpl =
+      lib.Add("Enemy", [this](GameObject& root) { root.AddComponent<Probe>(log, "enemy"); });
+  spawner.onUpdate = [&](Probe& self) {
+    if (self.updates == 1) {
+      engine.Instantiate(tpl);
+      log.push_back("spawned");
+    }
+  };
+  engine.Tick();  // spawner starts and updates, spawns
+  EXPECT_EQ(log, (std::vector<std::string>{"spawner.Awake", "spawner.OnEnable", "spawner.Start",
+                                           "spawner.Update", "enemy.Awake", "enemy.OnEnable",
+                                           "spawned"}));
+  log.clear();
+  engine.Tick();
+  EXPECT_EQ(log, (std::vector<std::string>{"enemy.Start", "spawner.Update", "enemy.Update"}));
+  ASSERT_NE(engine.Find("Enemy(Clone)"), nullptr);
+}
+
+TEST_F(FrameOrder, DestroyedObjectAnswersLookupsUntilTheEndOfTheFrame) {
+  GameObject& victim = engine.CreateObject("Victim");
+  victim.SetTag("Enemy");
+  victim.AddComponent<Probe>(log, "victim");
+  Ref<GameObject> handle = victim.ref();
+  auto& marker = engine.CreateObject("Marker").AddComponent<Marker>(log);
+  bool foundInRoutine = false;
+  engine.Tick();  // starts everything
+  marker.inRoutine = [&] {
+    if (handle && handle->pendingDestroy()) foundInRoutine = engine.Find("Victim") != nullptr;
+  };
+  auto& killer = engine.CreateObject("Killer").AddComponent<Probe>(log, "killer");
+  engine.Tick();  // killer starts
+  killer.onUpdate = [&](Probe&) {
+    if (handle) engine.Destroy(*handle);
+    EXPECT_EQ(engine.FindWithTag("Enemy"), handle.get());
+  };
+  log.clear();
+  engine.Tick();
+  EXPECT_TRUE(foundInRoutine);
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(engine.Find("Victim"), nullptr);
+  // Handlers run after the routines and end-of-frame work of that frame.
+  EXPECT_LT(IndexOf("routine"), IndexOf("victim.OnDisable"));
+  EXPECT_LT(IndexOf("endOfFrame"), IndexOf("victim.OnDisable"));
+  EXPECT_EQ(IndexOf("victim.OnDisable") + 1, IndexOf("victim.OnDestroy"));
+}
+
+TEST_F(FrameOrder, SceneLoadTakesEffectAfterTheCurrentStep) {
+  engine.sceneManager().AddToBuild("First", [this](engine::Scene& s) {
+    s.CreateObject("A").AddComponent<Probe>(log, "a");
+    s.CreateObject("B").AddComponent<Probe>(log, "b");
+  });
+  engine.sceneManager().AddToBuild(
+      "Second", [this](engine::Scene& s) { s.CreateObject("C").AddComponent<Probe>(log, "c"); });
+  engine.LoadSceneNow(0);
+  engine.Tick();
+  auto* a = engine.Find("A")->GetComponent<Probe>();
+  a->onUpdate = [&](Probe&) { engine.sceneManager().LoadScene("Second"); };
+  log.clear();
+  engine.Tick();
+  // b still updates in the step that asked for the load; the old scene then
+  // goes down and the new one wakes, starting only on the next tick.
+  EXPECT_EQ(log, (std::vector<std::string>{"a.Update", "b.Update", "a.OnDisable", "b.OnDisable",
+                                           "a.OnDestroy", "b.OnDestroy", "c.Awake", "c.OnEnable"}));
+  EXPECT_EQ(engine.activeScene().name(), "Second");
+  log.clear();
+  engine.Tick();
+  EXPECT_EQ(log, (std::vector<std::string>{"c.Start", "c.Update"}));
+}
+
+TEST_F(FrameOrder, AsyncLoadCompletesAFrameLater) {
+  engine.sceneManager().AddToBuild("Menu", {});
+  engine.sceneManager().AddToBuild("Level", {});
+  engine.LoadSceneNow("Menu");
+  auto op = engine.sceneManager().LoadSceneAsync(1);
+  engine.Tick();
+  EXPECT_FALSE(op->isDone);
+  EXPECT_EQ(engine.activeScene().name(), "Menu");
+  engine.Tick();
+  EXPECT_TRUE(op->isDone);
+  EXPECT_EQ(engine.activeScene().buildIndex(), 1);
+}
+
+TEST_F(FrameOrder, PersistentObjectsSurviveLoadsAndLaterCopiesDestroyThemselves) {
+  engine.sceneManager().AddToBuild(
+      "Menu", [](engine::Scene& s) { s.CreateObject("Manager").AddComponent<Manager>(); });
+  engine.LoadSceneNow("Menu");
+  Manager* first = Manager::instance;
+  ASSERT_NE(first, nullptr);
+  engine.sceneManager().LoadScene(0);
+  engine.Tick();
+  engine.Tick();
+  EXPECT_EQ(Manager::instance, first);
+  EXPECT_EQ(engine.FindObjectsOfType<Manager>().size(), 1u);
+  EXPECT_EQ(&first->gameObject().scene(), &engine.persistentScene());
+}
+
+TEST_F(FrameOrder, DisabledComponentStartsWhenFirstEnabled) {
+  GameObject& object = engine.CreateObject("O");
+  object.SetActive(false);
+  auto& probe = object.AddComponent<Probe>(log, "p");
+  engine.Tick();
+  EXPECT_TRUE(log.empty()) << "nothing wakes on an inactive object";
+  object.SetActive(true);
+  engine.Tick();
+  EXPECT_EQ(log, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update"}));
+  log.clear();
+  probe.SetEnabled(false);
+  engine.Tick();
+  EXPECT_EQ(log, (std::vector<std::string>{"p.OnDisable"}));
+}
+
+struct ScaleCase {
+  float timeScale;
+  int updatesPerTick;
+  double gameSecondsPerTick;
+};
+
+class TimeScaleSteps : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(TimeScaleSteps, TickRunsCeilOfScaleStepsOfFullGameTime) {
+  const ScaleCase c = GetParam();
+  std::vector<std::string> log;  // outlives the engine, whose teardown still logs
+  Engine engine;
+  auto& probe = engine.CreateObject("P").AddComponent<Probe>(log, "p");
+  engine.Tick();
+  engine.time().timeScale = c.timeScale;
+  const double before = engine.time().time;
+  const int updatesBefore = probe.updates;
+  engine.RunTicks(60);
+  EXPECT_EQ(probe.updates - updatesBefore, 60 * c.updatesPerTick);
+  EXPECT_NEAR(engine.time().time - before, 60 * c.gameSecondsPerTick, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, TimeScaleSteps,
+                         ::testing::Values(ScaleCase{0.0f, 1, 0.0}, ScaleCase{1.0f, 1, 1.0 / 60},
+                                           ScaleCase{2.0f, 2, 2.0 / 60},
+                                           ScaleCase{0.5f, 1, 0.5 / 60}));
+
+TEST(BackKey, ASinglePressIsSeenOnceEvenAtDoubleSpeed) {
+  std::vector<std::string> log;  // outlives the engine, whose teardown still logs
+  Engine engine;
+  int presses = 0;
+  auto& probe = engine.CreateObject("P").AddComponent<Probe>(log, "p");
+  probe.onUpdate = [&](Probe&) { presses += engine.input().GetKeyDown(engine::Key::Escape); };
+  engine.Tick();
+  engine.time().timeScale = 2;
+  engine.input().QueueKeyDown(engine::Key::Escape);
+  engine.RunTicks(3);
+  EXPECT_EQ(presses, 1);
+}
+
+}  // namespace
