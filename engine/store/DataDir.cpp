@@ -1,0 +1,63 @@
+#include "engine/store/DataDir.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <system_error>
+#include <vector>
+
+#include <spdlog/spdlog.h>
+
+namespace engine {
+namespace {
+
+std::filesystem::path AbsoluteFromEnv(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || *value == '\0') return {};
+  std::filesystem::path path(value);
+  return path.is_absolute() ? path : std::filesystem::path();
+}
+
+// $HOME can be missing under service managers and some sandboxes; the password database still
+// knows the home directory there.
+std::filesystem::path HomeDirectory() {
+  if (auto home = AbsoluteFromEnv("HOME"); !home.empty()) return home;
+  long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+      found->pw_dir && found->pw_dir[0] == '/') {
+    return found->pw_dir;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::filesystem::path DataDirectory() {
+  std::filesystem::path base = AbsoluteFromEnv("XDG_DATA_HOME");
+  if (base.empty()) {
+    const std::filesystem::path home = HomeDirectory();
+    if (home.empty()) {
+      spdlog::warn("no home directory known; keeping game data in the current directory");
+      base = std::filesystem::current_path();
+    } else {
+      base = home / ".local" / "share";
+    }
+  }
+  std::filesystem::path directory = base / "vornhold";
+  std::error_code error;
+  std::filesystem::create_directories(directory, error);
+  if (error) {
+    spdlog::warn("cannot create data directory {}: {}", directory.string(), error.message());
+  }
+  return directory;
+}
+
+std::filesystem::path DefaultStorePath() {
+  return DataDirectory() / "progress.json";
+}
+
+}  // namespace engine

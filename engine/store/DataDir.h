@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+// Where the game keeps its files: $XDG_DATA_HOME/vornhold, or $HOME/.local/share/vornhold when
+// that variable is unset, empty or relative (relative values are invalid there). Created when
+// missing; a failure to create it is logged and the path returned anyway, so the first write
+// reports the problem.
+std::filesystem::path DataDirectory();
+
+// DataDirectory()/"progress.json".
+std::filesystem::path DefaultStorePath();
+
+}  // namespace engine

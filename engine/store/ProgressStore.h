@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The player's progress: a flat map from case-sensitive keys to a 32-bit int, a 32-bit float or
+// a string, kept across launches. Writes change memory at once; only Save() touches the disk,
+// and it replaces the whole file atomically.
+//
+// Readers never fail: a missing key, or a key holding another kind, reads as 0, 0.0f or "".
+// Writing a key with another kind replaces its kind.
+class ProgressStore {
+ public:
+  enum class Kind { Int, Float, String };
+
+  // Only the field of `kind` is meaningful; the others keep their zero values.
+  struct Value {
+    Kind kind = Kind::Int;
+    int32_t i = 0;
+    float f = 0.0f;
+    std::string s;
+  };
+
+  using EntryMap = std::map<std::string, Value, std::less<>>;
+
+  // A store with no file behind it; Save() succeeds without writing anything.
+  ProgressStore() = default;
+
+  // A store backed by `file`, loaded from it when it exists. A file that cannot be read or
+  // understood is renamed aside (never overwritten), a warning naming both paths is logged, and
+  // the store starts empty.
+  static ProgressStore Open(const std::filesystem::path& file);
+
+  // Two stores saving to one file would undo each other's writes.
+  ProgressStore(const ProgressStore&) = delete;
+  ProgressStore& operator=(const ProgressStore&) = delete;
+  ProgressStore(ProgressStore&&) = default;
+  ProgressStore& operator=(ProgressStore&&) = default;
+
+  int32_t GetInt(std::string_view key) const { return GetInt(key, 0); }
+  // The default applies only to a missing key (or another kind); a stored 0 reads 0.
+  int32_t GetInt(std::string_view key, int32_t defaultValue) const;
+  void SetInt(std::string_view key, int32_t value);
+  float GetFloat(std::string_view key) const;
+  void SetFloat(std::string_view key, float value);
+  std::string GetString(std::string_view key) const;
+  void SetString(std::string_view key, std::string_view value);
+  void DeleteAll();
+
+  // Writes the whole store to its file. On failure logs why, returns false and leaves both the
+  // file and memory as they were (the store stays dirty).
+  bool Save();
+
+  // Read-only access for the scenario runner and debug dumps.
+  const Value* Find(std::string_view key) const;
+  const EntryMap& Entries() const { return entries_; }
+  // True when a write changed the store since it was loaded or last saved.
+  bool dirty() const { return dirty_; }
+  // Empty for a memory-only store.
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  void Put(std::string_view key, Value value);
+
+  std::filesystem::path file_;
+  EntryMap entries_;
+  bool dirty_ = false;
+  // Set when an unreadable file could not be moved aside: saving would destroy the only copy.
+  std::string saveRefusal_;
+};
+
+}  // namespace engine

@@ -1,0 +1,188 @@
+#include "engine/store/StoreFormat.h"
+
+#include <bit>
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+
+// 32-bit float numbers so they print as the shortest text that reads back to the same float,
+// and an ordered object so "format" leads the file.
+using StoreJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
+                                       std::int64_t, std::uint64_t, float>;
+
+using Kind = ProgressStore::Kind;
+using Value = ProgressStore::Value;
+
+constexpr const char* kSections[] = {"ints", "floats", "strings"};
+
+std::string FloatBits(float value) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "0x%08" PRIx32, std::bit_cast<std::uint32_t>(value));
+  return buffer;
+}
+
+bool ParseFloatBits(const std::string& text, float& value) {
+  if (text.size() != 10 || text[0] != '0' || text[1] != 'x') return false;
+  std::uint32_t bits = 0;
+  for (size_t at = 2; at < text.size(); ++at) {
+    const char c = text[at];
+    int digit = 0;
+    if (c >= '0' && c <= '9') {
+      digit = c - '0';
+    } else if (c >= 'a' && c <= 'f') {
+      digit = c - 'a' + 10;
+    } else {
+      return false;
+    }
+    bits = bits << 4 | static_cast<std::uint32_t>(digit);
+  }
+  value = std::bit_cast<float>(bits);
+  return true;
+}
+
+bool DecodeValue(Kind kind, const StoreJson& json, Value& value) {
+  value.kind = kind;
+  switch (kind) {
+    case Kind::Int:
+      if (json.is_number_unsigned()) {
+        const auto n = json.get<std::uint64_t>();
+        if (n > static_cast<std::uint64_t>(std::numeric_limits<int32_t>::max())) return false;
+        value.i = static_cast<int32_t>(n);
+        return true;
+      }
+      if (json.is_number_integer()) {
+        const auto n = json.get<std::int64_t>();
+        if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max()) {
+          return false;
+        }
+        value.i = static_cast<int32_t>(n);
+        return true;
+      }
+      return false;
+    case Kind::Float:
+      if (json.is_number()) {
+        value.f = json.get<float>();
+        return true;
+      }
+      return json.is_string() && ParseFloatBits(json.get_ref<const std::string&>(), value.f);
+    case Kind::String:
+      if (!json.is_string()) return false;
+      value.s = json.get<std::string>();
+      return true;
+  }
+  return false;
+}
+
+const char* Expected(Kind kind) {
+  switch (kind) {
+    case Kind::Int:
+      return "an integer in 32-bit range";
+    case Kind::Float:
+      return "a number or IEEE bits like \"0x7f800000\"";
+    case Kind::String:
+      return "a string";
+  }
+  return "";
+}
+
+bool Decode(const StoreJson& root, ProgressStore::EntryMap& entries, std::string& error) {
+  if (!root.is_object()) {
+    error = "expected a JSON object at the top";
+    return false;
+  }
+  const auto format = root.find("format");
+  if (format == root.end()) {
+    error = "no \"format\" member";
+    return false;
+  }
+  if (!format->is_number_integer() || format->get<std::int64_t>() != kStoreFormat) {
+    error = "\"format\" is " + format->dump() + ", expected " + std::to_string(kStoreFormat);
+    return false;
+  }
+  for (const auto& [name, section] : root.items()) {
+    if (name == "format") continue;
+    int index = 0;
+    while (index < 3 && name != kSections[index]) ++index;
+    if (index == 3) {
+      error = "unknown member \"" + name + "\", expected \"ints\", \"floats\" or \"strings\"";
+      return false;
+    }
+    if (!section.is_object()) {
+      error = "\"" + name + "\" is not an object";
+      return false;
+    }
+    const Kind kind = static_cast<Kind>(index);
+    for (const auto& [key, json] : section.items()) {
+      Value value;
+      if (!DecodeValue(kind, json, value)) {
+        error = name + "[\"" + key + "\"] is " + json.dump() + ", expected " + Expected(kind);
+        return false;
+      }
+      if (!entries.emplace(key, std::move(value)).second) {
+        error = "key \"" + key + "\" appears in more than one section";
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool EncodeStore(const ProgressStore::EntryMap& entries, std::string& text, std::string& error) {
+  StoreJson root = StoreJson::object();
+  root["format"] = kStoreFormat;
+  StoreJson sections[3] = {StoreJson::object(), StoreJson::object(), StoreJson::object()};
+  for (const auto& [key, value] : entries) {
+    StoreJson& section = sections[static_cast<int>(value.kind)];
+    switch (value.kind) {
+      case Kind::Int:
+        section[key] = value.i;
+        break;
+      case Kind::Float:
+        if (std::isfinite(value.f)) {
+          section[key] = value.f;
+        } else {
+          section[key] = FloatBits(value.f);
+        }
+        break;
+      case Kind::String:
+        section[key] = value.s;
+        break;
+    }
+  }
+  for (int index = 0; index < 3; ++index) root[kSections[index]] = std::move(sections[index]);
+  try {
+    text = root.dump(2, ' ', false, StoreJson::error_handler_t::strict);
+  } catch (const StoreJson::exception& e) {
+    error = std::string("a key or string is not valid UTF-8 (") + e.what() + ")";
+    return false;
+  }
+  text += '\n';
+  return true;
+}
+
+bool DecodeStore(std::string_view text, ProgressStore::EntryMap& entries, std::string& error) {
+  entries.clear();
+  StoreJson root;
+  try {
+    root = StoreJson::parse(text);
+  } catch (const StoreJson::exception& e) {
+    error = std::string("not valid JSON (") + e.what() + ")";
+    return false;
+  }
+  if (Decode(root, entries, error)) return true;
+  entries.clear();
+  return false;
+}
+
+}  // namespace engine
