@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Event.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+// A clickable control. A click is a press and a release over the same button;
+// a button that is not interactable ignores presses and clicks (the renderer
+// greys it out).
+class Button : public Component,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler {
+  VH_COMPONENT(Button)
+ public:
+  bool interactable = true;
+  Ref<Graphic> targetGraphic;  // the graphic tinted for the button's states
+  Event<> onClick;
+
+  // Held down right now, for drawing.
+  bool pressed() const { return pressed_; }
+
+  void OnPointerDown(PointerEventData& data) override;
+  void OnPointerUp(PointerEventData& data) override;
+  void OnPointerClick(PointerEventData& data) override;
+
+  void Inspect(Inspector& in) override;
+
+ protected:
+  void OnDisable() override { pressed_ = false; }
+
+ private:
+  bool pressed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,233 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/input/Input.h"
+#include "engine/loop/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/RectMask2D.h"
+
+namespace engine {
+
+namespace {
+
+bool TakesRaycasts(const GameObject& object) {
+  for (const auto& c : object.components())
+    if (auto* g = dynamic_cast<const Graphic*>(c.get());
+        g && g->raycastTarget && g->isActiveAndEnabled())
+      return true;
+  return false;
+}
+
+bool Clips(const GameObject& object) {
+  const RectMask2D* mask = object.GetComponent<RectMask2D>();
+  return mask && mask->enabled();
+}
+
+// Visits a canvas tree in drawing order (parent before children, siblings in
+// order), so the last object hit is the one drawn on top.
+void HitWalk(const GameObject& object, const RectFrame& frame, std::optional<ScreenRect> clip,
+             Vec2 point, const GameObject*& hit) {
+  if (!object.activeSelf() || object.pendingDestroy()) return;
+  const ScreenRect rect = frame.screen();
+  if (Clips(object)) {
+    clip = clip ? clip->Intersect(rect) : rect;
+    if (!clip->Contains(point)) return;  // nothing below can be seen here
+  }
+  if (TakesRaycasts(object) && rect.Contains(point) && (!clip || clip->Contains(point)))
+    hit = &object;
+  for (const auto& child : object.children())
+    HitWalk(*child, ChildFrame(frame, *child), clip, point, hit);
+}
+
+template <class H>
+bool Handles(const GameObject& object) {
+  for (const auto& c : object.components())
+    if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+  return false;
+}
+
+// The hit object or its nearest ancestor that handles H.
+template <class... H>
+GameObject* FindHandler(GameObject* from) {
+  for (GameObject* o = from; o; o = o->parent())
+    if (o->activeInHierarchy() && (Handles<H>(*o) || ...)) return o;
+  return nullptr;
+}
+
+// Calls the handler on every enabled H component of `target`. Handlers may
+// disable or destroy things, so the receivers are taken first and checked
+// again before each call.
+template <class H>
+void Execute(GameObject* target, PointerEventData& data, void (H::*handler)(PointerEventData&)) {
+  if (!target) return;
+  std::vector<Ref<Component>> receivers;
+  for (const auto& c : target->components())
+    if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) receivers.emplace_back(c.get());
+  for (const Ref<Component>& r : receivers) {
+    Component* c = r.get();
+    if (!c || !c->isActiveAndEnabled()) continue;
+    data.used = false;
+    (dynamic_cast<H*>(c)->*handler)(data);
+  }
+}
+
+}  // namespace
+
+GameObject* EventSystem::RaycastUI(Vec2 screen) const {
+  std::vector<Canvas*> canvases;
+  for (Canvas* canvas : engine_->FindObjectsOfType<Canvas>()) {
+    const GameObject* parent = canvas->gameObject().parent();
+    if (parent && parent->GetComponentInParent<Canvas>()) continue;  // walked with its root
+    canvases.push_back(canvas);
+  }
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder < b->sortingOrder;
+  });
+  // Equal sorting orders: the canvas created later is drawn later, on top.
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    const GameObject* hit = nullptr;
+    HitWalk((*it)->gameObject(), CanvasFrame(**it), std::nullopt, screen, hit);
+    if (hit) return const_cast<GameObject*>(hit);
+  }
+  return nullptr;
+}
+
+GameObject* EventSystem::WorldObjectAt(Vec2 screen) const {
+  const Camera* camera = Camera::main(*engine_);
+  if (!camera) return nullptr;
+  const std::vector<Collider2D*> hits =
+      engine_->physics().OverlapPoint(camera->ScreenToWorldPoint(screen).xy());
+  for (auto it = hits.rbegin(); it != hits.rend(); ++it)
+    if ((*it)->isActiveAndEnabled() && !(*it)->gameObject().pendingDestroy())
+      return &(*it)->gameObject();
+  return nullptr;
+}
+
+void EventSystem::SendMouse(GameObject& object, void (Component::*hook)()) {
+  std::vector<Ref<Component>> receivers;
+  for (const auto& c : object.components()) receivers.emplace_back(c.get());
+  for (const Ref<Component>& r : receivers)
+    if (Component* c = r.get(); c && c->isActiveAndEnabled()) (c->*hook)();
+}
+
+const PointerEventData* EventSystem::pointer(int pointerId) const {
+  auto it = gestures_.find(pointerId);
+  return it == gestures_.end() ? nullptr : &it->second.data;
+}
+
+void EventSystem::Dispatch() {
+  std::vector<PointerInput> inputs;
+  inputs.swap(queued_);
+  for (const PointerInput& input : inputs) {
+    engine_->input().mousePosition = input.screen;
+    switch (input.type) {
+      case PointerInput::Type::Down:
+        Down(input);
+        break;
+      case PointerInput::Type::Move:
+        Move(input);
+        break;
+      case PointerInput::Type::Up:
+        Up(input);
+        break;
+      case PointerInput::Type::Scroll:
+        Scroll(input);
+        break;
+    }
+  }
+}
+
+void EventSystem::Down(const PointerInput& input) {
+  // A press without a release (a lost touch) is released where it last was.
+  if (auto it = gestures_.find(input.pointerId); it != gestures_.end())
+    Up({PointerInput::Type::Up, it->second.data.position, input.pointerId});
+
+  Gesture& g = gestures_[input.pointerId];
+  g.data.position = g.data.pressPosition = input.screen;
+  g.data.pointerId = input.pointerId;
+  GameObject* hit = RaycastUI(input.screen);
+  g.data.pointerEnter = hit;
+  if (!hit) {
+    GameObject* touched = WorldObjectAt(input.screen);
+    g.worldPressed = touched;
+    lastPressed_ = touched;
+    if (touched) SendMouse(*touched, &Component::OnMouseDown);
+    return;
+  }
+  g.eligibleForClick = true;
+  GameObject* press = FindHandler<IPointerDownHandler>(hit);
+  Execute(press, g.data, &IPointerDownHandler::OnPointerDown);
+  // A click handler that takes no presses still owns the gesture's click.
+  if (!press) press = FindHandler<IPointerClickHandler>(hit);
+  g.data.pointerPress = press;
+  lastPressed_ = press ? press : hit;
+  GameObject* drag = FindHandler<IBeginDragHandler, IDragHandler>(hit);
+  g.data.pointerDrag = drag;
+  Execute(drag, g.data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+}
+
+void EventSystem::Move(const PointerInput& input) {
+  auto it = gestures_.find(input.pointerId);
+  if (it == gestures_.end()) return;  // hovering: nothing takes it
+  Gesture& g = it->second;
+  g.data.delta = input.screen - g.data.position;
+  g.data.position = input.screen;
+  g.data.pointerEnter = RaycastUI(input.screen);
+  GameObject* drag = g.data.pointerDrag.get();
+  if (drag && !g.data.dragging &&
+      (input.screen - g.data.pressPosition).Length() >= kDragThresholdPixels) {
+    Execute(drag, g.data, &IBeginDragHandler::OnBeginDrag);
+    g.data.dragging = true;
+    g.eligibleForClick = false;
+    // The press is released when something else takes the gesture as a drag,
+    // so a button in a scrolled list lets go as the list starts moving.
+    if (GameObject* press = g.data.pointerPress.get(); press && press != drag) {
+      Execute(press, g.data, &IPointerUpHandler::OnPointerUp);
+      g.data.pointerPress = nullptr;
+    }
+  }
+  if (g.data.dragging) Execute(g.data.pointerDrag.get(), g.data, &IDragHandler::OnDrag);
+}
+
+void EventSystem::Up(const PointerInput& input) {
+  auto it = gestures_.find(input.pointerId);
+  if (it == gestures_.end()) return;
+  Gesture g = std::move(it->second);
+  gestures_.erase(it);
+  g.data.delta = input.screen - g.data.position;
+  g.data.position = input.screen;
+  GameObject* hit = RaycastUI(input.screen);
+  g.data.pointerEnter = hit;
+
+  GameObject* press = g.data.pointerPress.get();
+  Execute(press, g.data, &IPointerUpHandler::OnPointerUp);
+  if (!g.data.dragging && g.eligibleForClick && press &&
+      FindHandler<IPointerClickHandler>(hit) == press)
+    Execute(press, g.data, &IPointerClickHandler::OnPointerClick);
+  if (g.data.dragging) {
+    // The slot hears of the drop before the dragged object hears the end.
+    Execute(FindHandler<IDropHandler>(hit), g.data, &IDropHandler::OnDrop);
+    Execute(g.data.pointerDrag.get(), g.data, &IEndDragHandler::OnEndDrag);
+  }
+  if (GameObject* pressed = g.worldPressed.get(); pressed && WorldObjectAt(input.screen) == pressed)
+    SendMouse(*pressed, &Component::OnMouseUpAsButton);
+}
+
+void EventSystem::Scroll(const PointerInput& input) {
+  PointerEventData data;
+  data.position = data.pressPosition = input.screen;
+  data.pointerId = input.pointerId;
+  data.scrollDelta = input.scrollDelta;
+  GameObject* hit = RaycastUI(input.screen);
+  data.pointerEnter = hit;
+  Execute(FindHandler<IScrollHandler>(hit), data, &IScrollHandler::OnScroll);
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vec.h"
+#include "engine/ui/EventInterfaces.h"
+
+namespace engine {
+
+class Component;
+class Engine;
+class GameObject;
+
+// A pointer event from the platform layer or a script, in screen pixels with
+// y pointing down and the origin at the top left.
+struct PointerInput {
+  enum class Type { Down, Move, Up, Scroll };
+  Type type;
+  Vec2 screen;
+  int pointerId = 0;
+  Vec2 scrollDelta{};  // Scroll only: wheel movement, y positive away from the user
+};
+
+// Turns pointer input into UI events by hit-testing the canvases, and into
+// touches on world colliders when no UI element is hit.
+//
+// A gesture: Down goes to the nearest pointer-down handler at the hit (that
+// object is the press); moving 10 px from the press point begins a drag on
+// the nearest drag handler, which then gets every move; Up goes to the press
+// as pointer-up, then a drag ends with a drop on the nearest drop handler
+// under the pointer before the drag end reaches the dragged object, while an
+// undragged release over the press's click handler is a click. A press that
+// hits no UI touches the topmost world collider under it instead.
+class EventSystem {
+ public:
+  static constexpr float kDragThresholdPixels = 10;
+
+  explicit EventSystem(Engine& engine) : engine_(&engine) {}
+  void Queue(PointerInput input) { queued_.push_back(input); }
+  // Item 1 of the frame.
+  void Dispatch();
+  // The topmost UI object that takes pointer events at this point, or null.
+  GameObject* RaycastUI(Vec2 screen) const;
+  // What the latest press went to: the UI press target (or the hit object
+  // when nothing on it takes presses), the touched world object, or null.
+  GameObject* lastPressed() const { return lastPressed_.get(); }
+  // The gesture in progress for a pointer, or null when it is up.
+  const PointerEventData* pointer(int pointerId) const;
+
+ private:
+  struct Gesture {
+    PointerEventData data;
+    Ref<GameObject> worldPressed;
+    bool eligibleForClick = false;
+  };
+
+  void Down(const PointerInput& input);
+  void Move(const PointerInput& input);
+  void Up(const PointerInput& input);
+  void Scroll(const PointerInput& input);
+  GameObject* WorldObjectAt(Vec2 screen) const;
+  // World touches reach every enabled component of the touched object.
+  static void SendMouse(GameObject& object, void (Component::*hook)());
+
+  Engine* engine_;
+  std::vector<PointerInput> queued_;
+  std::map<int, Gesture> gestures_;
+  Ref<GameObject> lastPressed_;
+};
+
+}  // namespace engine
