@@ -1,0 +1,76 @@
+#include <CLI/CLI.hpp>
+#include <spdlog/spdlog.h>
+
+#include <iostream>
+
+#include "content/Game.h"
+#include "engine/log/Log.h"
+#include "engine/loop/Engine.h"
+#include "engine/runner/ScenarioRunner.h"
+#include "engine/store/DataDir.h"
+#include "engine/store/ProgressStore.h"
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  std::string script;
+  uint64_t seed = 1;
+  int fps = 60;
+  std::string storePath;
+  bool verbose = false;
+};
+
+int RunHeadless(engine::Engine& engine, const Options& options) {
+  engine.LoadSceneNow(0);
+  if (options.script.empty()) {
+    // Without a script the game just runs its first scene for a moment, which
+    // is enough to smoke-test the content from the command line.
+    engine.RunTicks(options.fps);
+    return 0;
+  }
+  engine::ScenarioRunner runner(engine, std::cout, std::cerr);
+  return runner.RunFile(options.script);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Vornhold - a tower-defense game"};
+  Options options;
+  app.add_flag("--headless", options.headless, "Run without a window or sound device");
+  app.add_option("--script", options.script, "Scenario script to run (headless)")
+      ->check(CLI::ExistingFile);
+  app.add_option("--seed", options.seed, "Seed of the random source");
+  app.add_option("--fps", options.fps, "Fixed frames per second of the simulation")
+      ->check(CLI::Range(10, 240));
+  app.add_option("--store", options.storePath, "Progress file (default: in the data directory)");
+  app.add_flag("-v,--verbose", options.verbose, "Log debug lines to the console");
+  CLI11_PARSE(app, argc, argv);
+  if (!options.script.empty()) options.headless = true;
+
+  engine::InitLogging(engine::DataDirectory() / "vornhold.log",
+                      options.verbose ? spdlog::level::debug : spdlog::level::warn);
+  const std::filesystem::path storeFile =
+      options.storePath.empty() ? engine::DefaultStorePath() : std::filesystem::path(options.storePath);
+  engine::ProgressStore store = engine::ProgressStore::Open(storeFile);
+
+  engine::Engine::Options engineOptions;
+  engineOptions.seed = options.seed;
+  engineOptions.stepSeconds = 1.0f / static_cast<float>(options.fps);
+  engine::Engine engine(engineOptions);
+  engine.SetStore(store);
+  content::RegisterGame(engine);
+
+  int code = 0;
+  if (options.headless) {
+    code = RunHeadless(engine, options);
+  } else {
+    std::cerr << "The window is not built yet; run with --headless.\n";
+    code = 2;
+  }
+  engine.Quit();
+  // Closing normally flushes whatever the game wrote since its last save.
+  store.Save();
+  return code;
+}

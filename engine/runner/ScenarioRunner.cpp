@@ -1,0 +1,466 @@
+#include "engine/runner/ScenarioRunner.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/input/Input.h"
+#include "engine/inspect/FieldPath.h"
+#include "engine/loop/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/store/ProgressStore.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+int ParseInt(const std::string& text, std::string_view what) {
+  try {
+    size_t used = 0;
+    const long v = std::stol(text, &used);
+    if (used == text.size()) return static_cast<int>(v);
+  } catch (...) {
+  }
+  ScenarioRunner::Usage(std::string(what) + " must be a whole number, got '" + text + "'");
+}
+
+double ParseDouble(const std::string& text, std::string_view what) {
+  try {
+    size_t used = 0;
+    const double v = std::stod(text, &used);
+    if (used == text.size()) return v;
+  } catch (...) {
+  }
+  ScenarioRunner::Usage(std::string(what) + " must be a number, got '" + text + "'");
+}
+
+bool TryParseDouble(const std::string& text, double& out) {
+  try {
+    size_t used = 0;
+    out = std::stod(text, &used);
+    return used == text.size() && !text.empty();
+  } catch (...) {
+    return false;
+  }
+}
+
+void Arity(const ScenarioRunner::Args& args, size_t count, std::string_view usage) {
+  if (args.size() != count) ScenarioRunner::Usage("usage: " + std::string(usage));
+}
+
+bool IsWithin(const GameObject* hit, const GameObject& target) {
+  for (const GameObject* o = hit; o; o = o->parent())
+    if (o == &target) return true;
+  return false;
+}
+
+nlohmann::json StoreValueJson(const ProgressStore::Value& v) {
+  switch (v.kind) {
+    case ProgressStore::Kind::Int:
+      return v.i;
+    case ProgressStore::Kind::Float:
+      return v.f;
+    case ProgressStore::Kind::String:
+      return v.s;
+  }
+  return nullptr;
+}
+
+nlohmann::json DumpObject(GameObject& object) {
+  nlohmann::json components = nlohmann::json::array();
+  for (auto& c : object.components()) {
+    components.push_back({{"type", std::string(c->typeName())},
+                          {"enabled", c->enabled()},
+                          {"fields", DumpFields(*c)}});
+  }
+  nlohmann::json children = nlohmann::json::array();
+  for (auto& child : object.children()) children.push_back(DumpObject(*child));
+  nlohmann::json node = {{"name", object.name()},
+                         {"active", object.activeSelf()},
+                         {"tag", object.tag()},
+                         {"components", std::move(components)}};
+  if (!children.empty()) node["children"] = std::move(children);
+  return node;
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(Engine& engine, std::ostream& out, std::ostream& err)
+    : engine_(&engine), out_(&out), err_(&err) {
+  RegisterBuiltins();
+}
+
+void ScenarioRunner::AddCommand(std::string name, Command command) {
+  commands_[std::move(name)] = std::move(command);
+}
+
+void ScenarioRunner::AddDumpSection(std::string name, std::function<nlohmann::json()> section) {
+  dumpSections_.emplace_back(std::move(name), std::move(section));
+}
+
+ScenarioRunner::Args ScenarioRunner::Tokenize(std::string_view line) {
+  Args out;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    if (i >= line.size() || line[i] == '#') break;
+    std::string token;
+    if (line[i] == '"') {
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        char ch = line[i++];
+        if (ch == '\\' && i < line.size()) {
+          token += line[i++];
+        } else if (ch == '"') {
+          closed = true;
+          break;
+        } else {
+          token += ch;
+        }
+      }
+      if (!closed) Usage("unterminated quote");
+    } else {
+      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])))
+        token += line[i++];
+    }
+    out.push_back(std::move(token));
+  }
+  return out;
+}
+
+int ScenarioRunner::RunFile(const std::filesystem::path& script) {
+  std::ifstream in(script);
+  if (!in) {
+    *err_ << script.string() << ": cannot read the script\n";
+    return 2;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return RunText(text.str(), script.string());
+}
+
+int ScenarioRunner::RunText(std::string_view text, std::string_view scriptName) {
+  int lineNumber = 0;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(start, end - start);
+    ++lineNumber;
+    try {
+      Args args = Tokenize(line);
+      if (!args.empty()) Execute(args);
+    } catch (const ScriptError& e) {
+      *err_ << scriptName << ":" << lineNumber << ": " << e.what() << "\n";
+      return e.exitCode;
+    }
+    if (engine_->quitRequested()) break;
+    start = end + 1;
+  }
+  return 0;
+}
+
+void ScenarioRunner::Execute(const Args& args) {
+  auto it = commands_.find(args[0]);
+  if (it == commands_.end()) Usage("unknown command '" + args[0] + "'");
+  it->second(args);
+}
+
+void ScenarioRunner::RunTicks(int ticks) {
+  for (int i = 0; i < ticks && !engine_->quitRequested(); ++i) engine_->Tick();
+}
+
+// --- addressing -------------------------------------------------------------
+
+Component& ScenarioRunner::ResolveComponent(std::string_view typeName, std::string_view target) {
+  Component* c = engine_->FindComponentByTypeName(typeName, /*includeInactive=*/true);
+  if (!c)
+    Usage("no component " + std::string(typeName) + " in the loaded scenes (" +
+          std::string(target) + ")");
+  return *c;
+}
+
+void ScenarioRunner::ResolveValue(std::string_view target,
+                                  const std::function<void(const Leaf&)>& action) {
+  const size_t split = target.find_first_of(".[");
+  if (split == std::string_view::npos || target[split] != '.')
+    Usage("'" + std::string(target) + "' is not a Component.field path");
+  Component& c = ResolveComponent(target.substr(0, split), target);
+  auto path = ParseFieldPath(target.substr(split + 1));
+  if (!path) Usage("malformed field path '" + std::string(target) + "'");
+  if (!VisitField(c, *path, action))
+    Usage("no field '" + std::string(target.substr(split + 1)) + "' on " +
+          std::string(c.typeName()));
+}
+
+GameObject& ScenarioRunner::ResolveObject(std::string_view target) {
+  if (target.starts_with('/')) {
+    GameObject* o = engine_->FindByPath(target);
+    if (!o) Usage("no object at '" + std::string(target) + "'");
+    return *o;
+  }
+  if (target.find_first_of(".[") == std::string_view::npos)
+    return ResolveComponent(target, target).gameObject();
+  GameObject* found = nullptr;
+  bool isObject = false;
+  ResolveValue(target, [&](const Leaf& leaf) {
+    if (auto* link = std::get_if<ObjectLink>(&leaf)) {
+      isObject = true;
+      found = link->get ? link->get() : nullptr;
+    }
+  });
+  if (!isObject) Usage("'" + std::string(target) + "' does not refer to an object");
+  if (!found) Fail("'" + std::string(target) + "' refers to no object (it is empty or destroyed)");
+  return *found;
+}
+
+Vec2 ScenarioRunner::PointerPositionOf(GameObject& object, std::string_view target) {
+  if (object.rectTransform()) return ScreenRectOf(object).center();
+  Camera* camera = Camera::main(*engine_);
+  if (!camera) Fail("cannot touch '" + std::string(target) + "': there is no main camera");
+  return camera->WorldToScreenPoint(object.transform().position());
+}
+
+// A script may only touch what a player could: the object must be shown and
+// be the one the pointer reaches at that point.
+void ScenarioRunner::CheckReachable(GameObject& object, Vec2 screen, std::string_view target) {
+  const std::string name = "'" + std::string(target) + "'";
+  if (!object.activeInHierarchy()) Fail("cannot touch " + name + ": it is not active");
+  GameObject* ui = engine_->eventSystem().RaycastUI(screen);
+  if (object.rectTransform()) {
+    const ScreenRect rect = ScreenRectOf(object);
+    if (rect.width <= 0 || rect.height <= 0)
+      Fail("cannot touch " + name + ": it has no size on screen (zero scale or size)");
+    if (!ui) Fail("cannot touch " + name + ": nothing there takes pointer events");
+    if (!IsWithin(ui, object)) Fail("cannot touch " + name + ": it is covered by " + ui->Path());
+    return;
+  }
+  if (ui) Fail("cannot touch " + name + ": the UI covers it (" + ui->Path() + ")");
+  Camera* camera = Camera::main(*engine_);
+  const Vec2 world = camera->ScreenToWorldPoint(screen).xy();
+  auto hits = engine_->physics().OverlapPoint(world);
+  if (hits.empty()) Fail("cannot touch " + name + ": it has no collider under the pointer");
+  if (!IsWithin(&hits.back()->gameObject(), object))
+    Fail("cannot touch " + name + ": " + hits.back()->gameObject().Path() + " lies on top");
+}
+
+// --- comparisons ------------------------------------------------------------
+
+void ScenarioRunner::Compare(std::string_view what, const nlohmann::json& actual,
+                             std::string_view op, const std::string& expected) {
+  int order = 0;  // actual <=> expected
+  bool ordered = false;
+  double want = 0;
+  if (actual.is_number() && TryParseDouble(expected, want)) {
+    const double have = actual.get<double>();
+    // Floats are compared as the 32-bit values the game stores.
+    const double slack = 1e-5 * std::max(1.0, std::fabs(want));
+    order = std::fabs(have - want) <= slack ? 0 : (have < want ? -1 : 1);
+    ordered = true;
+  } else {
+    std::string have;
+    if (actual.is_string()) {
+      have = actual.get<std::string>();
+    } else if (actual.is_null()) {
+      have = "null";
+    } else {
+      have = actual.dump();
+    }
+    order = have == expected ? 0 : (have < expected ? -1 : 1);
+    ordered = actual.is_string();
+  }
+  bool ok;
+  if (op == "==") {
+    ok = order == 0;
+  } else if (op == "!=") {
+    ok = order != 0;
+  } else if (op == "<" || op == "<=" || op == ">" || op == ">=") {
+    if (!ordered) Usage(std::string(what) + " cannot be ordered");
+    ok = op == "<" ? order < 0 : op == "<=" ? order <= 0 : op == ">" ? order > 0 : order >= 0;
+  } else {
+    Usage("unknown comparison '" + std::string(op) + "' (use == != < <= > >=)");
+  }
+  if (!ok)
+    Fail("expected " + std::string(what) + " " + std::string(op) + " " + expected + ", actual " +
+         (actual.is_string() ? actual.get<std::string>() : actual.dump()));
+}
+
+nlohmann::json ScenarioRunner::Dump() {
+  nlohmann::json store = nlohmann::json::object();
+  for (const auto& [key, value] : engine_->store().Entries()) store[key] = StoreValueJson(value);
+  const Time& t = engine_->time();
+  nlohmann::json scenes = nlohmann::json::array();
+  for (Scene* scene : engine_->loadedScenes()) {
+    nlohmann::json objects = nlohmann::json::array();
+    for (auto& root : scene->roots()) objects.push_back(DumpObject(*root));
+    scenes.push_back(
+        {{"name", scene->name()}, {"buildIndex", scene->buildIndex()}, {"objects", objects}});
+  }
+  nlohmann::json dump = {{"store", store},
+                         {"time",
+                          {{"time", t.time},
+                           {"unscaledTime", t.unscaledTime},
+                           {"frameCount", t.frameCount},
+                           {"timeScale", t.timeScale}}},
+                         {"scenes", scenes}};
+  nlohmann::json platform = nlohmann::json::object();
+  for (auto& [name, section] : dumpSections_) platform[name] = section();
+  dump["platform"] = platform;
+  return dump;
+}
+
+// --- commands ---------------------------------------------------------------
+
+void ScenarioRunner::RegisterBuiltins() {
+  AddCommand("scene", [this](const Args& a) {
+    Arity(a, 2, "scene NAME|INDEX");
+    double index = 0;
+    if (TryParseDouble(a[1], index)) {
+      const int i = ParseInt(a[1], "a build index");
+      if (i < 0 || i >= engine_->sceneManager().sceneCountInBuildSettings())
+        Usage("no scene at build index " + a[1]);
+      engine_->LoadSceneNow(i);
+    } else {
+      if (!engine_->sceneManager().Exists(a[1])) Usage("unknown scene '" + a[1] + "'");
+      engine_->LoadSceneNow(a[1]);
+    }
+  });
+  AddCommand("frames", [this](const Args& a) {
+    Arity(a, 2, "frames N");
+    const int n = ParseInt(a[1], "the frame count");
+    if (n < 0) Usage("the frame count cannot be negative");
+    RunTicks(n);
+  });
+  AddCommand("wait", [this](const Args& a) {
+    Arity(a, 2, "wait SECONDS");
+    const double seconds = ParseDouble(a[1], "the wait");
+    if (seconds < 0) Usage("the wait cannot be negative");
+    RunTicks(static_cast<int>(std::ceil(seconds / engine_->time().stepSeconds - 1e-6)));
+  });
+  auto press = [this](const std::string& target, bool world) {
+    GameObject& object = ResolveObject(target);
+    if (world && object.rectTransform()) Fail("'" + target + "' is a UI object; use click");
+    if (!world && !object.rectTransform()) Fail("'" + target + "' is not a UI object; use tap");
+    const Vec2 at = PointerPositionOf(object, target);
+    CheckReachable(object, at, target);
+    engine_->eventSystem().Queue({PointerInput::Type::Down, at});
+    engine_->eventSystem().Queue({PointerInput::Type::Up, at});
+    RunTicks(1);
+  };
+  AddCommand("click", [press](const Args& a) {
+    Arity(a, 2, "click TARGET");
+    press(a[1], false);
+  });
+  AddCommand("tap", [press](const Args& a) {
+    Arity(a, 2, "tap TARGET");
+    press(a[1], true);
+  });
+  AddCommand("drag", [this](const Args& a) {
+    Arity(a, 3, "drag FROM TO");
+    GameObject& from = ResolveObject(a[1]);
+    GameObject& to = ResolveObject(a[2]);
+    const Vec2 start = PointerPositionOf(from, a[1]);
+    const Vec2 end = PointerPositionOf(to, a[2]);
+    CheckReachable(from, start, a[1]);
+    EventSystem& events = engine_->eventSystem();
+    events.Queue({PointerInput::Type::Down, start});
+    RunTicks(1);
+    constexpr int kMoves = 8;
+    for (int i = 1; i <= kMoves; ++i) {
+      const float t = static_cast<float>(i) / kMoves;
+      events.Queue({PointerInput::Type::Move, start + (end - start) * t});
+      RunTicks(1);
+    }
+    events.Queue({PointerInput::Type::Up, end});
+    RunTicks(1);
+  });
+  AddCommand("key", [this](const Args& a) {
+    Arity(a, 2, "key escape|back|space|return");
+    static const std::map<std::string, Key, std::less<>> keys = {{"escape", Key::Escape},
+                                                                 {"back", Key::Escape},
+                                                                 {"space", Key::Space},
+                                                                 {"return", Key::Return}};
+    auto it = keys.find(a[1]);
+    if (it == keys.end()) Usage("unknown key '" + a[1] + "'");
+    engine_->input().QueueKeyDown(it->second);
+    RunTicks(1);
+  });
+  AddCommand("store", [this](const Args& a) {
+    ProgressStore& store = engine_->store();
+    if (a.size() == 5 && a[1] == "set") {
+      if (a[3] == "int") {
+        store.SetInt(a[2], ParseInt(a[4], "the value"));
+      } else if (a[3] == "float") {
+        store.SetFloat(a[2], static_cast<float>(ParseDouble(a[4], "the value")));
+      } else if (a[3] == "string") {
+        store.SetString(a[2], a[4]);
+      } else {
+        Usage("store set KEY int|float|string VALUE");
+      }
+      return;
+    }
+    if (a.size() == 3 && a[1] == "get") {
+      const ProgressStore::Value* v = store.Find(a[2]);
+      *out_ << a[2] << " = " << (v ? StoreValueJson(*v).dump() : "(missing)") << "\n";
+      return;
+    }
+    Usage("usage: store set KEY int|float|string VALUE | store get KEY");
+  });
+  AddCommand("set", [this](const Args& a) {
+    Arity(a, 3, "set Component.field VALUE");
+    std::string error;
+    ResolveValue(a[1], [&](const Leaf& leaf) { error = AssignLeaf(leaf, a[2], *engine_); });
+    if (!error.empty()) Usage(a[1] + ": " + error);
+  });
+  AddCommand("expect", [this](const Args& a) {
+    if (a.size() == 5 && a[1] == "store") {
+      // A missing key reads as 0 and as "", whichever the expectation asks for.
+      const ProgressStore::Value* v = engine_->store().Find(a[2]);
+      nlohmann::json actual;
+      double want = 0;
+      const bool numeric = TryParseDouble(a[4], want);
+      if (!v) {
+        actual = numeric ? nlohmann::json(0) : nlohmann::json("");
+      } else if (numeric && v->kind == ProgressStore::Kind::String) {
+        double parsed = 0;
+        actual = TryParseDouble(v->s, parsed) ? nlohmann::json(parsed) : nlohmann::json(v->s);
+      } else {
+        actual = StoreValueJson(*v);
+      }
+      Compare("store " + a[2], actual, a[3], a[4]);
+    } else if (a.size() == 5 && a[1] == "text") {
+      GameObject& object = ResolveObject(a[2]);
+      Text* text = object.GetComponent<Text>();
+      if (!text) text = object.GetComponentInChildren<Text>(/*includeInactive=*/true);
+      if (!text) Fail("'" + a[2] + "' has no text");
+      Compare("text of " + a[2], text->text, a[3], a[4]);
+    } else if (a.size() == 4 && a[1] == "active") {
+      if (a[3] != "true" && a[3] != "false") Usage("expect active TARGET true|false");
+      GameObject& object = ResolveObject(a[2]);
+      const bool active = object.activeInHierarchy();
+      if (active != (a[3] == "true"))
+        Fail("expected " + a[2] + " active " + a[3] + ", actual " + (active ? "true" : "false"));
+    } else if (a.size() == 5 && a[1] == "field") {
+      nlohmann::json actual;
+      ResolveValue(a[2], [&](const Leaf& leaf) { actual = LeafToJson(leaf); });
+      Compare(a[2], actual, a[3], a[4]);
+    } else {
+      Usage(
+          "usage: expect store KEY OP VALUE | expect text TARGET OP TEXT | "
+          "expect active TARGET true|false | expect field TARGET OP VALUE");
+    }
+  });
+  AddCommand("dump", [this](const Args& a) {
+    Arity(a, 1, "dump");
+    *out_ << Dump().dump(2) << "\n";
+  });
+}
+
+}  // namespace engine

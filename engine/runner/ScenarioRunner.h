@@ -1,0 +1,81 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/inspect/Inspector.h"
+#include "engine/math/Vec.h"
+
+namespace engine {
+
+class Component;
+class Engine;
+class GameObject;
+
+// Raised by a command; the runner prints it with the script's line and exits
+// with `exitCode` (1 a failed expectation or interaction, 2 a bad script).
+struct ScriptError : std::runtime_error {
+  ScriptError(int code, const std::string& message) : std::runtime_error(message), exitCode(code) {}
+  int exitCode;
+};
+
+// Drives whole flows from a plain-text script, one command a line. Objects
+// are addressed as `Component.field[i]` (first such component in the loaded
+// scenes) or by object path `/Root/Child`. Later subsystems add their own
+// commands (ads, net, ...) and dump sections.
+class ScenarioRunner {
+ public:
+  using Args = std::vector<std::string>;
+  using Command = std::function<void(const Args& args)>;
+
+  ScenarioRunner(Engine& engine, std::ostream& out, std::ostream& err);
+
+  void AddCommand(std::string name, Command command);
+  // A named block of the `dump` output (platform calls, ...).
+  void AddDumpSection(std::string name, std::function<nlohmann::json()> section);
+
+  // Returns the exit code: 0 when every line passed.
+  int RunFile(const std::filesystem::path& script);
+  int RunText(std::string_view text, std::string_view scriptName);
+
+  // --- for commands ---------------------------------------------------------
+  [[noreturn]] static void Fail(const std::string& message) { throw ScriptError(1, message); }
+  [[noreturn]] static void Usage(const std::string& message) { throw ScriptError(2, message); }
+  Engine& engine() { return *engine_; }
+  std::ostream& out() { return *out_; }
+  // An object by path or by `Component.field` holding an object reference.
+  GameObject& ResolveObject(std::string_view target);
+  // Runs `action` on the value at `Component.field[...]`.
+  void ResolveValue(std::string_view target, const std::function<void(const Leaf&)>& action);
+  // Where a pointer must go to touch the object: its UI rectangle's centre, or
+  // its world position seen through the main camera.
+  Vec2 PointerPositionOf(GameObject& object, std::string_view target);
+  void RunTicks(int ticks);
+  nlohmann::json Dump();
+
+  static Args Tokenize(std::string_view line);
+
+ private:
+  void RegisterBuiltins();
+  void Execute(const Args& args);
+  Component& ResolveComponent(std::string_view typeName, std::string_view target);
+  void CheckReachable(GameObject& object, Vec2 screen, std::string_view target);
+  void Compare(std::string_view what, const nlohmann::json& actual, std::string_view op,
+               const std::string& expected);
+
+  Engine* engine_;
+  std::ostream* out_;
+  std::ostream* err_;
+  std::map<std::string, Command, std::less<>> commands_;
+  std::vector<std::pair<std::string, std::function<nlohmann::json()>>> dumpSections_;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+// The game binary's own exit codes, as a script runner sees them.
+int RunGame(const std::string& script, const std::string& storeFile) {
+  const auto dir = std::filesystem::temp_directory_path() / "vh-binary-test";
+  std::filesystem::create_directories(dir);
+  const auto path = dir / "script.vhs";
+  std::ofstream(path) << script;
+  const std::string command = "XDG_DATA_HOME=" + dir.string() + " " + VH_BINARY +
+                              " --headless --script " + path.string() + " --store " + storeFile +
+                              " > /dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  return WEXITSTATUS(status);
+}
+
+TEST(GameBinary, ScriptOutcomesBecomeExitCodesAndTheStoreIsFlushedOnExit) {
+  const auto store = std::filesystem::temp_directory_path() / "vh-binary-test" / "p.json";
+  std::filesystem::remove(store);
+  EXPECT_EQ(RunGame("store set Money int 77\n", store.string()), 0);
+  EXPECT_EQ(RunGame("expect store Money == 77\n", store.string()), 0) << "saved at exit";
+  EXPECT_EQ(RunGame("expect store Money == 78\n", store.string()), 1);
+  EXPECT_EQ(RunGame("launch rockets\n", store.string()), 2);
+}
+
+TEST(GameBinary, ACorruptStoreIsKeptAsideAndTheGameStarts) {
+  const auto dir = std::filesystem::temp_directory_path() / "vh-binary-corrupt";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const auto store = dir / "progress.json";
+  std::ofstream(store) << "{ this is not json";
+  EXPECT_EQ(RunGame("expect store Money == 0\nstore set Money int 5\n", store.string()), 0);
+  int asideCount = 0;
+  for (auto& entry : std::filesystem::directory_iterator(dir))
+    if (entry.path().filename().string().starts_with("progress.json.corrupt-")) {
+      ++asideCount;
+      std::ifstream in(entry.path());
+      std::string content((std::istreambuf_iterator<char>(in)), {});
+      EXPECT_EQ(content, "{ this is not json");
+    }
+  EXPECT_EQ(asideCount, 1);
+}
+
+}  // namespace
