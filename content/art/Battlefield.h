@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/gfx/Bitmap.h"
+#include "engine/math/Vec.h"
+
+namespace content {
+
+// Paints a level's ground: grass with seeded variation, tufts and flowers, and
+// a dirt road about 1.1 units wide along each path. `paths` are polylines in
+// world units with the origin at the image centre and y up. The same
+// arguments always give the same picture.
+engine::Bitmap PaintBattlefield(int widthPx, int heightPx, float pixelsPerUnit,
+                                const std::vector<std::vector<engine::Vec2>>& paths, uint32_t seed);
+
+}  // namespace content

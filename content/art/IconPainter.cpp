@@ -1,0 +1,389 @@
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "content/art/Canvas.h"
+#include "content/art/Painters.h"
+
+// UI icons, 64x64 reference pixels (the badge 32x32). Glyph icons that sit on
+// buttons (pause, play, speed, settings...) are white; icons that stand for a
+// thing (coin, gem, heart, star...) carry its colour.
+namespace content::art {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kSize = 64, kC = 32;
+const Rgb kWhite = Hex(0xffffff), kGold = Hex(0xffcf3a), kRed = Hex(0xe8403a);
+
+// Strokes the current path twice: a thick ink line, then the colour on top.
+void Line(cairo_t* cr, double width, Rgb c) {
+  SetRgb(cr, kInk);
+  cairo_set_line_width(cr, width + 6);
+  cairo_stroke_preserve(cr);
+  SetRgb(cr, c);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+void Fill(cairo_t* cr, Rgb top, Rgb bottom) {
+  InkPreserve(cr, 5);
+  VerticalShade(cr, top, bottom);
+}
+
+void Slash(cairo_t* cr) {
+  cairo_move_to(cr, 12, 12);
+  cairo_line_to(cr, 52, 52);
+  Line(cr, 6, kRed);
+}
+
+void Star(cairo_t* cr, bool empty) {
+  StarPath(cr, kC, kC + 2, 29, 13, 5, 0);
+  if (empty) {
+    Fill(cr, Hex(0x6a6a72), Hex(0x45454c));
+    StarPath(cr, kC, kC + 3, 18, 8, 5, 0);
+    SetRgb(cr, Hex(0x2e2e34), 0.8);
+    cairo_fill(cr);
+    return;
+  }
+  Fill(cr, Hex(0xfff07a), Hex(0xf29a1a));
+  StarPath(cr, kC - 2, kC - 1, 13, 6, 5, 0);
+  SetRgb(cr, {1, 1, 1}, 0.45);
+  cairo_fill(cr);
+}
+
+void Coin(cairo_t* cr) {
+  Circle(cr, kC, kC, 27);
+  Fill(cr, Hex(0xffe27a), Hex(0xe0901a));
+  Circle(cr, kC, kC, 19);
+  SetRgb(cr, Hex(0xc87a12), 0.9);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  StarPath(cr, kC, kC + 1, 11, 5, 5, 0);
+  SetRgb(cr, Hex(0xfff2b0));
+  cairo_fill(cr);
+  Gleam(cr, kC, kC, 27, 0.7);
+}
+
+void Gem(cairo_t* cr) {
+  Polygon(cr, {{14, 22}, {24, 10}, {40, 10}, {50, 22}, {32, 56}});
+  Fill(cr, Hex(0x7af0ff), Hex(0x1a8ae0));
+  Polygon(cr, {{14, 22}, {50, 22}, {32, 56}});
+  SetRgb(cr, Hex(0x1a6ad0), 0.45);
+  cairo_fill(cr);
+  Polygon(cr, {{24, 10}, {32, 22}, {40, 10}});
+  SetRgb(cr, {1, 1, 1}, 0.5);
+  cairo_fill(cr);
+  Polygon(cr, {{22, 22}, {32, 50}, {28, 22}});
+  SetRgb(cr, {1, 1, 1}, 0.35);
+  cairo_fill(cr);
+}
+
+void Heart(cairo_t* cr) {
+  cairo_move_to(cr, kC, 54);
+  cairo_curve_to(cr, 4, 34, 6, 8, kC, 20);
+  cairo_curve_to(cr, 58, 8, 60, 34, kC, 54);
+  cairo_close_path(cr);
+  Fill(cr, Hex(0xff7a7a), Hex(0xc81a2a));
+  Ellipse(cr, 21, 23, 6, 4);
+  SetRgb(cr, {1, 1, 1}, 0.55);
+  cairo_fill(cr);
+}
+
+void Pause(cairo_t* cr) {
+  for (double x : {16.0, 38.0}) {
+    RoundedRect(cr, x, 12, 11, 40, 4);
+    Fill(cr, kWhite, Hex(0xd8dce4));
+  }
+}
+
+void Play(cairo_t* cr) {
+  Polygon(cr, {{20, 10}, {52, 32}, {20, 54}});
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  Fill(cr, kWhite, Hex(0xd8dce4));
+}
+
+// "x" and a digit, stroked: the speed toggle's labels.
+void Speed(cairo_t* cr, int digit) {
+  cairo_move_to(cr, 8, 26);
+  cairo_line_to(cr, 24, 46);
+  cairo_move_to(cr, 24, 26);
+  cairo_line_to(cr, 8, 46);
+  Line(cr, 6, kWhite);
+  if (digit == 2) {
+    cairo_new_path(cr);
+    cairo_arc(cr, 44, 22, 10, kPi * 1.05, kPi * 2.2);
+    cairo_line_to(cr, 33, 50);
+    cairo_line_to(cr, 56, 50);
+  } else {
+    cairo_move_to(cr, 37, 20);
+    cairo_line_to(cr, 45, 13);
+    cairo_line_to(cr, 45, 50);
+  }
+  Line(cr, 7, kWhite);
+}
+
+void Gear(cairo_t* cr) {
+  cairo_new_path(cr);
+  const int teeth = 8;
+  for (int i = 0; i < teeth * 4; ++i) {
+    double a = i * 2 * kPi / (teeth * 4);
+    double r = (i % 4 < 2) ? 28 : 21;
+    cairo_line_to(cr, kC + r * std::cos(a), kC + r * std::sin(a));
+  }
+  cairo_close_path(cr);
+  cairo_new_sub_path(cr);
+  cairo_arc_negative(cr, kC, kC, 9, 2 * kPi, 0);
+  Fill(cr, Hex(0xeef0f4), Hex(0xa0a6b0));
+}
+
+void Music(cairo_t* cr, bool off) {
+  cairo_move_to(cr, 22, 46);
+  cairo_line_to(cr, 22, 14);
+  cairo_line_to(cr, 48, 9);
+  cairo_line_to(cr, 48, 41);
+  Line(cr, 5, kWhite);
+  for (double x : {16.0, 42.0}) {
+    Ellipse(cr, x, x < 20 ? 47 : 42, 8, 6);
+    Fill(cr, kWhite, Hex(0xd8dce4));
+  }
+  if (off) Slash(cr);
+}
+
+void Sound(cairo_t* cr, bool off) {
+  Polygon(cr, {{8, 24}, {20, 24}, {34, 12}, {34, 52}, {20, 40}, {8, 40}});
+  Fill(cr, kWhite, Hex(0xd8dce4));
+  if (off) {
+    cairo_move_to(cr, 42, 24);
+    cairo_line_to(cr, 56, 40);
+    cairo_move_to(cr, 56, 24);
+    cairo_line_to(cr, 42, 40);
+    Line(cr, 5, kRed);
+    return;
+  }
+  for (double r : {10.0, 19.0}) {
+    cairo_new_path(cr);
+    cairo_arc(cr, 36, 32, r, -kPi / 4, kPi / 4);
+    Line(cr, 4, kWhite);
+  }
+}
+
+void Vibration(cairo_t* cr) {
+  RoundedRect(cr, 21, 8, 22, 48, 5);
+  Fill(cr, kWhite, Hex(0xd8dce4));
+  RoundedRect(cr, 25, 14, 14, 32, 2);
+  SetRgb(cr, Hex(0x3a4a6a));
+  cairo_fill(cr);
+  for (double s : {-1.0, 1.0}) {
+    double x = kC + s * 18;
+    cairo_move_to(cr, x, 20);
+    cairo_line_to(cr, x + s * 4, 26);
+    cairo_line_to(cr, x, 32);
+    cairo_line_to(cr, x + s * 4, 38);
+    cairo_line_to(cr, x, 44);
+    Line(cr, 3, kWhite);
+  }
+}
+
+void Grid(cairo_t* cr) {
+  RoundedRect(cr, 8, 8, 48, 48, 6);
+  Fill(cr, Hex(0x5aa0ff), Hex(0x2a5ad0));
+  for (double t : {24.0, 40.0}) {
+    cairo_move_to(cr, t, 10);
+    cairo_line_to(cr, t, 54);
+    cairo_move_to(cr, 10, t);
+    cairo_line_to(cr, 54, t);
+  }
+  SetRgb(cr, kWhite);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+}
+
+void Share(cairo_t* cr) {
+  cairo_move_to(cr, 44, 16);
+  cairo_line_to(cr, 18, 32);
+  cairo_line_to(cr, 44, 48);
+  Line(cr, 4, kWhite);
+  for (auto [x, y] : {std::pair{44.0, 16.0}, {18.0, 32.0}, {44.0, 48.0}}) {
+    Circle(cr, x, y, 8);
+    Fill(cr, kWhite, Hex(0xd8dce4));
+  }
+}
+
+void Trophy(cairo_t* cr) {
+  for (double s : {-1.0, 1.0}) {
+    cairo_new_path(cr);
+    cairo_arc(cr, kC + s * 18, 22, 8, s > 0 ? -kPi / 2 : kPi / 2, s > 0 ? kPi / 2 : 3 * kPi / 2);
+    Line(cr, 4, kGold);
+  }
+  RoundedRect(cr, 20, 46, 24, 10, 3);
+  Fill(cr, Hex(0xc87a3a), Hex(0x8a4a1a));
+  cairo_rectangle(cr, 28, 36, 8, 12);
+  Fill(cr, kGold, Hex(0xd08a1a));
+  cairo_move_to(cr, 14, 10);
+  cairo_line_to(cr, 50, 10);
+  cairo_curve_to(cr, 50, 30, 44, 40, kC, 40);
+  cairo_curve_to(cr, 20, 40, 14, 30, 14, 10);
+  cairo_close_path(cr);
+  Fill(cr, Hex(0xfff07a), Hex(0xe0901a));
+  StarPath(cr, kC, 23, 8, 4, 5, 0);
+  SetRgb(cr, {1, 1, 1}, 0.6);
+  cairo_fill(cr);
+}
+
+void Gift(cairo_t* cr) {
+  for (double s : {-1.0, 1.0}) {
+    Ellipse(cr, kC + s * 9, 14, 9, 6);
+    Fill(cr, Hex(0xfff07a), Hex(0xe0a01a));
+  }
+  RoundedRect(cr, 8, 20, 48, 12, 3);
+  Fill(cr, Hex(0xff6a6a), Hex(0xc8202a));
+  RoundedRect(cr, 12, 32, 40, 24, 3);
+  Fill(cr, Hex(0xff5a5a), Hex(0xa81a22));
+  cairo_rectangle(cr, 28, 20, 8, 36);
+  VerticalShade(cr, Hex(0xfff07a), Hex(0xe0a01a));
+}
+
+void Back(cairo_t* cr) {
+  Polygon(cr, {{8, 32}, {30, 10}, {30, 22}, {56, 22}, {56, 42}, {30, 42}, {30, 54}});
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  Fill(cr, kWhite, Hex(0xd8dce4));
+}
+
+void Close(cairo_t* cr) {
+  Circle(cr, kC, kC, 27);
+  Fill(cr, Hex(0xff7a6a), Hex(0xc8202a));
+  cairo_move_to(cr, 21, 21);
+  cairo_line_to(cr, 43, 43);
+  cairo_move_to(cr, 43, 21);
+  cairo_line_to(cr, 21, 43);
+  Line(cr, 7, kWhite);
+}
+
+void Skull(cairo_t* cr) {
+  cairo_new_path(cr);
+  cairo_arc(cr, kC, 28, 22, kPi * 0.8, kPi * 2.2);
+  cairo_line_to(cr, 44, 50);
+  cairo_line_to(cr, 20, 50);
+  cairo_close_path(cr);
+  Fill(cr, kWhite, Hex(0xc8c4bc));
+  for (double x : {23.0, 41.0}) {
+    Ellipse(cr, x, 30, 6, 7);
+    SetRgb(cr, kInk);
+    cairo_fill(cr);
+  }
+  Polygon(cr, {{kC, 36}, {28, 42}, {36, 42}});
+  cairo_fill(cr);
+  for (double x : {26.0, 32.0, 38.0}) {
+    cairo_move_to(cr, x, 45);
+    cairo_line_to(cr, x, 51);
+  }
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
+void Clock(cairo_t* cr) {
+  Circle(cr, kC, kC, 27);
+  Fill(cr, Hex(0xffe27a), Hex(0xe0901a));
+  Circle(cr, kC, kC, 20);
+  VerticalShade(cr, kWhite, Hex(0xe4e8f0));
+  for (int i = 0; i < 12; ++i) {
+    double a = i * kPi / 6;
+    Circle(cr, kC + 16 * std::cos(a), kC + 16 * std::sin(a), i % 3 == 0 ? 2 : 1.2);
+  }
+  SetRgb(cr, kInk);
+  cairo_fill(cr);
+  cairo_move_to(cr, kC, kC);
+  cairo_line_to(cr, kC, 18);
+  cairo_move_to(cr, kC, kC);
+  cairo_line_to(cr, 42, 36);
+  cairo_set_line_width(cr, 3.5);
+  cairo_stroke(cr);
+}
+
+Look IconLook() {
+  Look l;
+  l.outline = 2.5;
+  l.shadowX = 0;
+  l.shadowY = 3;
+  l.shadowBlur = 3;
+  l.shadowAlpha = 0.35;
+  return l;
+}
+
+Sprite Icon(float ppu, const std::function<void(cairo_t*)>& paint) {
+  Canvas cv = Canvas::Ui(kSize, kSize, ppu);
+  paint(cv.cr());
+  return cv.Finish(IconLook());
+}
+
+Sprite Badge(float ppu) {
+  Canvas cv = Canvas::Ui(32, 32, ppu);
+  cairo_t* cr = cv.cr();
+  Circle(cr, 16, 16, 13);
+  SetRgb(cr, kWhite);
+  cairo_fill(cr);
+  Circle(cr, 16, 16, 10.5);
+  VerticalShade(cr, Hex(0xff5a4a), Hex(0xd01a1a));
+  Look look = IconLook();
+  look.outline = 1.5;
+  look.shadowY = 2;
+  return cv.Finish(look);
+}
+
+}  // namespace
+
+void LockShape(cairo_t* cr, double cx, double cy, double s) {
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy - 0.1 * s, 0.22 * s, kPi, 2 * kPi);
+  SetRgb(cr, kInk);
+  cairo_set_line_width(cr, 0.17 * s);
+  cairo_stroke_preserve(cr);
+  SetRgb(cr, Hex(0xc8ccd2));
+  cairo_set_line_width(cr, 0.08 * s);
+  cairo_stroke(cr);
+  RoundedRect(cr, cx - 0.34 * s, cy - 0.1 * s, 0.68 * s, 0.52 * s, 0.08 * s);
+  InkPreserve(cr, 0.07 * s);
+  VerticalShade(cr, Hex(0xffd44a), Hex(0xd08a1a));
+  Circle(cr, cx, cy + 0.1 * s, 0.07 * s);
+  SetRgb(cr, kInk);
+  cairo_fill(cr);
+  cairo_rectangle(cr, cx - 0.025 * s, cy + 0.1 * s, 0.05 * s, 0.16 * s);
+  cairo_fill(cr);
+}
+
+void PaintIcons(SpriteJobs& out, float ppu) {
+  using Paint = std::function<void(cairo_t*)>;
+  const std::pair<const char*, Paint> icons[] = {
+      {"ui/star", [](cairo_t* cr) { Star(cr, false); }},
+      {"ui/star/empty", [](cairo_t* cr) { Star(cr, true); }},
+      {"ui/coin", Coin},
+      {"ui/gem", Gem},
+      {"ui/heart", Heart},
+      {"ui/lock", [](cairo_t* cr) { LockShape(cr, kC, kC - 2, 60); }},
+      {"ui/pause", Pause},
+      {"ui/play", Play},
+      {"ui/x2", [](cairo_t* cr) { Speed(cr, 2); }},
+      {"ui/x1", [](cairo_t* cr) { Speed(cr, 1); }},
+      {"ui/gear", Gear},
+      {"ui/music", [](cairo_t* cr) { Music(cr, false); }},
+      {"ui/music/off", [](cairo_t* cr) { Music(cr, true); }},
+      {"ui/sound", [](cairo_t* cr) { Sound(cr, false); }},
+      {"ui/sound/off", [](cairo_t* cr) { Sound(cr, true); }},
+      {"ui/vibration", Vibration},
+      {"ui/grid", Grid},
+      {"ui/share", Share},
+      {"ui/trophy", Trophy},
+      {"ui/gift", Gift},
+      {"ui/back", Back},
+      {"ui/close", Close},
+      {"ui/skull", Skull},
+      {"ui/clock", Clock},
+  };
+  for (const auto& [name, paint] : icons) {
+    out.push_back({name, [=] { return Icon(ppu, paint); }});
+  }
+  out.push_back({"ui/badge", [=] { return Badge(ppu); }});
+}
+
+}  // namespace content::art
