@@ -1,15 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 namespace {
 
-// The game binary's own exit codes, as a script runner sees them.
-int RunGame(const std::string& script, const std::string& storeFile) {
-  const auto dir = std::filesystem::temp_directory_path() / "vh-binary-test";
+// A fresh folder per test: the tests run in parallel processes.
+std::filesystem::path TestDir() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const auto dir = std::filesystem::temp_directory_path() /
+                   (std::string("vh-binary-") + info->name() + "-" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
+  return dir;
+}
+
+// The game binary's own exit codes, as a script runner sees them.
+int RunGame(const std::filesystem::path& dir, const std::string& script,
+            const std::string& storeFile) {
   const auto path = dir / "script.vhs";
   std::ofstream(path) << script;
   const std::string command = "XDG_DATA_HOME=" + dir.string() + " " + VH_BINARY +
@@ -20,21 +30,19 @@ int RunGame(const std::string& script, const std::string& storeFile) {
 }
 
 TEST(GameBinary, ScriptOutcomesBecomeExitCodesAndTheStoreIsFlushedOnExit) {
-  const auto store = std::filesystem::temp_directory_path() / "vh-binary-test" / "p.json";
-  std::filesystem::remove(store);
-  EXPECT_EQ(RunGame("store set Money int 77\n", store.string()), 0);
-  EXPECT_EQ(RunGame("expect store Money == 77\n", store.string()), 0) << "saved at exit";
-  EXPECT_EQ(RunGame("expect store Money == 78\n", store.string()), 1);
-  EXPECT_EQ(RunGame("launch rockets\n", store.string()), 2);
+  const auto dir = TestDir();
+  const auto store = (dir / "p.json").string();
+  EXPECT_EQ(RunGame(dir, "store set Money int 77\n", store), 0);
+  EXPECT_EQ(RunGame(dir, "expect store Money == 77\n", store), 0) << "saved at exit";
+  EXPECT_EQ(RunGame(dir, "expect store Money == 78\n", store), 1);
+  EXPECT_EQ(RunGame(dir, "launch rockets\n", store), 2);
 }
 
 TEST(GameBinary, ACorruptStoreIsKeptAsideAndTheGameStarts) {
-  const auto dir = std::filesystem::temp_directory_path() / "vh-binary-corrupt";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const auto dir = TestDir();
   const auto store = dir / "progress.json";
   std::ofstream(store) << "{ this is not json";
-  EXPECT_EQ(RunGame("expect store Money == 0\nstore set Money int 5\n", store.string()), 0);
+  EXPECT_EQ(RunGame(dir, "expect store Money == 0\nstore set Money int 5\n", store.string()), 0);
   int asideCount = 0;
   for (auto& entry : std::filesystem::directory_iterator(dir))
     if (entry.path().filename().string().starts_with("progress.json.corrupt-")) {
