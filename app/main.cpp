@@ -1,5 +1,5 @@
-#include <CLI/CLI.hpp>
 #include <spdlog/spdlog.h>
+#include <CLI/CLI.hpp>
 
 #include <iostream>
 
@@ -51,8 +51,9 @@ int main(int argc, char** argv) {
 
   engine::InitLogging(engine::DataDirectory() / "vornhold.log",
                       options.verbose ? spdlog::level::debug : spdlog::level::warn);
-  const std::filesystem::path storeFile =
-      options.storePath.empty() ? engine::DefaultStorePath() : std::filesystem::path(options.storePath);
+  const std::filesystem::path storeFile = options.storePath.empty()
+                                              ? engine::DefaultStorePath()
+                                              : std::filesystem::path(options.storePath);
   engine::ProgressStore store = engine::ProgressStore::Open(storeFile);
 
   engine::Engine::Options engineOptions;
