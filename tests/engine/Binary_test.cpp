@@ -42,7 +42,7 @@ TEST(GameBinary, ACorruptStoreIsKeptAsideAndTheGameStarts) {
   const auto dir = TestDir();
   const auto store = dir / "progress.json";
   std::ofstream(store) << "{ this is not json";
-  EXPECT_EQ(RunGame(dir, "expect store Money == 0\nstore set Money int 5\n", store.string()), 0);
+  EXPECT_EQ(RunGame(dir, "expect store Probe == 0\nstore set Probe int 5\n", store.string()), 0);
   int asideCount = 0;
   for (auto& entry : std::filesystem::directory_iterator(dir))
     if (entry.path().filename().string().starts_with("progress.json.corrupt-")) {
