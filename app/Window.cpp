@@ -1,0 +1,99 @@
+#include "app/Window.h"
+
+#include <SDL2/SDL.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/gfx/ScreenCapture.h"
+#include "engine/loop/Engine.h"
+#include "engine/sdl/SdlHaptic.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlMixer.h"
+#include "engine/sdl/SdlPresenter.h"
+#include "engine/store/DataDir.h"
+
+namespace app {
+
+namespace {
+
+// A slow frame (a load, a window drag) runs at most this many steps at once;
+// the rest of the backlog is dropped rather than fast-forwarded.
+constexpr int kMaxStepsPerFrame = 5;
+
+void SaveScreenshot(engine::SdlPresenter& presenter, std::filesystem::path file = {}) {
+  engine::RgbImage image;
+  if (!presenter.Capture(image)) return;
+  if (file.empty())
+    file = engine::DataDirectory() / ("screenshot-" + std::to_string(SDL_GetTicks()) + ".png");
+  if (presenter.WritePng(image, file)) spdlog::info("screenshot {}", file.string());
+}
+
+}  // namespace
+
+int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
+  engine::SdlInput::ConfigureHints();
+  std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open(options.window);
+  if (!window) return 1;
+  engine::SdlPresenter presenter(window->renderer());
+  std::unique_ptr<engine::SdlMixer> mixer = options.sound ? engine::SdlMixer::Open() : nullptr;
+  if (mixer) engine.SetService<engine::AudioBackend>(mixer.get());
+  engine::SdlHaptic haptic;
+  engine.SetService<engine::SdlHaptic>(&haptic);
+  engine.SetService<engine::ScreenCapture>(&presenter);
+  engine.SetPresenter(&presenter);
+  engine::SdlInput input;
+
+  int w = 0, h = 0;
+  window->OutputSize(w, h);
+  engine.SetScreenSize(w, h);
+  const double step = engine.time().stepSeconds;
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  double backlog = step;  // the first frame steps at once
+  const Uint64 start = last;
+  while (!engine.quitRequested()) {
+    SDL_Event event;
+    bool screenshot = false;
+    while (SDL_PollEvent(&event)) {
+      const engine::SdlInput::Result r = input.Handle(event, engine, window->PixelsPerPoint());
+      if (r.quit) engine.Quit();
+      if (r.toggleFullscreen) window->ToggleFullscreen();
+      if (r.resized) {
+        window->OutputSize(w, h);
+        engine.SetScreenSize(w, h);
+      }
+      screenshot = screenshot || r.screenshot;
+    }
+    if (engine.quitRequested()) break;
+
+    const Uint64 now = SDL_GetPerformanceCounter();
+    backlog += static_cast<double>(now - last) / frequency;
+    last = now;
+    int steps = 0;
+    while (backlog >= step && steps < kMaxStepsPerFrame) {
+      engine.Tick(static_cast<float>(step));
+      backlog -= step;
+      ++steps;
+    }
+    if (steps == kMaxStepsPerFrame) backlog = std::min(backlog, step);
+    // A display faster than the simulation still needs a picture every frame.
+    if (steps == 0) presenter.Render(engine);
+    if (screenshot) SaveScreenshot(presenter);
+    const bool timeUp = options.quitAfterSeconds > 0 &&
+                        static_cast<double>(now - start) / frequency >= options.quitAfterSeconds;
+    if (timeUp && !options.finalScreenshot.empty())
+      SaveScreenshot(presenter, options.finalScreenshot);
+    if (timeUp) engine.Quit();
+    window->Present();
+    if (!window->vsync()) SDL_Delay(1);
+  }
+  engine.SetPresenter(nullptr);
+  engine.SetService<engine::ScreenCapture>(nullptr);
+  engine.SetService<engine::SdlHaptic>(nullptr);
+  engine.SetService<engine::AudioBackend>(nullptr);
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,165 @@
+#include "content/Presentation.h"
+
+#include <string>
+
+#include "content/Gallery.h"
+#include "content/art/ArtLibrary.h"
+#include "content/art/Battlefield.h"
+#include "engine/loop/Engine.h"
+
+namespace content {
+
+namespace {
+
+using engine::MotionTrack;
+using Property = engine::MotionTrack::Property;
+
+std::vector<std::string> Frames(const std::string& prefix, int count) {
+  std::vector<std::string> frames;
+  for (int i = 0; i < count; ++i) frames.push_back(prefix + std::to_string(i));
+  return frames;
+}
+
+engine::ParticleEffectDef Flipbook(const std::string& prefix, float lifeSeconds, float size) {
+  engine::ParticleEffectDef def;
+  def.frames = Frames(prefix, 6);
+  def.flipbook = true;
+  def.burst = 1;
+  def.lifetimeSeconds = lifeSeconds;
+  def.speedMin = def.speedMax = 0;
+  def.startSize = def.endSize = size;
+  def.startColor = {1, 1, 1, 1};
+  def.endColor = {1, 1, 1, 0.6f};
+  return def;
+}
+
+MotionTrack Track(std::string child, Property property, std::vector<std::pair<float, float>> keys) {
+  return MotionTrack{std::move(child), property, std::move(keys)};
+}
+
+}  // namespace
+
+void AddSprites(const ArtLibrary& art, engine::SpriteSet& sprites) {
+  for (const std::string& name : art.Names()) {
+    const Sprite* s = art.Find(name);
+    sprites.Add(name, {s->image, {s->pivotX, s->pivotY}, s->pixelsPerUnit, s->sliceBorder});
+  }
+}
+
+void AddEffects(engine::EffectSet& effects) {
+  effects.Add("explosion", Flipbook("fx/explosion/", 0.5f, 1.8f));
+  effects.Add("death", Flipbook("fx/death/", 0.45f, 1.0f));
+  engine::ParticleEffectDef strike = Flipbook("fx/strike/", 0.6f, 2.6f);
+  strike.sortingOrder = 20;
+  effects.Add("strike", strike);
+
+  engine::ParticleEffectDef impact;
+  impact.frames = {"fx/impact"};
+  impact.burst = 1;
+  impact.lifetimeSeconds = 0.25f;
+  impact.speedMin = impact.speedMax = 0;
+  impact.startSize = 0.4f;
+  impact.endSize = 0.7f;
+  effects.Add("impact", impact);
+
+  engine::ParticleEffectDef money;
+  money.frames = {"fx/money"};
+  money.burst = 1;
+  money.lifetimeSeconds = 1;
+  money.speedMin = money.speedMax = 0.9f;
+  money.spreadDegrees = 0;
+  money.startSize = money.endSize = 0.55f;
+  money.startColor = {1, 1, 1, 1};
+  money.endColor = {1, 1, 1, 0};
+  money.sortingOrder = 30;
+  effects.Add("money", money);
+
+  engine::ParticleEffectDef smoke;
+  smoke.frames = {"fx/smoke"};
+  smoke.ratePerSecond = 7;
+  smoke.lifetimeSeconds = 1.4f;
+  smoke.speedMin = 0.25f;
+  smoke.speedMax = 0.55f;
+  smoke.spreadDegrees = 40;
+  smoke.emitRadius = 0.1f;
+  smoke.startSize = 0.35f;
+  smoke.endSize = 1.1f;
+  smoke.startColor = {1, 1, 1, 0.75f};
+  smoke.endColor = {1, 1, 1, 0};
+  smoke.spinDegreesPerSecond = 40;
+  effects.Add("smoke", smoke);
+
+  engine::ParticleEffectDef sparks;
+  sparks.frames = {"fx/spark"};
+  sparks.ratePerSecond = 24;
+  sparks.lifetimeSeconds = 0.55f;
+  sparks.speedMin = 1;
+  sparks.speedMax = 2.2f;
+  sparks.gravity = 3;
+  sparks.startSize = 0.3f;
+  sparks.endSize = 0.08f;
+  sparks.startColor = {1, 1, 0.8f, 1};
+  sparks.endColor = {1, 0.6f, 0.2f, 0};
+  effects.Add("sparks", sparks);
+
+  engine::ParticleEffectDef coins;
+  coins.frames = {"ui/coin"};
+  coins.burst = 14;
+  coins.lifetimeSeconds = 1.3f;
+  coins.speedMin = 1.4f;
+  coins.speedMax = 2.4f;
+  coins.spreadDegrees = 100;
+  coins.gravity = 3.5f;
+  coins.startSize = coins.endSize = 0.34f;
+  coins.startColor = {1, 1, 1, 1};
+  coins.endColor = {1, 1, 1, 0.2f};
+  coins.spinDegreesPerSecond = 200;
+  effects.Add("coins", coins);
+}
+
+void AddMotions(engine::MotionSet& motions) {
+  // The gate halves meet in the middle; open, each waits just off its side.
+  motions.Add("GateIdle", {{Track("Left", Property::SlideX, {{0, -1}}),
+                            Track("Right", Property::SlideX, {{0, 1}})}});
+  // Closing overshoots a little, so the halves seem to slam.
+  motions.Add(
+      "GateIn",
+      {{Track("Left", Property::SlideX, {{0, -1}, {0.75f, 0.02f}, {0.88f, -0.015f}, {1, 0}}),
+        Track("Right", Property::SlideX, {{0, 1}, {0.75f, -0.02f}, {0.88f, 0.015f}, {1, 0}})}});
+  motions.Add("GateClosed", {{Track("Left", Property::SlideX, {{0, 0}}),
+                              Track("Right", Property::SlideX, {{0, 0}})}});
+  motions.Add("GateOut", {{Track("Left", Property::SlideX, {{0, 0}, {0.15f, 0.01f}, {1, -1}}),
+                           Track("Right", Property::SlideX, {{0, 0}, {0.15f, -0.01f}, {1, 1}})}});
+  motions.Add("PanelRunning", {{Track("", Property::Scale, {{0, 1}, {0.5f, 1.04f}, {1, 1}})}});
+  motions.Add("TowerShot", {{Track("", Property::Scale, {{0, 1}, {0.2f, 1.1f}, {1, 1}})}});
+  motions.Add("StrikeOn", {{Track("", Property::Alpha, {{0, 0}, {0.3f, 1}}),
+                            Track("", Property::Scale, {{0, 1.4f}, {0.3f, 1}})}});
+  motions.Add("StrikeOff", {{Track("", Property::Alpha, {{0, 1}, {1, 0}})}});
+  motions.Add(
+      "GiftShake",
+      {{Track("", Property::Rotation,
+              {{0, 0}, {0.08f, -12}, {0.16f, 12}, {0.24f, -9}, {0.32f, 9}, {0.4f, 0}, {1, 0}}),
+        Track("", Property::Scale, {{0, 1}, {0.2f, 1.08f}, {0.4f, 1}})}});
+}
+
+std::unique_ptr<Presentation> Presentation::Build() {
+  auto p = std::make_unique<Presentation>();
+  AddSprites(ArtLibrary::PaintAll(), p->sprites);
+  std::vector<engine::Vec2> road;
+  for (const auto& point : kGalleryRoad) road.push_back({point[0], point[1]});
+  // The gallery's ground fills a 16:9 view at orthographic size 5.
+  engine::SpriteAsset ground;
+  ground.image = PaintBattlefield(1800, 1000, 100, {road}, 7);
+  p->sprites.Add("gallery/battlefield", std::move(ground));
+  AddEffects(p->effects);
+  AddMotions(p->motions);
+  return p;
+}
+
+void Presentation::Install(engine::Engine& engine) {
+  engine.SetService<engine::SpriteSet>(&sprites);
+  engine.SetService<engine::EffectSet>(&effects);
+  engine.SetService<engine::MotionSet>(&motions);
+}
+
+}  // namespace content

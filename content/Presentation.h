@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/gfx/EffectSet.h"
+#include "engine/gfx/MotionSet.h"
+#include "engine/gfx/SpriteSet.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace content {
+
+class ArtLibrary;
+
+// What the renderer draws by name: every painted sprite, the particle
+// effects and the animations of the Animator states. Built once (painting
+// takes about a second) and shared by the window and offscreen screenshots.
+//
+// Effects (ParticleSystem.effect): "explosion", "death", "strike", "impact",
+// "money" (bursts), "smoke", "sparks" (loops), "coins" (a UI burst).
+// Animator states with a look:
+//   gate (an object with children "Left" and "Right"): "GateIdle" (open),
+//     "GateIn" (closing), "GateClosed", "GateOut" (opening)
+//   "PanelRunning" (a looping pulse), "TowerShot" (recoil), "StrikeOn",
+//   "StrikeOff" (fade in and out), "GiftShake" (a looping wobble)
+class Presentation {
+ public:
+  static std::unique_ptr<Presentation> Build();
+  // Registers the three sets as the engine's services.
+  void Install(engine::Engine& engine);
+
+  engine::SpriteSet sprites;
+  engine::EffectSet effects;
+  engine::MotionSet motions;
+};
+
+void AddSprites(const ArtLibrary& art, engine::SpriteSet& sprites);
+void AddEffects(engine::EffectSet& effects);
+void AddMotions(engine::MotionSet& motions);
+
+}  // namespace content

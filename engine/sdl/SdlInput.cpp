@@ -1,0 +1,114 @@
+#include "engine/sdl/SdlInput.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/input/Input.h"
+#include "engine/loop/Engine.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+void SdlInput::ConfigureHints() {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // The Android back key reaches the game as a key instead of closing it.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+}
+
+int SdlInput::FingerId(int64_t finger) {
+  auto it = fingers_.find(finger);
+  if (it != fingers_.end()) return it->second;
+  // The smallest free id, so ids stay small over a long session.
+  int id = 1;
+  for (bool taken = true; taken;) {
+    taken = false;
+    for (const auto& entry : fingers_)
+      if (entry.second == id) taken = true;
+    if (taken) ++id;
+  }
+  fingers_.emplace(finger, id);
+  return id;
+}
+
+SdlInput::Result SdlInput::Handle(const SDL_Event& event, Engine& engine, Vec2 ppp) {
+  Result result;
+  EventSystem& events = engine.eventSystem();
+  Input& input = engine.input();
+  const float w = static_cast<float>(engine.screenWidth()),
+              h = static_cast<float>(engine.screenHeight());
+  auto mouseAt = [&](int x, int y) {
+    return Vec2{static_cast<float>(x) * ppp.x, static_cast<float>(y) * ppp.y};
+  };
+  switch (event.type) {
+    case SDL_QUIT:
+      result.quit = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) result.resized = true;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+      mouseDown_ = true;
+      input.mousePosition = mouseAt(event.button.x, event.button.y);
+      events.Queue({PointerInput::Type::Down, input.mousePosition, 0});
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+      if (!mouseDown_) break;
+      mouseDown_ = false;
+      input.mousePosition = mouseAt(event.button.x, event.button.y);
+      events.Queue({PointerInput::Type::Up, input.mousePosition, 0});
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+      input.mousePosition = mouseAt(event.motion.x, event.motion.y);
+      // Hovering means nothing on a phone; only a held button drags.
+      if (mouseDown_) events.Queue({PointerInput::Type::Move, input.mousePosition, 0});
+      break;
+    case SDL_MOUSEWHEEL: {
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+      PointerInput scroll{PointerInput::Type::Scroll, input.mousePosition, 0};
+      scroll.scrollDelta = {event.wheel.preciseX, event.wheel.preciseY};
+      events.Queue(scroll);
+      break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      const Vec2 at{event.tfinger.x * w, event.tfinger.y * h};
+      const int id = FingerId(event.tfinger.fingerId);
+      input.mousePosition = at;
+      const PointerInput::Type type = event.type == SDL_FINGERDOWN ? PointerInput::Type::Down
+                                      : event.type == SDL_FINGERUP ? PointerInput::Type::Up
+                                                                   : PointerInput::Type::Move;
+      events.Queue({type, at, id});
+      if (event.type == SDL_FINGERUP) fingers_.erase(event.tfinger.fingerId);
+      break;
+    }
+    case SDL_KEYDOWN: {
+      if (event.key.repeat) break;
+      const SDL_Keycode key = event.key.keysym.sym;
+      if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) input.QueueKeyDown(Key::Escape);
+      if (key == SDLK_SPACE) input.QueueKeyDown(Key::Space);
+      if (key == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT)) {
+        result.toggleFullscreen = true;
+      } else if (key == SDLK_RETURN) {
+        input.QueueKeyDown(Key::Return);
+      }
+      if (key == SDLK_F11) {
+        input.QueueKeyDown(Key::F11);
+        result.toggleFullscreen = true;
+      }
+      if (key == SDLK_F12) {
+        input.QueueKeyDown(Key::F12);
+        result.screenshot = true;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return result;
+}
+
+}  // namespace engine

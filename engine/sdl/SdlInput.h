@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "engine/math/Vec.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class Engine;
+
+// Turns SDL's mouse, touch, wheel and key events into the engine's pointer
+// input and key presses. The mouse is pointer 0 and each finger gets its own
+// id from 1, so two-finger touches don't mix. The left mouse button is the
+// finger; the other buttons are ignored.
+class SdlInput {
+ public:
+  struct Result {
+    bool quit = false;
+    bool toggleFullscreen = false;
+    bool screenshot = false;
+    bool resized = false;
+  };
+
+  // SDL synthesises mouse events from touches and touches from the mouse;
+  // both must be off or one tap would arrive twice.
+  static void ConfigureHints();
+
+  // `pixelsPerPoint`: window points to drawable pixels (high-DPI screens).
+  Result Handle(const SDL_Event& event, Engine& engine, Vec2 pixelsPerPoint);
+
+ private:
+  int FingerId(int64_t finger);
+  std::map<int64_t, int> fingers_;
+  bool mouseDown_ = false;
+};
+
+}  // namespace engine

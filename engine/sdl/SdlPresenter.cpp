@@ -1,0 +1,85 @@
+#include "engine/sdl/SdlPresenter.h"
+
+#include <SDL2/SDL.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/gfx/EffectSet.h"
+#include "engine/gfx/MotionSet.h"
+#include "engine/gfx/SpriteSet.h"
+#include "engine/render/Camera.h"
+#include "engine/sdl/DrawOps.h"
+#include "engine/sdl/MotionPoses.h"
+#include "engine/sdl/ParticleDrawer.h"
+#include "engine/sdl/PngFile.h"
+#include "engine/sdl/TextCache.h"
+#include "engine/sdl/TextureCache.h"
+#include "engine/sdl/UiPass.h"
+#include "engine/sdl/WorldPass.h"
+
+namespace engine {
+
+namespace {
+Uint8 Byte(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+}  // namespace
+
+SdlPresenter::SdlPresenter(SDL_Renderer* renderer)
+    : renderer_(renderer),
+      ops_(std::make_unique<DrawOps>(renderer)),
+      textures_(std::make_unique<TextureCache>(renderer)),
+      text_(std::make_unique<TextCache>(renderer)),
+      particles_(std::make_unique<ParticleDrawer>(*ops_, *textures_)),
+      poses_(std::make_unique<MotionPoses>()),
+      world_(std::make_unique<WorldPass>(*ops_, *textures_, *particles_)),
+      ui_(std::make_unique<UiPass>(*ops_, *textures_, *text_, *particles_)) {}
+
+SdlPresenter::~SdlPresenter() = default;
+
+int SdlPresenter::spritesDrawn() const {
+  return world_->spritesDrawn();
+}
+int SdlPresenter::widgetsDrawn() const {
+  return ui_->widgetsDrawn();
+}
+
+void SdlPresenter::ClearCaches() {
+  textures_->Clear();
+}
+
+void SdlPresenter::Render(Engine& engine) {
+  textures_->SetSprites(engine.service<SpriteSet>());
+  const EffectSet* effects = engine.service<EffectSet>();
+  poses_->Gather(engine, engine.service<MotionSet>());
+
+  const Camera* camera = Camera::main(engine);
+  const Color bg = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+  SDL_RenderClear(renderer_);
+  if (camera) world_->Draw(engine, *camera, *poses_, effects);
+  ui_->Draw(engine, *poses_, effects);
+  text_->EndFrame();
+  hasFrame_ = true;
+}
+
+bool SdlPresenter::Capture(RgbImage& out) {
+  if (!hasFrame_) return false;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+  out = RgbImage(w, h);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, out.rgb.data(), w * 3) != 0) {
+    spdlog::warn("screen capture failed: {}", SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+bool SdlPresenter::WritePng(const RgbImage& image, const std::filesystem::path& file) {
+  return engine::WritePngFile(image, file);
+}
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include "engine/sdl/WorldPass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/gfx/EffectSet.h"
+#include "engine/gfx/SpriteSet.h"
+#include "engine/loop/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/sdl/DrawOps.h"
+#include "engine/sdl/MotionPoses.h"
+#include "engine/sdl/ParticleDrawer.h"
+#include "engine/sdl/TextureCache.h"
+
+namespace engine {
+
+void WorldPass::Draw(const Engine& engine, const Camera& camera, const MotionPoses& poses,
+                     const EffectSet* effects) {
+  items_.clear();
+  int sequence = 0;
+  for (const SpriteRenderer* sprite : engine.FindObjectsOfType<SpriteRenderer>()) {
+    if (sprite->sprite.empty()) continue;
+    items_.push_back(
+        {sprite->sortingOrder, sprite->transform().position().z, sequence++, sprite, nullptr});
+  }
+  if (effects) {
+    for (const ParticleSystem* system : engine.FindObjectsOfType<ParticleSystem>()) {
+      // Systems inside a canvas are drawn with the UI.
+      if (system->isStopped() || const_cast<GameObject&>(system->gameObject()).rectTransform())
+        continue;
+      const ParticleEffectDef* def = effects->Find(system->effect);
+      if (!def) continue;
+      items_.push_back(
+          {def->sortingOrder, system->transform().position().z, sequence++, nullptr, system});
+    }
+  }
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;  // lower z is nearer, so it is drawn later
+    return a.sequence < b.sequence;
+  });
+
+  spritesDrawn_ = 0;
+  const float w = static_cast<float>(engine.screenWidth());
+  const float h = static_cast<float>(engine.screenHeight());
+  for (const Item& item : items_) {
+    if (item.sprite) {
+      DrawSprite(*item.sprite, camera, poses, w, h);
+    } else {
+      const Vec2 origin = camera.WorldToScreenPoint(item.system->transform().position());
+      particles_->Draw(*item.system, *effects->Find(item.system->effect), origin,
+                       camera.pixelsPerUnit());
+    }
+  }
+}
+
+void WorldPass::DrawSprite(const SpriteRenderer& sprite, const Camera& camera,
+                           const MotionPoses& poses, float screenW, float screenH) {
+  const TextureCache::Entry& entry = textures_->Get(sprite.sprite);
+  if (!entry.texture) return;
+  const Transform& t = sprite.transform();
+  Vec3 position = t.position();
+  Vec3 scale = t.lossyScale();
+  float rotation = t.rotationZ();
+  float alpha = sprite.color.a;
+  if (!poses.empty()) {
+    for (const GameObject* o = &sprite.gameObject(); o; o = o->parent()) {
+      if (const MotionPose* pose = poses.Find(o)) {
+        position.x += pose->slide.x;
+        position.y += pose->slide.y;
+        scale.x *= pose->scale;
+        scale.y *= pose->scale;
+        rotation += pose->rotation;
+        alpha *= pose->alpha;
+      }
+    }
+  }
+  const Vec2 units =
+      sprite.size.x != 0 || sprite.size.y != 0 ? sprite.size : entry.asset->worldSize();
+  const float ppu = camera.pixelsPerUnit();
+  const float w = units.x * std::fabs(scale.x) * ppu, h = units.y * std::fabs(scale.y) * ppu;
+  if (w < 0.25f || h < 0.25f) return;
+  const Vec2 at = camera.WorldToScreenPoint(position);
+  // A turned sprite stays inside the circle through its farthest corner.
+  const float reach = w + h;
+  if (at.x + reach < 0 || at.y + reach < 0 || at.x - reach > screenW || at.y - reach > screenH)
+    return;
+  const bool flipX = sprite.flipX != (scale.x < 0);
+  const bool flipY = scale.y < 0;
+  Vec2 pivot = entry.asset->pivot;
+  if (flipX) pivot.x = 1 - pivot.x;
+  if (flipY) pivot.y = 1 - pivot.y;
+  const float screenDegrees = -(rotation - camera.transform().rotationZ());
+  Color tint = sprite.color;
+  tint.a = alpha;
+  ops_->Texture(entry.texture, {at.x - pivot.x * w, at.y - pivot.y * h, w, h}, tint, screenDegrees,
+                pivot, flipX, flipY);
+  ++spritesDrawn_;
+}
+
+}  // namespace engine

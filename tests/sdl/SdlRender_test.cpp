@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "engine/loop/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/sdl/OffscreenScreen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "tests/sdl/SdlTestSupport.h"
+
+namespace {
+
+using sdltest::At;
+using sdltest::Describe;
+using sdltest::Near;
+using sdltest::Rgb;
+
+constexpr Rgb kRed{255, 0, 0}, kBlue{0, 0, 255}, kBackground{0, 0, 0};
+
+// A 320x180 screen (orthographic size 5 gives 18 pixels per unit) with a red
+// and a blue unit square, and a canvas at the reference 1280x720 (so a canvas
+// unit is a quarter pixel).
+class SdlRenderTest : public ::testing::Test {
+ protected:
+  SdlRenderTest() : engine(Options()), screen(engine) {
+    sprites.Add("red", sdltest::Solid(100, 100, 255, 0, 0));
+    sprites.Add("blue", sdltest::Solid(100, 100, 0, 0, 255));
+    engine.SetService<engine::SpriteSet>(&sprites);
+    engine::GameObject& cam = engine.CreateObject("Main Camera");
+    cam.SetTag("MainCamera");
+    camera = &cam.AddComponent<engine::Camera>();
+    camera->backgroundColor = {0, 0, 0, 1};
+    canvas = &engine.CreateObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+  }
+  static engine::Engine::Options Options() {
+    engine::Engine::Options o;
+    o.screenWidth = 320;
+    o.screenHeight = 180;
+    return o;
+  }
+  engine::SpriteRenderer& Sprite(const std::string& name, engine::Vec3 at, int order = 0) {
+    engine::GameObject& o = engine.CreateObject(name);
+    o.transform().localPosition = at;
+    auto& r = o.AddComponent<engine::SpriteRenderer>();
+    r.sprite = name;
+    r.sortingOrder = order;
+    return r;
+  }
+  // A UI box by its top-left corner in canvas units (y down).
+  engine::GameObject& Box(engine::GameObject& parent, float x, float y, float w, float h) {
+    engine::GameObject& o = engine.CreateObject("Box", &parent);
+    engine::RectTransform& rt = o.AddRectTransform();
+    rt.anchorMin = rt.anchorMax = {0, 1};
+    rt.pivot = {0, 1};
+    rt.anchoredPosition = {x, -y};
+    rt.sizeDelta = {w, h};
+    return o;
+  }
+  engine::RgbImage Frame() {
+    screen.BeginFrame();
+    engine.Tick();
+    screen.EndFrame();
+    engine::RgbImage image;
+    EXPECT_TRUE(screen.Capture(image));
+    return image;
+  }
+
+  engine::SpriteSet sprites;
+  engine::Engine engine;
+  engine::OffscreenScreen screen;
+  engine::Camera* camera = nullptr;
+  engine::GameObject* canvas = nullptr;
+};
+
+TEST_F(SdlRenderTest, SortingOrderThenLowerZDrawsOnTop) {
+  struct Case {
+    const char* name;
+    int redOrder, blueOrder;
+    float redZ, blueZ;
+    Rgb top;
+  };
+  const Case cases[] = {
+      {"higher order wins over creation", 1, 0, 0, 0, kRed},
+      {"higher order wins over z", 0, 1, -5, 5, kBlue},
+      {"same order: lower z on top", 0, 0, -1, 0, kRed},
+      {"same order and z: later on top", 0, 0, 0, 0, kBlue},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& red = Sprite("red", {0, 0, c.redZ}, c.redOrder);
+    auto& blue = Sprite("blue", {0.5f, 0, c.blueZ}, c.blueOrder);
+    const engine::RgbImage image = Frame();
+    // The squares overlap over x 0..0.5 units right of the centre.
+    EXPECT_TRUE(Near(At(image, 165, 90), c.top)) << Describe(At(image, 165, 90));
+    engine.Destroy(red.gameObject());
+    engine.Destroy(blue.gameObject());
+    engine.Tick();
+  }
+}
+
+TEST_F(SdlRenderTest, OrthographicSizeAndCameraPositionPlaceTheWorld) {
+  struct Case {
+    float size;
+    engine::Vec2 cameraAt;
+    float halfWidthPixels;
+    float centreX;
+  };
+  // A unit square centred on the origin: 180 px / (2 * size) pixels per unit.
+  const Case cases[] = {{5, {0, 0}, 9, 160}, {2.5f, {0, 0}, 18, 160}, {5, {2, 0}, 9, 124}};
+  auto& red = Sprite("red", {0, 0, 0});
+  (void)red;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    camera->orthographicSize = c.size;
+    camera->transform().localPosition = {c.cameraAt.x, c.cameraAt.y, -10};
+    const engine::RgbImage image = Frame();
+    const int inside = static_cast<int>(c.centreX + c.halfWidthPixels - 2);
+    const int outside = static_cast<int>(c.centreX + c.halfWidthPixels + 2);
+    EXPECT_TRUE(Near(At(image, static_cast<int>(c.centreX), 90), kRed));
+    EXPECT_TRUE(Near(At(image, inside, 90), kRed)) << Describe(At(image, inside, 90));
+    EXPECT_TRUE(Near(At(image, outside, 90), kBackground)) << Describe(At(image, outside, 90));
+  }
+}
+
+TEST_F(SdlRenderTest, FilledImageDrawsOnlyItsShare) {
+  engine::GameObject& bar = Box(*canvas, 0, 0, 800, 200);
+  auto& image = bar.AddComponent<engine::Image>();
+  image.sprite = "red";
+  image.type = engine::Image::Type::Filled;
+  image.fillAmount = 0.25f;
+  const engine::RgbImage image25 = Frame();
+  // 800 canvas units are 200 pixels; a quarter is the first 50.
+  EXPECT_TRUE(Near(At(image25, 45, 20), kRed));
+  EXPECT_TRUE(Near(At(image25, 55, 20), kBackground)) << Describe(At(image25, 55, 20));
+  image.fillMethod = engine::Image::FillMethod::Vertical;
+  const engine::RgbImage vertical = Frame();
+  EXPECT_TRUE(Near(At(vertical, 100, 48), kRed));  // the bottom quarter
+  EXPECT_TRUE(Near(At(vertical, 100, 30), kBackground));
+}
+
+TEST_F(SdlRenderTest, MaskClipsChildrenAndChildrenDrawOverParents) {
+  engine::GameObject& view = Box(*canvas, 100, 100, 400, 200);
+  view.AddComponent<engine::RectMask2D>();
+  view.AddComponent<engine::Image>().sprite = "blue";
+  engine::GameObject& item = Box(view, 200, 100, 400, 400);  // runs past the view's corner
+  item.AddComponent<engine::Image>().sprite = "red";
+  const engine::RgbImage image = Frame();
+  // Pixels: the view spans x 25..125, y 25..75; the item starts at (75, 50).
+  EXPECT_TRUE(Near(At(image, 50, 40), kBlue));
+  EXPECT_TRUE(Near(At(image, 100, 60), kRed));
+  EXPECT_TRUE(Near(At(image, 140, 60), kBackground)) << Describe(At(image, 140, 60));
+  EXPECT_TRUE(Near(At(image, 100, 90), kBackground)) << Describe(At(image, 100, 90));
+}
+
+TEST_F(SdlRenderTest, ButtonThatCannotBePressedIsGreyed) {
+  engine::GameObject& button = Box(*canvas, 0, 0, 400, 400);
+  auto& graphic = button.AddComponent<engine::Image>();
+  graphic.sprite = "red";
+  auto& b = button.AddComponent<engine::Button>();
+  b.targetGraphic = &graphic;
+  const Rgb normal = At(Frame(), 50, 50);
+  b.interactable = false;
+  const Rgb disabled = At(Frame(), 50, 50);
+  EXPECT_TRUE(Near(normal, kRed));
+  EXPECT_LT(disabled.r, normal.r * 2 / 3) << Describe(disabled);
+}
+
+TEST_F(SdlRenderTest, RichTextColoursItsRuns) {
+  engine::GameObject& label = Box(*canvas, 0, 0, 1280, 200);
+  auto& text = label.AddComponent<engine::Text>();
+  text.text = "<color=#00ff00>GGGG</color>";
+  text.fontSize = 120;
+  const engine::RgbImage image = Frame();
+  int green = 0;
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 320; ++x)
+      if (Near(At(image, x, y), {0, 255, 0}, 40)) ++green;
+  EXPECT_GT(green, 100);
+}
+
+}  // namespace
