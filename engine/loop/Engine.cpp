@@ -45,11 +45,41 @@ Engine::~Engine() {
 
 void Engine::UnloadActiveScene() {
   // Every object of the scene is torn down now, as at the end of a frame.
-  std::vector<GameObject*> roots;
-  for (auto& r : activeScene_->roots_) roots.push_back(r.get());
-  TearDown(roots);
-  activeScene_->roots_.clear();
+  // Destroy handlers may create objects in the closing scene (a death effect,
+  // say); those go down in the next round. A scene that keeps breeding
+  // objects from its handlers is cut off after a few rounds, silently.
+  constexpr int kTeardownRounds = 4;
+  for (int round = 0; !activeScene_->roots_.empty(); ++round) {
+    std::vector<std::unique_ptr<GameObject>> dying;
+    dying.swap(activeScene_->roots_);
+    if (round < kTeardownRounds) {
+      std::vector<GameObject*> roots;
+      for (auto& r : dying) roots.push_back(r.get());
+      TearDown(roots);
+    }
+    for (auto& r : dying) Release(std::move(r));
+  }
   std::erase_if(components_, [](ObjectId id) { return ObjectDB::Get(id) == nullptr; });
+}
+
+void Engine::Release(std::unique_ptr<GameObject> object) {
+  // Anything attached while the tree was being torn down never went through
+  // TearDown; take it out of the indices before the memory goes.
+  std::vector<GameObject*> stack{object.get()};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    for (auto& c : o->components_)
+      if (!c->destroyed_) {
+        c->destroyed_ = true;
+        routines_.StopOwnedBy(c->id());
+        routines_.CancelInvokes(c->id());
+        EraseOne(byType_[c->typeName()], c.get());
+      }
+    UnindexObject(*o);
+    for (auto& child : o->children_) stack.push_back(child.get());
+  }
+  object.reset();
 }
 
 void Engine::SetScreenSize(int width, int height) {
@@ -213,12 +243,18 @@ void Engine::TearDown(const std::vector<GameObject*>& roots) {
 
 void Engine::DestroyNow(GameObject& object) {
   TearDown({&object});
+  std::unique_ptr<GameObject> owned;
   if (GameObject* parent = object.parent_) {
     auto& siblings = parent->children_;
-    std::erase_if(siblings, [&](const auto& c) { return c.get() == &object; });
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [&](const auto& c) { return c.get() == &object; });
+    if (it == siblings.end()) return;
+    owned = std::move(*it);
+    siblings.erase(it);
   } else {
-    object.scene().Take(object).reset();
+    owned = object.scene().Take(object);
   }
+  if (owned) Release(std::move(owned));
 }
 
 void Engine::ProcessDestroyed() {

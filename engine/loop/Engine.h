@@ -168,6 +168,7 @@ class Engine {
   void DestroyNow(GameObject& object);
   void TearDown(const std::vector<GameObject*>& roots);
   void UnloadActiveScene();
+  void Release(std::unique_ptr<GameObject> object);
   void IndexObject(GameObject& object);
   void UnindexObject(GameObject& object);
   void Reindex(GameObject& object, const std::string& oldName, const std::string& oldTag);

@@ -223,3 +223,28 @@ TEST(BackKey, ASinglePressIsSeenOnceEvenAtDoubleSpeed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Leaves an effect behind when destroyed, as an enemy's death does.
+class LeavesEffect : public engine::Component {
+  VH_COMPONENT(LeavesEffect)
+ protected:
+  void OnDestroy() override { engine().CreateObject("Effect").AddComponent<LeavesEffect>(); }
+};
+
+TEST(SceneUnload, ObjectsMadeByDestroyHandlersGoDownWithTheScene) {
+  Engine engine;
+  engine.sceneManager().AddToBuild(
+      "Level", [](engine::Scene& s) { s.CreateObject("Enemy").AddComponent<LeavesEffect>(); });
+  engine.sceneManager().AddToBuild("Menu", {});
+  engine.LoadSceneNow("Level");
+  engine.Tick();
+  engine.LoadSceneNow("Menu");
+  EXPECT_EQ(engine.Find("Effect"), nullptr);
+  EXPECT_EQ(engine.FindObjectOfType<LeavesEffect>(), nullptr);
+  EXPECT_TRUE(engine.activeScene().roots().empty());
+  engine.Tick();
+}
+
+}  // namespace
