@@ -3,7 +3,9 @@
 
 #include <iostream>
 
+#include "content/DataError.h"
 #include "content/Game.h"
+#include "content/GameData.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/runner/ScenarioRunner.h"
@@ -19,10 +21,13 @@ struct Options {
   int fps = 60;
   std::string storePath;
   bool verbose = false;
+  std::string dataDir;
+  int level = 0;  // 1-based; 0 starts at the menu
+  int grade = 1;
 };
 
 int RunHeadless(engine::Engine& engine, const Options& options) {
-  engine.LoadSceneNow(0);
+  engine.LoadSceneNow(options.level);
   if (options.script.empty()) {
     // Without a script the game just runs its first scene for a moment, which
     // is enough to smoke-test the content from the command line.
@@ -46,6 +51,11 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(10, 240));
   app.add_option("--store", options.storePath, "Progress file (default: in the data directory)");
   app.add_flag("-v,--verbose", options.verbose, "Log debug lines to the console");
+  app.add_option("--data", options.dataDir, "Data directory (default: next to the binary)");
+  app.add_option("--level", options.level, "Start level N (1-based) directly")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--grade", options.grade, "Grade of --level: 1 Easy, 2 Medium, 3 Hard")
+      ->check(CLI::Range(1, 3));
   CLI11_PARSE(app, argc, argv);
   if (!options.script.empty()) options.headless = true;
 
@@ -61,7 +71,26 @@ int main(int argc, char** argv) {
   engineOptions.stepSeconds = 1.0f / static_cast<float>(options.fps);
   engine::Engine engine(engineOptions);
   engine.SetStore(store);
-  content::RegisterGame(engine);
+  std::shared_ptr<const content::GameData> data;
+  try {
+    data = std::make_shared<const content::GameData>(
+        content::LoadGameData(options.dataDir.empty() ? content::FindDataDirectory(argv[0])
+                                                      : std::filesystem::path(options.dataDir)));
+  } catch (const content::DataError& e) {
+    std::cerr << e.what() << "\n";
+    return 2;
+  }
+  if (options.level > static_cast<int>(data->levels.size())) {
+    std::cerr << "There is no level " << options.level << "; levels 1 to " << data->levels.size()
+              << " exist.\n";
+    return 2;
+  }
+  content::RegisterGame(engine, data);
+  if (options.level > 0) {
+    // What the level map would have stored before opening the level.
+    store.SetInt("Level", options.level - 1);
+    store.SetInt("Grade", options.grade);
+  }
 
   int code = 0;
   if (options.headless) {

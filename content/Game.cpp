@@ -1,30 +1,30 @@
 #include "content/Game.h"
 
+#include <cstdio>
+#include <string>
+
+#include "content/EnemyTemplates.h"
+#include "content/GameData.h"
+#include "content/LevelScene.h"
+#include "content/MenuScene.h"
 #include "engine/loop/Engine.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 
 namespace content {
 
-namespace {
-
-// Every scene has a main camera and a screen-space canvas at the reference
-// resolution; the scenes built on top add their objects to these.
-void BuildFrame(engine::Scene& scene) {
-  engine::GameObject& camera = scene.CreateObject("Main Camera");
-  camera.SetTag("MainCamera");
-  camera.transform().localPosition = {0, 0, -10};
-  camera.AddComponent<engine::Camera>();
-  engine::GameObject& canvas = scene.CreateObject("Canvas");
-  canvas.AddRectTransform();
-  canvas.AddComponent<engine::Canvas>();
+void RegisterGame(engine::Engine& engine, std::shared_ptr<const GameData> data) {
+  RegisterEnemyTemplates(engine.templates(), data->enemies);
+  engine::SceneManager& scenes = engine.sceneManager();
+  scenes.AddToBuild("GameMenu", BuildMenuScene);
+  for (size_t i = 0; i < data->levels.size(); ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "Level%02d", data->levels[i].number);
+    scenes.AddToBuild(
+        name, [data, i](engine::Scene& scene) { BuildLevelScene(scene, *data, data->levels[i]); });
+  }
 }
 
-}  // namespace
-
 void RegisterGame(engine::Engine& engine) {
-  engine::SceneManager& scenes = engine.sceneManager();
-  scenes.AddToBuild("GameMenu", BuildFrame);
+  RegisterGame(engine, std::make_shared<const GameData>(LoadGameData(FindDataDirectory({}))));
 }
 
 }  // namespace content

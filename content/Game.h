@@ -1,14 +1,25 @@
 #pragma once
 
+#include <memory>
+
 namespace engine {
 class Engine;
 }
 
 namespace content {
 
+struct GameData;
+
 // The scene designer: registers every scene of the build list and every
 // template with the engine. The game's folders provide the components; this
 // is the only place that knows which component sits on which object.
+//
+// Build list: 0 "GameMenu", then the levels, level n at build index n
+// ("Level01", ...).
+void RegisterGame(engine::Engine& engine, std::shared_ptr<const GameData> data);
+
+// The same with the data read from the source tree's data directory; throws
+// DataError when a file there is malformed.
 void RegisterGame(engine::Engine& engine);
 
 }  // namespace content

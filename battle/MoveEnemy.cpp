@@ -1,0 +1,183 @@
+#include "battle/MoveEnemy.h"
+
+#include <cmath>
+
+#include "battle/GameManagerBehavior.h"
+#include "battle/SceneClosing.h"
+#include "core/StoreKeys.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/inspect/Inspector.h"
+#include "engine/loop/Engine.h"
+#include "engine/scene/ObjectPool.h"
+#include "engine/store/ProgressStore.h"
+#include "platform/Vibration.h"
+
+namespace vornhold {
+
+namespace {
+
+// Waypoints are walked in the z = 0 plane; depth is set apart from the walk.
+engine::Vec3 Flat(engine::Vec3 v) {
+  return {v.x, v.y, 0};
+}
+
+constexpr float kArrivedSquared = 1e-10f;
+constexpr int32_t kSplitterBaseDamage = 3;
+
+}  // namespace
+
+void MoveEnemy::Awake() {
+  healthBar_ = gameObject().FindChild("HealthBar");
+  healthBarBackground_ = gameObject().FindChild("HealthBarBackground");
+}
+
+void MoveEnemy::Start() {
+  engine::GameObject* manager = engine().Find("GameManager");
+  gameManager = manager ? manager->GetComponent<GameManagerBehavior>() : nullptr;
+}
+
+void MoveEnemy::ShowHealthBar(bool shown) {
+  if (healthBar_) healthBar_->SetActive(shown);
+  if (healthBarBackground_) healthBarBackground_->SetActive(shown);
+}
+
+void MoveEnemy::Update() {
+  if (timeUnhideHealth > 0) {
+    timeUnhideHealth -= time().deltaTime;
+    ShowHealthBar(true);
+  } else {
+    ShowHealthBar(false);
+  }
+
+  current = currentWaypoint;
+  const auto count = static_cast<int32_t>(waypoints.size());
+  if (currentWaypoint < 0 || currentWaypoint + 1 >= count) return;
+  engine::GameObject* from = waypoints[static_cast<size_t>(currentWaypoint)].get();
+  engine::GameObject* to = waypoints[static_cast<size_t>(currentWaypoint) + 1].get();
+  if (!from || !to) return;
+
+  engine::Vec3 start;
+  if (beginMove != 0) {
+    start = Flat(transform().position());
+  } else {
+    // Wherever it was spawned, the enemy's first frame puts it on its path.
+    start = Flat(from->transform().position());
+    beginMove = 1;
+  }
+  const engine::Vec3 end = Flat(to->transform().position());
+
+  GameManagerBehavior* manager = gameManager.get();
+  if (!manager || !manager->gameOver)
+    transform().SetPosition(engine::Vec3::MoveTowards(start, end, speed * time().deltaTime));
+
+  const engine::Vec3 here = transform().position();
+  if ((here.xy() - end.xy()).LengthSquared() < kArrivedSquared) {
+    if (currentWaypoint < count - 2) {
+      ++currentWaypoint;
+      RotateIntoMoveDirection();
+    } else {
+      ReachBase();
+    }
+  }
+
+  if (engine::GameObject* passed = waypoints[static_cast<size_t>(current)].get()) {
+    const engine::Vec3 w = passed->transform().position();
+    engine::Vec3 p = transform().position();
+    if (p.y < w.y) {
+      p.z = w.z - 2;
+    } else if (p.y > w.y) {
+      p.z = 2;
+    }
+    transform().SetPosition(p);
+  }
+}
+
+void MoveEnemy::ReachBase() {
+  if (auto* cry = GetComponent<engine::AudioSource>()) cry->Play();
+  engine().pool().Recycle(gameObject());
+  if (GameManagerBehavior* manager = gameManager.get()) {
+    const int32_t damage = name() == "9Enemy(Clone)" ? kSplitterBaseDamage : 1;
+    manager->Health(manager->Health() - damage);
+  }
+  if (engine().store().GetInt(keys::kVibrate) == 1)
+    if (auto* motor = engine().service<platform::Vibration>()) motor->Vibrate();
+}
+
+int MoveEnemy::DirectionIndex(engine::Vec3 from, engine::Vec3 to) {
+  const engine::Vec3 d = to - from;
+  const float a = std::atan2(d.y, d.x) * 180.0f / 3.14159265358979f;
+  const float clockwise = a < 0 ? -a : 360.0f - a;
+  const auto k =
+      static_cast<int>(std::trunc((static_cast<double>(clockwise) + 22.5) * 8.0 / 360.0));
+  return k % kDirections;
+}
+
+void MoveEnemy::RotateIntoMoveDirection() {
+  const auto count = static_cast<int32_t>(waypoints.size());
+  if (currentWaypoint < 0 || currentWaypoint + 1 >= count) return;
+  engine::GameObject* from = waypoints[static_cast<size_t>(currentWaypoint)].get();
+  engine::GameObject* to = waypoints[static_cast<size_t>(currentWaypoint) + 1].get();
+  if (!from || !to) return;
+  const int k = DirectionIndex(from->transform().position(), to->transform().position());
+  const auto& children = gameObject().children();
+  if (lastStype >= 0 && static_cast<size_t>(lastStype) < children.size())
+    children[static_cast<size_t>(lastStype)]->SetActive(false);
+  if (static_cast<size_t>(k) < children.size()) children[static_cast<size_t>(k)]->SetActive(true);
+  lastStype = k;
+}
+
+float MoveEnemy::distanceToGoal() {
+  const auto count = static_cast<int32_t>(waypoints.size());
+  if (currentWaypoint < 0 || currentWaypoint + 1 >= count) return 0;
+  auto at = [&](int32_t i) {
+    engine::GameObject* w = waypoints[static_cast<size_t>(i)].get();
+    return w ? w->transform().position() : engine::Vec3{};
+  };
+  startPosition = transform().position();
+  float distance = engine::Vec3::Distance(startPosition, at(currentWaypoint + 1));
+  for (int32_t i = currentWaypoint + 1; i < count - 1; ++i)
+    distance += engine::Vec3::Distance(at(i), at(i + 1));
+  return distance;
+}
+
+void MoveEnemy::LeaveBehind(engine::TemplateRef effect, engine::Vec3 at) {
+  if (!effect) return;
+  engine().pool().Spawn(*effect).transform().SetPosition(at);
+}
+
+void MoveEnemy::OnDestroyZeus() {
+  const engine::Vec3 at = transform().position();
+  LeaveBehind(ZeusEffect, at);
+  LeaveBehind(MONEYBonus, at);
+}
+
+void MoveEnemy::OnDestroy() {
+  if (IsSceneClosing(gameObject())) return;
+  const engine::Vec3 at = transform().position();
+  LeaveBehind(Prefab_EnemyDestroy, at);
+  LeaveBehind(MONEYBonus, at);
+}
+
+void MoveEnemy::Inspect(engine::Inspector& in) {
+  in("waypoints", waypoints);
+  in("stypeEnemy", stypeEnemy);
+  in("currentWaypoint", currentWaypoint);
+  in("speed", speed);
+  in("speedDefault", speedDefault);
+  in("timeUnhideHealth", timeUnhideHealth);
+  in("positionZ", positionZ);
+  in("beginMove", beginMove);
+  in("current", current);
+  in("value", value);
+  in("lastStype", lastStype);
+  in("scoreBonus", scoreBonus);
+  in("indexSound", indexSound);
+  in("gameManager", gameManager);
+  in("startPosition", startPosition);
+  in("Prefab_EnemyDestroy", Prefab_EnemyDestroy);
+  in("MONEYBonus", MONEYBonus);
+  in("ZeusEffect", ZeusEffect);
+  in("isQuitting", isQuitting);
+}
+
+}  // namespace vornhold

@@ -1,0 +1,65 @@
+#include "content/GameData.h"
+
+#include <cstdio>
+#include <regex>
+#include <system_error>
+
+#include "content/DataError.h"
+
+namespace content {
+
+namespace {
+
+std::string LevelFileName(int number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "level%02d.json", number);
+  return name;
+}
+
+}  // namespace
+
+GameData LoadGameData(const std::filesystem::path& directory) {
+  GameData data;
+  data.directory = directory;
+  const std::filesystem::path enemies = directory / "enemies.json";
+  data.enemies = LoadEnemies(enemies, enemies.string(), GameData::kDeathSoundSets);
+
+  const std::filesystem::path levels = directory / "levels";
+  int count = 0;
+  while (count < GameData::kMaxLevels && std::filesystem::exists(levels / LevelFileName(count + 1)))
+    ++count;
+  if (count == 0)
+    throw DataError((levels / LevelFileName(1)).string() + ": is missing (no levels)");
+
+  // A level file out of sequence would silently never be played.
+  static const std::regex kLevelFile(R"(level(\d+)\.json)");
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(levels, ignored)) {
+    std::smatch m;
+    const std::string name = entry.path().filename().string();
+    if (!std::regex_match(name, m, kLevelFile)) continue;
+    const int number = std::stoi(m[1].str());
+    if (number < 1 || number > count || name != LevelFileName(number))
+      throw DataError(entry.path().string() + ": is out of sequence (levels are level01.json to " +
+                      LevelFileName(count) + ", numbered without gaps, at most " +
+                      std::to_string(GameData::kMaxLevels) + ")");
+  }
+  for (int n = 1; n <= count; ++n) {
+    const std::filesystem::path file = levels / LevelFileName(n);
+    data.levels.push_back(LoadLevel(file, file.string(), n, data.enemies));
+  }
+  return data;
+}
+
+std::filesystem::path FindDataDirectory(const std::filesystem::path& executable) {
+  std::error_code ec;
+  if (!executable.empty()) {
+    const std::filesystem::path dir =
+        std::filesystem::weakly_canonical(executable, ec).parent_path();
+    for (const auto& candidate : {dir / "data", dir.parent_path() / "data"})
+      if (std::filesystem::exists(candidate / "enemies.json", ec)) return candidate;
+  }
+  return std::filesystem::path(VH_SOURCE_DIR) / "data";
+}
+
+}  // namespace content

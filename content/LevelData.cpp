@@ -1,0 +1,158 @@
+#include "content/LevelData.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "content/EnemyData.h"
+#include "content/JsonReader.h"
+
+namespace content {
+
+namespace {
+
+using Json = nlohmann::json;
+using R = JsonReader;
+
+constexpr int kMaxSpots = 24;
+constexpr float kMaxInterval = 600.0f;
+constexpr int32_t kMaxGroupSize = 500;
+constexpr int32_t kMaxPathCode = 7;
+
+std::vector<engine::Vec2> ReadPolyline(const R& r, const Json& v, const std::string& path) {
+  r.RequireArray(v, path);
+  if (v.size() < 2) r.Fail(path, "needs at least 2 waypoints, has " + std::to_string(v.size()));
+  std::vector<engine::Vec2> points;
+  for (size_t i = 0; i < v.size(); ++i) points.push_back(r.Point(v[i], R::At(path, i)));
+  return points;
+}
+
+std::array<int32_t, LevelData::kGrades> ReadPerGrade(const R& r, const Json& root,
+                                                     std::string_view key, int32_t min) {
+  const Json& v = r.Require(root, "", key);
+  if (!v.is_array() || v.size() != LevelData::kGrades)
+    r.Fail(key, "should be 3 whole numbers [Easy, Medium, Hard], got " + v.dump());
+  std::array<int32_t, LevelData::kGrades> out{};
+  for (size_t i = 0; i < out.size(); ++i)
+    out[i] = r.Int(v[i], R::At(key, i), min, std::numeric_limits<int32_t>::max());
+  return out;
+}
+
+// Which paths a path code sends enemies along (1-based).
+std::vector<int> PathsOfCode(int32_t code) {
+  switch (code) {
+    case 5:
+      return {3, 4};
+    case 6:
+      return {5};
+    case 7:
+      return {1, 2};
+    default:
+      return {code};
+  }
+}
+
+WaveData ReadWave(const R& r, const Json& v, const std::string& path, const EnemyTable& enemies,
+                  size_t pathCount) {
+  r.RequireObject(v, path);
+  r.OnlyKnown(v, path, {"enemyPrefab", "spawnInterval", "maxEnemies", "numberWave"});
+  const std::string kinds = R::At(path, "enemyPrefab");
+  const Json& prefab = r.Require(v, path, "enemyPrefab");
+  r.RequireArray(prefab, kinds);
+  for (const char* key : {"spawnInterval", "maxEnemies", "numberWave"}) {
+    const Json& list = r.Require(v, path, key);
+    r.RequireArray(list, R::At(path, key));
+    if (list.size() != prefab.size())
+      r.Fail(R::At(path, key), "has " + std::to_string(list.size()) + " entries, enemyPrefab has " +
+                                   std::to_string(prefab.size()));
+  }
+  WaveData w;
+  for (size_t g = 0; g < prefab.size(); ++g) {
+    const std::string at = R::At(kinds, g);
+    std::string name = r.String(prefab[g], at);
+    if (!enemies.Find(name))
+      r.Fail(at, "names \"" + name + "\", which is not a kind of enemies.json");
+    w.enemyPrefab.push_back(std::move(name));
+    w.spawnInterval.push_back(
+        r.Number(v["spawnInterval"][g], R::At(R::At(path, "spawnInterval"), g), 0, kMaxInterval));
+    w.maxEnemies.push_back(
+        r.Int(v["maxEnemies"][g], R::At(R::At(path, "maxEnemies"), g), 0, kMaxGroupSize));
+    const std::string codeAt = R::At(R::At(path, "numberWave"), g);
+    const int32_t code = r.Int(v["numberWave"][g], codeAt, 1, kMaxPathCode);
+    for (int needed : PathsOfCode(code))
+      if (static_cast<size_t>(needed) > pathCount)
+        r.Fail(codeAt, "is " + std::to_string(code) + ", which sends enemies along path " +
+                           std::to_string(needed) + ", but the level has " +
+                           std::to_string(pathCount) + " path(s)");
+    w.numberWave.push_back(code);
+  }
+  return w;
+}
+
+}  // namespace
+
+size_t LevelData::maxGroups() const {
+  size_t groups = 0;
+  for (const WaveData& w : waves) groups = std::max(groups, w.enemyPrefab.size());
+  return groups;
+}
+
+LevelData LoadLevel(const std::filesystem::path& file, const std::string& label, int32_t number,
+                    const EnemyTable& enemies) {
+  const R r(label);
+  const Json root = r.Load(file);
+  r.OnlyKnown(root, "",
+              {"name", "paths", "base", "spots", "money", "health", "timeBetweenWaves", "timeUp",
+               "waves", "deco"});
+  LevelData level;
+  level.file = label;
+  level.number = number;
+  level.name = r.String(r.Require(root, "", "name"), "name");
+
+  const Json& paths = r.Require(root, "", "paths");
+  r.RequireArray(paths, "paths");
+  if (paths.empty() || paths.size() > LevelData::kMaxPaths)
+    r.Fail("paths", "should hold 1 to 5 paths, has " + std::to_string(paths.size()));
+  for (size_t i = 0; i < paths.size(); ++i)
+    level.paths.push_back(ReadPolyline(r, paths[i], R::At("paths", i)));
+
+  level.base = r.Point(r.Require(root, "", "base"), "base");
+
+  const Json& spots = r.Require(root, "", "spots");
+  r.RequireArray(spots, "spots");
+  if (spots.empty() || spots.size() > kMaxSpots)
+    r.Fail("spots", "should hold 1 to " + std::to_string(kMaxSpots) + " build spots, has " +
+                        std::to_string(spots.size()));
+  for (size_t i = 0; i < spots.size(); ++i)
+    level.spots.push_back(r.Point(spots[i], R::At("spots", i)));
+
+  level.money = ReadPerGrade(r, root, "money", 0);
+  level.health = ReadPerGrade(r, root, "health", 1);
+  if (const Json* gap = r.Optional(root, "timeBetweenWaves"))
+    level.timeBetweenWaves = r.Int(*gap, "timeBetweenWaves", 1, 60);
+  if (const Json* clock = r.Optional(root, "timeUp"))
+    level.timeUp = r.Number(*clock, "timeUp", 1, 3600);
+
+  const Json& waves = r.Require(root, "", "waves");
+  r.RequireArray(waves, "waves");
+  if (waves.empty()) r.Fail("waves", "should hold at least one wave");
+  for (size_t i = 0; i < waves.size(); ++i)
+    level.waves.push_back(ReadWave(r, waves[i], R::At("waves", i), enemies, level.paths.size()));
+
+  if (const Json* deco = r.Optional(root, "deco")) {
+    r.RequireArray(*deco, "deco");
+    for (size_t i = 0; i < deco->size(); ++i) {
+      const std::string at = R::At("deco", i);
+      const Json& d = (*deco)[i];
+      r.RequireObject(d, at);
+      r.OnlyKnown(d, at, {"sprite", "at"});
+      DecoData item{r.String(r.Require(d, at, "sprite"), R::At(at, "sprite")),
+                    r.Point(r.Require(d, at, "at"), R::At(at, "at"))};
+      if (!item.sprite.starts_with("deco/"))
+        r.Fail(R::At(at, "sprite"), "should name a deco/... sprite, got \"" + item.sprite + "\"");
+      level.deco.push_back(std::move(item));
+    }
+  }
+  return level;
+}
+
+}  // namespace content

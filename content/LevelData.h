@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vec.h"
+
+namespace content {
+
+struct EnemyTable;
+
+// One wave as the designer writes it: four parallel lists, one entry per
+// enemy group. The format is documented in data/levels/README.md.
+struct WaveData {
+  std::vector<std::string> enemyPrefab;  // enemy kind names
+  std::vector<float> spawnInterval;      // seconds between two spawns, at Easy
+  std::vector<int32_t> maxEnemies;
+  std::vector<int32_t> numberWave;  // path code 1..7
+};
+
+struct DecoData {
+  std::string sprite;
+  engine::Vec2 at;
+};
+
+struct LevelData {
+  static constexpr int kMaxPaths = 5;
+  static constexpr int kGrades = 3;
+
+  std::string file;    // as named in messages
+  int32_t number = 0;  // 1-based; the level's build index is the same number
+  std::string name;
+  std::vector<std::vector<engine::Vec2>> paths;  // world units; path 1 first
+  engine::Vec2 base;
+  std::vector<engine::Vec2> spots;
+  std::array<int32_t, kGrades> money{};  // Easy, Medium, Hard
+  std::array<int32_t, kGrades> health{};
+  int32_t timeBetweenWaves = 5;
+  float timeUp = 0;  // above 0: a timed level with this many seconds on its clock
+  std::vector<WaveData> waves;
+  std::vector<DecoData> deco;
+
+  bool timed() const { return timeUp > 0; }
+  // The largest number of groups in any wave: the size of the spawner's
+  // per-group arrays.
+  size_t maxGroups() const;
+};
+
+// Reads and checks one level file. Throws DataError naming `label` and the field.
+LevelData LoadLevel(const std::filesystem::path& file, const std::string& label, int32_t number,
+                    const EnemyTable& enemies);
+
+}  // namespace content

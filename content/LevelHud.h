@@ -1,0 +1,47 @@
+#pragma once
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace content {
+
+// The level's screen-space objects, for wiring while the scene is built.
+struct Hud {
+  // The level state's labels.
+  engine::Text* MONEYLabel = nullptr;
+  engine::Text* healthLabel = nullptr;
+  engine::Text* scoreIngame = nullptr;
+  engine::Text* waveLabel = nullptr;
+  engine::Text* waveMax = nullptr;
+  engine::Text* finalwave = nullptr;
+  engine::Text* Level_Infor = nullptr;
+  engine::Text* KilledText = nullptr;
+  // The spawner's: the groups holding the wave labels, shown once the first
+  // wave starts, and the two countdown banners.
+  engine::Text* CurrentWave = nullptr;
+  engine::Text* LengthWave = nullptr;
+  engine::Text* FinalWave = nullptr;
+  engine::Text* timeBetween2Turn = nullptr;
+  engine::Button* btn_NextWave = nullptr;
+  // The end panels: inactive, parked above the screen so that sliding their
+  // anchored position to (0, 0) brings them in.
+  engine::GameObject* panel_Victory = nullptr;
+  engine::GameObject* panel_GameOver = nullptr;
+};
+
+// Anchored position of a parked end panel.
+inline constexpr float kPanelParkedY = 900;
+
+// Top bar: money, base health, wave, score, kills and the level caption.
+void BuildHudLabels(engine::GameObject& canvas, Hud& hud);
+// The opening countdown and the between-waves countdown, centre screen.
+void BuildBanners(engine::GameObject& canvas, Hud& hud);
+void BuildNextWaveButton(engine::GameObject& canvas, Hud& hud);
+// "VictoryPanel" (Title, Score, Money/Value, Finish) and "DefeatPanel"
+// (Title, Finish), both inactive.
+void BuildPanels(engine::GameObject& canvas, Hud& hud);
+
+}  // namespace content

@@ -1,0 +1,15 @@
+#include "core/Achievement.h"
+
+#include "engine/inspect/Inspector.h"
+
+namespace vornhold {
+
+void Achievement::Inspect(engine::Inspector& in) {
+  in("infor1", infor1);
+  in("infor2", infor2);
+  in("key", key);
+  in("money", money);
+  in("totalProgress", totalProgress);
+}
+
+}  // namespace vornhold

@@ -1,0 +1,37 @@
+#include "core/ProgressDefaults.h"
+
+#include "core/StoreKeys.h"
+#include "engine/store/ProgressStore.h"
+
+namespace vornhold {
+
+void WriteSettingsDefaults(engine::ProgressStore& store) {
+  store.SetInt(keys::kMusic, 1);
+  store.SetInt(keys::kSound, 1);
+  store.SetInt(keys::kGrid, 1);
+  store.SetInt(keys::kVibrate, 1);
+}
+
+void WriteFirstRunValues(engine::ProgressStore& store) {
+  WriteSettingsDefaults(store);
+  store.SetInt(keys::kFirstOnApp, 1);
+  store.SetString(keys::kNumberGun, "10000");
+  store.SetInt(keys::kMoney, 500);
+}
+
+void WriteShopInitialValues(engine::ProgressStore& store) {
+  for (int kind = 1; kind <= keys::kTowerKinds; ++kind) store.SetFloat(keys::StarKey(kind), 0.0f);
+  for (int kind = 1; kind <= keys::kTowerKinds; ++kind)
+    store.SetFloat(keys::MachineDamageKey(kind), 1.0f);
+  for (int kind = 1; kind <= keys::kTowerKinds; ++kind)
+    store.SetFloat(keys::MachineRateKey(kind), 1.0f);
+  store.SetInt(keys::kGems, 0);
+}
+
+void WriteResetValues(engine::ProgressStore& store) {
+  store.DeleteAll();
+  WriteFirstRunValues(store);
+  WriteShopInitialValues(store);
+}
+
+}  // namespace vornhold

@@ -1,0 +1,182 @@
+#include "battle/MoveEnemy.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/MONEYBonus.h"
+#include "platform/RecordingVibration.h"
+#include "tests/battle/BattleWorld.h"
+
+namespace {
+
+using battle_test::BattleWorld;
+using battle_test::Ref;
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+using vornhold::MoveEnemy;
+
+class Walk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world.Load();
+    world.Frames(1);
+    world.engine.SetService<vornhold::platform::Vibration>(&motor);
+    walker = world.EnemyTemplate("1Enemy", 100, 3);
+    splitter = world.EnemyTemplate("9Enemy", 100, 3);
+  }
+  MoveEnemy& Move(GameObject& e) { return *e.GetComponent<MoveEnemy>(); }
+  int ActiveDirection(GameObject& e) {
+    int shown = -1;
+    for (int k = 0; k < 8; ++k)
+      if (e.children()[k]->activeSelf()) shown = shown == -1 ? k : -2;
+    return shown;
+  }
+
+  BattleWorld world;
+  vornhold::platform::RecordingVibration motor;
+  engine::TemplateRef walker = nullptr;
+  engine::TemplateRef splitter = nullptr;
+};
+
+TEST_F(Walk, FirstFramePlacesTheEnemyOnItsPathWhereverItWasSpawned) {
+  GameObject& e = world.SpawnEnemy(walker, world.MakePath({{-4, 1}, {4, 1}}));
+  EXPECT_EQ(e.transform().position().y, -50);
+  world.Frames(1);
+  EXPECT_NEAR(e.transform().position().x, -4 + 3.0f / 60, 1e-5);
+  EXPECT_EQ(e.transform().position().y, 1);
+  EXPECT_EQ(Move(e).beginMove, 1);
+}
+
+TEST_F(Walk, DirectionChildFollowsTheSegment) {
+  struct Case {
+    Vec2 to;
+    int child;
+  };
+  const Case cases[] = {{{0, 1}, 6},  {{0, -1}, 2},  {{1, 0}, 0},  {{-1, 0}, 4},
+                        {{1, -1}, 1}, {{-1, -1}, 3}, {{-1, 1}, 5}, {{1, 1}, 7}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(MoveEnemy::DirectionIndex({0, 0, 0}, {c.to.x, c.to.y, 0}), c.child)
+        << c.to.x << "," << c.to.y;
+    GameObject& e = world.SpawnEnemy(walker, world.MakePath({{0, 0}, c.to, {0, 0}}));
+    Move(e).currentWaypoint = 0;
+    Move(e).RotateIntoMoveDirection();
+    EXPECT_EQ(ActiveDirection(e), c.child);
+    EXPECT_EQ(Move(e).lastStype, c.child);
+  }
+}
+
+TEST_F(Walk, TurnsAtEachWaypointAndTakesOneHealthAtTheBase) {
+  world.store.SetInt("Vibrate", 1);
+  GameObject& e = world.SpawnEnemy(walker, world.MakePath({{0, 0}, {1, 0}, {1, -1}}));
+  Ref<GameObject> handle = e.ref();
+  const int32_t health = world.gm->Health();
+  world.Frames(1 + 21);
+  EXPECT_EQ(Move(e).currentWaypoint, 1);
+  EXPECT_EQ(ActiveDirection(e), 2) << "now walking down";
+  world.Frames(20);
+  EXPECT_FALSE(handle) << "recycled at the base";
+  EXPECT_EQ(world.gm->Health(), health - 1);
+  EXPECT_EQ(motor.count(), 1);
+}
+
+TEST_F(Walk, TheSplitterCostsThreeAtTheBaseAndDoesNotSplit) {
+  world.store.SetInt("Vibrate", 0);
+  GameObject& e = world.SpawnEnemy(splitter, world.MakePath({{0, 0}, {0.5f, 0}}));
+  EXPECT_EQ(e.name(), "9Enemy(Clone)");
+  const int32_t health = world.gm->Health();
+  world.Frames(12);
+  EXPECT_EQ(world.gm->Health(), health - 3);
+  EXPECT_EQ(world.engine.FindWithTag("Enemy"), nullptr) << "no split without a kill";
+  EXPECT_EQ(motor.count(), 0);
+}
+
+TEST_F(Walk, TwoWaypointsAreOneSegmentWithNoTurn) {
+  GameObject& e = world.SpawnEnemy(walker, world.MakePath({{0, 0}, {0, 1}}));
+  const Ref<GameObject> handle = e.ref();
+  world.Frames(19);
+  ASSERT_TRUE(handle);
+  EXPECT_EQ(ActiveDirection(e), 0) << "the template's child until a waypoint is passed";
+  world.Frames(2);
+  EXPECT_FALSE(handle);
+}
+
+TEST_F(Walk, StandsStillAfterGameOverWhileTheBarStillHides) {
+  GameObject& e = world.SpawnEnemy(walker, world.MakePath({{0, 0}, {5, 0}}));
+  world.Frames(10);
+  Move(e).timeUnhideHealth = 0.1f;
+  world.gm->gameOver = true;
+  const Vec3 at = e.transform().position();
+  world.Frames(3);
+  EXPECT_TRUE(e.FindChild("HealthBar")->activeSelf());
+  world.Frames(10);
+  EXPECT_EQ(e.transform().position(), at);
+  EXPECT_FALSE(e.FindChild("HealthBar")->activeSelf());
+  EXPECT_FALSE(e.FindChild("HealthBarBackground")->activeSelf());
+}
+
+TEST_F(Walk, AHitShowsTheBarForItsTime) {
+  GameObject& e = world.SpawnEnemy(walker, world.MakePath({{0, 0}, {50, 0}}));
+  world.Frames(2);
+  Move(e).timeUnhideHealth = 0.8f;
+  int shown = 0;
+  for (int i = 0; i < 120; ++i) {
+    world.Frames(1);
+    shown += e.FindChild("HealthBar")->activeSelf();
+  }
+  EXPECT_NEAR(shown, 48, 1);
+}
+
+TEST_F(Walk, DepthFollowsTheLastWaypointPassed) {
+  GameObject& up = world.SpawnEnemy(walker, world.MakePath({{0, 0}, {0, 5}}));
+  GameObject& down = world.SpawnEnemy(walker, world.MakePath({{0, 0}, {0, -5}}));
+  GameObject& level = world.SpawnEnemy(walker, world.MakePath({{0, 0}, {5, 0}}));
+  level.transform().localPosition.z = 7;
+  world.Frames(3);
+  EXPECT_EQ(up.transform().position().z, 2);
+  EXPECT_EQ(down.transform().position().z, -2);
+  EXPECT_EQ(level.transform().position().z, 0) << "the walk itself is in the z = 0 plane";
+}
+
+TEST_F(Walk, DistanceToGoalIsThePathStillAhead) {
+  GameObject& e = world.SpawnEnemy(walker, world.MakePath({{0, 0}, {3, 0}, {3, 4}, {6, 4}}));
+  e.transform().localPosition = {1, 0, 0};
+  EXPECT_FLOAT_EQ(Move(e).distanceToGoal(), 2 + 4 + 3);
+  Move(e).currentWaypoint = 2;
+  e.transform().localPosition = {4, 4, 0};
+  EXPECT_FLOAT_EQ(Move(e).distanceToGoal(), 2);
+}
+
+TEST_F(Walk, DestructionLeavesTheDeathEffectAndAMoneySignThatRisesAndGoes) {
+  engine::TemplateRef sign = &world.engine.templates().Add(
+      "MONEYBonus", [](GameObject& root) { root.AddComponent<vornhold::MONEYBonus>(); });
+  world.moneySign = sign;
+  GameObject& e = world.SpawnEnemy(walker, world.MakePath({{2, 1}, {9, 1}}));
+  world.Frames(2);
+  world.gm->gameOver = true;  // holds it where it is destroyed
+  const Vec3 at = e.transform().position();
+  world.engine.Destroy(e);
+  world.Frames(1);
+  GameObject* effect = world.engine.Find("EnemyDestroy(Clone)");
+  GameObject* money = world.engine.Find("MONEYBonus(Clone)");
+  ASSERT_NE(effect, nullptr);
+  ASSERT_NE(money, nullptr);
+  EXPECT_EQ(effect->transform().position(), at);
+  const Ref<GameObject> moneyRef = money->ref();
+  world.Frames(17);
+  ASSERT_TRUE(moneyRef);
+  EXPECT_NEAR(money->transform().position().y - at.y, 3.5f * 17 / 60, 1e-3);
+  world.Frames(1);
+  EXPECT_FALSE(moneyRef) << "gone 0.3 s after it appeared";
+}
+
+TEST_F(Walk, LeavingTheSceneLeavesNothingBehind) {
+  for (int i = 0; i < 3; ++i) world.SpawnEnemy(walker, world.MakePath({{0, 0}, {9, 0}}));
+  world.Frames(3);
+  world.engine.LoadSceneNow("Battle");
+  world.Frames(2);
+  EXPECT_EQ(world.engine.Find("EnemyDestroy(Clone)"), nullptr);
+  EXPECT_EQ(world.engine.Find("MONEYBonus(Clone)"), nullptr);
+  EXPECT_EQ(world.engine.FindWithTag("Enemy"), nullptr);
+}
+
+}  // namespace

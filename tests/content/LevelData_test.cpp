@@ -1,0 +1,257 @@
+#include "content/LevelData.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "content/DataError.h"
+#include "content/GameData.h"
+#include "tests/engine/StoreTestSupport.h"
+
+namespace content {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path kShipped = fs::path(VH_SOURCE_DIR) / "data";
+
+json ValidLevel() {
+  return json::parse(R"({
+    "name": "Test Field",
+    "paths": [[[-10, 0], [0, 0], [7, 0]], [[-10, 2], [0, 2], [7, 0]]],
+    "base": [7.5, 0],
+    "spots": [[-5, 1.2], [2, -1.5], [4, 1.8]],
+    "money": [200, 180, 160],
+    "health": [20, 15, 10],
+    "waves": [
+      {"enemyPrefab": ["1Enemy"], "spawnInterval": [1.0], "maxEnemies": [5], "numberWave": [1]},
+      {"enemyPrefab": ["2Enemy", "7Enemy", "8Enemy"], "spawnInterval": [1, 2, 3],
+       "maxEnemies": [4, 2, 1], "numberWave": [7, 2, 1]}
+    ]
+  })");
+}
+
+// A data directory holding the shipped enemies and the given level files.
+class DataDir {
+ public:
+  DataDir() {
+    fs::create_directories(dir_.path() / "levels");
+    fs::copy_file(kShipped / "enemies.json", dir_.path() / "enemies.json");
+  }
+  void Write(const std::string& relative, const std::string& text) {
+    std::ofstream(dir_.path() / relative) << text;
+  }
+  const fs::path& path() const { return dir_.path(); }
+
+ private:
+  store_test::TempDir dir_;
+};
+
+std::string LoadError(const fs::path& dir) {
+  try {
+    LoadGameData(dir);
+  } catch (const DataError& e) {
+    return e.what();
+  }
+  return "(loaded)";
+}
+
+struct BadLevel {
+  const char* what;
+  std::function<void(json&)> spoil;
+  const char* message;  // after "levels/level01.json: "; details may follow
+};
+
+TEST(LevelFile, EachMistakeNamesTheFileAndTheField) {
+  const BadLevel cases[] = {
+      {"parallel lists",
+       [](json& l) {
+         l["waves"][1]["maxEnemies"] = {4, 2};
+       },
+       "waves[1].maxEnemies has 2 entries, enemyPrefab has 3"},
+      {"missing", [](json& l) { l.erase("money"); }, "money is missing"},
+      {"per grade",
+       [](json& l) {
+         l["money"] = {200, 180};
+       },
+       "money should be 3 whole numbers [Easy, Medium, Hard]"},
+      {"no health", [](json& l) { l["health"][1] = 0; },
+       "health[1] should be a whole number of at least 1, got 0"},
+      {"unknown kind", [](json& l) { l["waves"][0]["enemyPrefab"][0] = "10Enemy"; },
+       "waves[0].enemyPrefab[0] names \"10Enemy\", which is not a kind of enemies.json"},
+      {"path code range", [](json& l) { l["waves"][0]["numberWave"][0] = 8; },
+       "waves[0].numberWave[0] should be a whole number from 1 to 7, got 8"},
+      {"path code needs paths", [](json& l) { l["waves"][1]["numberWave"][0] = 5; },
+       "waves[1].numberWave[0] is 5, which sends enemies along path 3, but the level has 2 "
+       "path(s)"},
+      {"too many paths",
+       [](json& l) {
+         for (int i = 0; i < 4; ++i) l["paths"].push_back(l["paths"][0]);
+       },
+       "paths should hold 1 to 5 paths, has 6"},
+      {"short path",
+       [](json& l) {
+         l["paths"][1] = {{0, 0}};
+       },
+       "paths[1] needs at least 2 waypoints"},
+      {"spot", [](json& l) { l["spots"][2] = {4}; }, "spots[2] should be a point [x, y], got [4]"},
+      {"interval", [](json& l) { l["waves"][0]["spawnInterval"][0] = -1; },
+       "waves[0].spawnInterval[0] should be a number from 0 to 600, got -1"},
+      {"count", [](json& l) { l["waves"][0]["maxEnemies"][0] = 2.5; },
+       "waves[0].maxEnemies[0] should be a whole number from 0 to 500, got 2.5"},
+      {"misspelt", [](json& l) { l["wave"] = l["waves"]; }, "wave is not a known field"},
+      {"no waves", [](json& l) { l["waves"] = json::array(); },
+       "waves should hold at least one wave"},
+      {"clock", [](json& l) { l["timeUp"] = 0; },
+       "timeUp should be a number from 1 to 3600, got 0"},
+  };
+  for (const BadLevel& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataDir data;
+    json level = ValidLevel();
+    c.spoil(level);
+    data.Write("levels/level01.json", level.dump());
+    const std::string file = (data.path() / "levels" / "level01.json").string();
+    const std::string message = LoadError(data.path());
+    EXPECT_TRUE(message.starts_with(file + ": " + c.message)) << message;
+  }
+}
+
+TEST(LevelFile, BrokenJsonAndGapsInTheNumberingStopTheLoad) {
+  DataDir data;
+  data.Write("levels/level01.json", ValidLevel().dump());
+  data.Write("levels/level02.json", "{ \"name\": ");
+  EXPECT_NE(LoadError(data.path()).find("level02.json: is not valid JSON"), std::string::npos);
+  data.Write("levels/level02.json", ValidLevel().dump());
+  data.Write("levels/level04.json", ValidLevel().dump());
+  EXPECT_NE(LoadError(data.path()).find("level04.json: is out of sequence"), std::string::npos);
+}
+
+TEST(LevelFile, AValidLevelReadsAsWritten) {
+  DataDir data;
+  json level = ValidLevel();
+  level["timeUp"] = 120;
+  data.Write("levels/level01.json", level.dump());
+  const GameData game = LoadGameData(data.path());
+  ASSERT_EQ(game.levels.size(), 1u);
+  const LevelData& l = game.levels[0];
+  EXPECT_EQ(l.number, 1);
+  EXPECT_EQ(l.paths.size(), 2u);
+  EXPECT_EQ(l.spots[1], (engine::Vec2{2, -1.5f}));
+  EXPECT_EQ(l.money[2], 160);
+  EXPECT_EQ(l.timeBetweenWaves, 5) << "the default";
+  EXPECT_TRUE(l.timed());
+  EXPECT_EQ(l.maxGroups(), 3u);
+  EXPECT_EQ(l.waves[1].numberWave, (std::vector<int32_t>{7, 2, 1}));
+}
+
+struct BadEnemies {
+  const char* what;
+  std::function<void(json&)> spoil;
+  const char* message;
+};
+
+TEST(EnemyFile, TheKindsTheBattleNeedsAreChecked) {
+  const BadEnemies cases[] = {
+      {"golem missing", [](json& e) { e["kinds"].erase("8Enemy"); },
+       "kinds.8Enemy is missing (kinds 1Enemy to 9Enemy are needed)"},
+      {"split into itself", [](json& e) { e["kinds"]["9Enemy"]["splitsInto"] = "9Enemy"; },
+       "kinds.9Enemy.splitsInto cannot name 9Enemy itself"},
+      {"split into nothing", [](json& e) { e["kinds"]["9Enemy"]["splitsInto"] = "Ghost"; },
+       "kinds.9Enemy.splitsInto names \"Ghost\", which is not a kind"},
+      {"the split-off splits", [](json& e) { e["kinds"]["9sEnemy"]["splitsInto"] = "1Enemy"; },
+       "kinds.9sEnemy.splitsInto is only for \"9Enemy\", the splitting kind"},
+      {"sound set", [](json& e) { e["kinds"]["3Enemy"]["indexSound"] = 9; },
+       "kinds.3Enemy.indexSound should be a whole number from 0 to 8, got 9"},
+      {"speed", [](json& e) { e["kinds"]["1Enemy"]["speed"] = 0; },
+       "kinds.1Enemy.speed should be a number from 0.05 to 20, got 0"},
+  };
+  for (const BadEnemies& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataDir data;
+    data.Write("levels/level01.json", ValidLevel().dump());
+    json enemies = json::parse(store_test::ReadFile(kShipped / "enemies.json"));
+    c.spoil(enemies);
+    data.Write("enemies.json", enemies.dump());
+    EXPECT_EQ(LoadError(data.path()), (data.path() / "enemies.json").string() + ": " + c.message);
+  }
+}
+
+// --- the shipped levels -------------------------------------------------------
+
+float SegmentDistance(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
+  const engine::Vec2 d = b - a;
+  const float length2 = d.LengthSquared();
+  float t = length2 > 0 ? ((p.x - a.x) * d.x + (p.y - a.y) * d.y) / length2 : 0;
+  t = std::clamp(t, 0.0f, 1.0f);
+  return (p - (a + d * t)).Length();
+}
+
+class Shipped : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { data = new GameData(LoadGameData(kShipped)); }
+  static void TearDownTestSuite() { delete data; }
+  static GameData* data;
+};
+GameData* Shipped::data = nullptr;
+
+TEST_F(Shipped, LevelsOneToThreeAndTheSplitterLoad) {
+  ASSERT_GE(data->levels.size(), 3u);
+  for (size_t i = 0; i < data->levels.size(); ++i) EXPECT_EQ(data->levels[i].number, int(i + 1));
+  const EnemyKind* splitter = data->enemies.Find("9Enemy");
+  ASSERT_NE(splitter, nullptr);
+  const EnemyKind* child = data->enemies.Find(splitter->splitsInto);
+  ASSERT_NE(child, nullptr);
+  EXPECT_TRUE(child->splitsInto.empty());
+}
+
+// A road is about 1.1 units wide and a spot 1 unit: a spot closer than that
+// to a road's middle would stand on it.
+TEST_F(Shipped, EverySpotStandsOffTheRoadsApartAndOnScreen) {
+  constexpr float kClearOfRoad = 1.1f;
+  for (const LevelData& level : data->levels) {
+    SCOPED_TRACE(level.file);
+    for (size_t s = 0; s < level.spots.size(); ++s) {
+      const engine::Vec2 spot = level.spots[s];
+      for (const auto& path : level.paths)
+        for (size_t i = 0; i + 1 < path.size(); ++i)
+          EXPECT_GE(SegmentDistance(spot, path[i], path[i + 1]), kClearOfRoad) << "spot " << s;
+      for (size_t t = s + 1; t < level.spots.size(); ++t)
+        EXPECT_GE((spot - level.spots[t]).Length(), 1.05f) << "spots " << s << " and " << t;
+      EXPECT_LE(std::abs(spot.x) + 0.5f, 8.89f) << "spot " << s;
+      EXPECT_LE(std::abs(spot.y) + 0.5f, 5.0f) << "spot " << s;
+    }
+  }
+}
+
+// Enemies show the template's east-facing sprite until their first
+// waypoint, so every road starts off screen heading east.
+TEST_F(Shipped, EveryRoadEntersFromTheLeftAndEndsAtTheBase) {
+  for (const LevelData& level : data->levels) {
+    SCOPED_TRACE(level.file);
+    for (const auto& path : level.paths) {
+      EXPECT_LT(path[0].x, -8.89f);
+      EXPECT_EQ(path[0].y, path[1].y);
+      EXPECT_GT(path[1].x, path[0].x);
+      EXPECT_LT((path.back() - level.base).Length(), 1.0f);
+    }
+  }
+}
+
+TEST_F(Shipped, WithoutTowersTheBaseFallsAtEveryGrade) {
+  for (const LevelData& level : data->levels) {
+    int32_t damage = 0;
+    for (const WaveData& w : level.waves)
+      for (size_t g = 0; g < w.enemyPrefab.size(); ++g)
+        damage += w.maxEnemies[g] * (w.enemyPrefab[g] == "9Enemy" ? 3 : 1);
+    for (int32_t health : level.health) EXPECT_GT(damage, 2 * health) << level.file;
+  }
+}
+
+}  // namespace
+}  // namespace content

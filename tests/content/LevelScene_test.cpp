@@ -1,0 +1,177 @@
+#include "content/LevelScene.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "battle/GameManagerBehavior.h"
+#include "battle/HealthBar.h"
+#include "battle/MoveEnemy.h"
+#include "battle/OnDesTroyOtoBoom.h"
+#include "battle/SpawnEnemy.h"
+#include "content/Game.h"
+#include "content/GameData.h"
+#include "content/art/ArtLibrary.h"
+#include "core/SoundManager.h"
+#include "engine/loop/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/store/ProgressStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+
+class Scenes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    data = std::make_shared<const GameData>(
+        LoadGameData(std::filesystem::path(VH_SOURCE_DIR) / "data"));
+    engine.SetStore(store);
+    store.SetInt("Grade", 2);
+    RegisterGame(engine, data);
+  }
+  template <class T>
+  T& Only() {
+    T* found = engine.FindObjectOfType<T>();
+    EXPECT_NE(found, nullptr);
+    return *found;
+  }
+  engine::ProgressStore store;
+  engine::Engine engine;
+  std::shared_ptr<const GameData> data;
+};
+
+TEST_F(Scenes, BuildListIsTheMenuThenEveryLevel) {
+  engine::SceneManager& scenes = engine.sceneManager();
+  ASSERT_EQ(scenes.sceneCountInBuildSettings(), 1 + static_cast<int>(data->levels.size()));
+  EXPECT_EQ(scenes.NameOf(0), "GameMenu");
+  EXPECT_EQ(scenes.NameOf(1), "Level01");
+  EXPECT_EQ(scenes.NameOf(3), "Level03");
+  engine.LoadSceneNow(0);
+  EXPECT_EQ(Only<vornhold::GameManagerBehavior>().scenesValue, 0);
+  EXPECT_EQ(vornhold::SoundManager::instance.get(), &Only<vornhold::SoundManager>());
+  EXPECT_EQ(store.GetInt("FirstOnApp"), 1) << "the menu's first-run values";
+}
+
+TEST_F(Scenes, ALevelHoldsItsSpotsPathsStateAndSpawnerFromItsFile) {
+  for (const LevelData& level : data->levels) {
+    SCOPED_TRACE(level.file);
+    engine.LoadSceneNow(level.number);
+    GameObject* spots = engine.Find("Spots");
+    ASSERT_NE(spots, nullptr);
+    ASSERT_EQ(spots->children().size(), level.spots.size());
+    for (size_t i = 0; i < level.spots.size(); ++i) {
+      GameObject& spot = *spots->children()[i];
+      EXPECT_EQ(spot.name(), "Spot");
+      EXPECT_EQ(spot.transform().position().xy(), level.spots[i]);
+      auto* area = spot.GetComponent<engine::BoxCollider2D>();
+      ASSERT_NE(area, nullptr);
+      EXPECT_TRUE(area->isTrigger);
+      EXPECT_EQ(area->size, (engine::Vec2{1, 1}));
+      EXPECT_EQ(spot.GetComponent<engine::SpriteRenderer>()->sprite, "spot");
+    }
+    auto& gm = Only<vornhold::GameManagerBehavior>();
+    EXPECT_EQ(gm.scenesValue, level.number);
+    EXPECT_EQ(gm.levels.MONEYLevel, std::vector<int32_t>(level.money.begin(), level.money.end()));
+    EXPECT_EQ(gm.levels.HeathLevel, std::vector<int32_t>(level.health.begin(), level.health.end()));
+    EXPECT_FALSE(gm.GridMap->activeSelf());
+    EXPECT_FALSE(gm.panel_GameOver->activeSelf());
+    auto& spawner = Only<vornhold::SpawnEnemy>();
+    EXPECT_FALSE(spawner.panel_Victory->activeSelf());
+    for (GameObject* panel : {gm.panel_GameOver.get(), spawner.panel_Victory.get()})
+      EXPECT_GT(panel->rectTransform()->anchoredPosition.y, 720) << "parked above the screen";
+    ASSERT_EQ(spawner.waves.size(), level.waves.size());
+    for (size_t w = 0; w < level.waves.size(); ++w)
+      for (size_t g = 0; g < level.waves[w].enemyPrefab.size(); ++g)
+        EXPECT_EQ(spawner.waves[w].enemyPrefab[g]->name(), level.waves[w].enemyPrefab[g]);
+    EXPECT_EQ(spawner.enemiesSpawned.size(), level.maxGroups());
+    EXPECT_EQ(spawner.lastSpawnTime, std::vector<float>(level.maxGroups(), 0.0f));
+    const vornhold::Path* paths[] = {&spawner.waypoints, &spawner.waypoints2, &spawner.waypoints3,
+                                     &spawner.waypoints4, &spawner.waypoints5};
+    for (size_t p = 0; p < 5; ++p) {
+      const size_t expected = p < level.paths.size() ? level.paths[p].size() : 0;
+      ASSERT_EQ(paths[p]->size(), expected);
+      for (size_t i = 0; i < expected; ++i)
+        EXPECT_EQ((*paths[p])[i]->transform().position().xy(), level.paths[p][i]);
+    }
+    spawner.btn_NextWave->onClick.Invoke();
+    EXPECT_TRUE(spawner.check_NextWave) << "the next-wave button is wired";
+  }
+}
+
+TEST_F(Scenes, TheHudShowsTheLevelOnceItStarts) {
+  engine.LoadSceneNow(2);
+  engine.RunTicks(2);
+  auto& gm = Only<vornhold::GameManagerBehavior>();
+  EXPECT_EQ(gm.Level_Infor->text, "LEVEL 2 - MEDIUM");
+  EXPECT_EQ(gm.MONEYLabel->text, "$ " + std::to_string(data->levels[1].money[1]));
+  EXPECT_EQ(gm.waveLabel->text, "WAVE 1 ");
+  EXPECT_EQ(gm.waveMax->text, "/ " + std::to_string(data->levels[1].waves.size()));
+  auto& spawner = Only<vornhold::SpawnEnemy>();
+  EXPECT_EQ(spawner.FinalWave->text, "ENEMIES COMING...6");
+  EXPECT_TRUE(spawner.FinalWave->gameObject().activeInHierarchy());
+  EXPECT_FALSE(spawner.CurrentWave->gameObject().activeInHierarchy());
+}
+
+TEST_F(Scenes, EnemyTemplatesCarryWhatTheBattleLooksFor) {
+  engine.LoadSceneNow(1);
+  for (const EnemyKind& kind : data->enemies.kinds) {
+    SCOPED_TRACE(kind.name);
+    GameObject& e = engine.Instantiate(*engine.templates().Find(kind.name));
+    EXPECT_EQ(e.name(), kind.name + "(Clone)");
+    EXPECT_EQ(e.tag(), "Enemy");
+    ASSERT_GE(e.children().size(), 10u);
+    for (int k = 0; k < 8; ++k) {
+      const std::string art = std::to_string((8 - k) % 8);
+      EXPECT_EQ(e.children()[k]->GetComponent<engine::SpriteRenderer>()->sprite,
+                "enemy/" + kind.art + "/" + art);
+      EXPECT_EQ(e.children()[k]->activeSelf(), k == 0);
+    }
+    auto* bar = e.FindChild("HealthBar")->GetComponent<vornhold::HealthBar>();
+    EXPECT_EQ(bar->maxHealth, kind.health);
+    EXPECT_NE(e.FindChild("HealthBarBackground"), nullptr);
+    auto* move = e.GetComponent<vornhold::MoveEnemy>();
+    EXPECT_EQ(move->speedDefault, kind.speed);
+    EXPECT_EQ(move->value, kind.value);
+    EXPECT_NE(move->Prefab_EnemyDestroy, nullptr);
+    EXPECT_NE(move->MONEYBonus, nullptr);
+    EXPECT_NE(e.GetComponent<engine::CircleCollider2D>(), nullptr);
+    auto* split = e.GetComponent<vornhold::OnDesTroyOtoBoom>();
+    EXPECT_EQ(split != nullptr, kind.name == "9Enemy");
+    if (split) {
+      ASSERT_NE(split->enemy, nullptr);
+      GameObject& child = engine.Instantiate(*split->enemy);
+      EXPECT_EQ(child.GetComponent<vornhold::OnDesTroyOtoBoom>(), nullptr) << "it does not split";
+    }
+  }
+}
+
+// Every picture a menu or level asks for is one the art paints (the ground
+// under "battlefield/NN" is painted per level by the presentation).
+TEST_F(Scenes, EverySpriteNamedExistsInTheArt) {
+  const ArtLibrary art = ArtLibrary::PaintAll(20);
+  std::set<std::string> missing;
+  auto check = [&](const std::string& name) {
+    if (!name.empty() && !name.starts_with("battlefield/") && !art.Find(name)) missing.insert(name);
+  };
+  std::function<void(GameObject&)> walk = [&](GameObject& o) {
+    if (auto* s = o.GetComponent<engine::SpriteRenderer>()) check(s->sprite);
+    if (auto* i = o.GetComponent<engine::Image>()) check(i->sprite);
+    for (auto& c : o.children()) walk(*c);
+  };
+  for (int scene = 0; scene < engine.sceneManager().sceneCountInBuildSettings(); ++scene) {
+    engine.LoadSceneNow(scene);
+    for (const auto& root : engine.activeScene().roots()) walk(*root);
+  }
+  engine.LoadSceneNow(1);
+  for (const EnemyKind& kind : data->enemies.kinds)
+    walk(engine.Instantiate(*engine.templates().Find(kind.name)));
+  EXPECT_TRUE(missing.empty()) << testing::PrintToString(missing);
+}
+
+}  // namespace
+}  // namespace content
