@@ -1,0 +1,25 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace vornhold {
+class LeaderboardController;
+}
+
+namespace content {
+
+// Puts the application-wide service objects "VideoAdManager",
+// "BannerAdController" and "DataManager" into a scene being built, with their
+// identifiers from the settings. Every scene builder calls it, so whichever
+// scene a run starts in creates the one instance of each; in later scenes the
+// copies destroy themselves.
+void AddServiceObjects(engine::Scene& scene);
+
+// Adds the leaderboard controller to an object of the menu, with the board
+// identifiers from the settings.
+vornhold::LeaderboardController& AddLeaderboardController(engine::GameObject& object);
+
+}  // namespace content

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/DesktopBannerAds.h"
+#include "platform/DesktopLeaderboards.h"
+#include "platform/DesktopVideoAds.h"
+#include "platform/ServiceQueue.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace vornhold::platform {
+
+struct Settings;
+
+// The services a desktop player uses, registered with the engine for as long
+// as this lives: ad cards for videos and interstitials, a banner strip, and
+// local leaderboards kept in `leaderboardFile`.
+class DesktopPlatform {
+ public:
+  static constexpr const char* kLeaderboardFileName = "leaderboards.json";
+
+  DesktopPlatform(engine::Engine& engine, const Settings& settings,
+                  const std::filesystem::path& leaderboardFile);
+  ~DesktopPlatform();
+  DesktopPlatform(const DesktopPlatform&) = delete;
+  DesktopPlatform& operator=(const DesktopPlatform&) = delete;
+
+  DesktopVideoAds& videoAds() { return video_; }
+  DesktopBannerAds& bannerAds() { return banner_; }
+  DesktopLeaderboards& leaderboards() { return leaderboards_; }
+
+ private:
+  engine::Engine* engine_;
+  ServiceQueue queue_;
+  DesktopVideoAds video_;
+  DesktopBannerAds banner_;
+  DesktopLeaderboards leaderboards_;
+};
+
+}  // namespace vornhold::platform

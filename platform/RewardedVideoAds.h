@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vornhold::platform {
+
+// How a shown video ended, as the ad service reports it.
+enum class ShowResult { Failed, Skipped, Finished };
+
+std::string_view ToString(ShowResult result);
+
+// A rewarded-video ad service. Placements are named at the service; an empty
+// name stands for the service's default placement. Results arrive later, on
+// the main thread, never inside the call that showed the video: callers may
+// set their reward flag after asking for the video.
+class RewardedVideoAds {
+ public:
+  using ResultCallback = std::function<void(ShowResult)>;
+
+  virtual ~RewardedVideoAds() = default;
+
+  // Calling it again after the service is up changes nothing.
+  virtual void Initialize(const std::string& gameId, bool testMode) = 0;
+  virtual bool IsReady(const std::string& placementId) const = 0;
+  // A placement that is not ready is still asked for; the service answers
+  // with a result (usually failed).
+  virtual void Show(const std::string& placementId, ResultCallback onResult) = 0;
+};
+
+}  // namespace vornhold::platform

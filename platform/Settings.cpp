@@ -1,0 +1,149 @@
+#include "platform/Settings.h"
+
+#include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <map>
+
+#include "engine/store/DataDir.h"
+#include "engine/store/FileIo.h"
+
+namespace vornhold::platform {
+
+namespace {
+
+using Json = nlohmann::json;
+
+[[noreturn]] void Fail(std::string_view file, std::string_view field, std::string_view what) {
+  throw SettingsError(std::string(file) + ": " + std::string(field) + ": " + std::string(what));
+}
+
+std::string KindOf(const Json& value) {
+  if (value.is_string()) return "a string";
+  if (value.is_number()) return "a number (" + value.dump() + ")";
+  if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
+  if (value.is_null()) return "null";
+  if (value.is_array()) return "a list";
+  return "an object";
+}
+
+// One level of the file: every key it may hold, and what to do with each.
+class Section {
+ public:
+  Section(std::string_view file, std::string prefix) : file_(file), prefix_(std::move(prefix)) {}
+
+  void String(std::string key, std::string& target) {
+    fields_[std::move(key)] = [this, &target](const std::string& path, const Json& v) {
+      if (!v.is_string()) Fail(file_, path, "expected a string, got " + KindOf(v));
+      target = v.get<std::string>();
+    };
+  }
+  void Object(std::string key, std::function<void(const Json&, const std::string&)> read) {
+    fields_[std::move(key)] = [this, read](const std::string& path, const Json& v) {
+      if (!v.is_object()) Fail(file_, path, "expected an object, got " + KindOf(v));
+      read(v, path + ".");
+    };
+  }
+
+  void Read(const Json& object) const {
+    for (const auto& [key, value] : object.items()) {
+      const std::string path = prefix_ + key;
+      auto it = fields_.find(key);
+      if (it == fields_.end()) {
+        spdlog::warn("{}: unknown setting '{}' ignored", file_, path);
+        continue;
+      }
+      it->second(path, value);
+    }
+  }
+
+ private:
+  std::string file_;
+  std::string prefix_;
+  std::map<std::string, std::function<void(const std::string&, const Json&)>> fields_;
+};
+
+void CheckTimeServer(std::string& address, std::string_view file) {
+  // The daily reward trusts this clock, so it is only ever asked over https.
+  if (!address.starts_with("https://") || address.size() <= 8)
+    Fail(file, "timeServer", "expected an https:// address, got \"" + address + "\"");
+  while (address.ends_with('/')) address.pop_back();
+  if (address.find('/', 8) != std::string::npos)
+    Fail(file, "timeServer",
+         "expected only a scheme and host (the game adds " +
+             std::string(Settings::kTimeEndpointPath) + "), got \"" + address + "\"");
+}
+
+}  // namespace
+
+Settings ParseSettings(std::string_view json, std::string_view fileName) {
+  Json root;
+  try {
+    root = Json::parse(json);
+  } catch (const Json::parse_error& e) {
+    Fail(fileName, "(file)", std::string("not valid JSON: ") + e.what());
+  }
+  if (!root.is_object()) Fail(fileName, "(file)", "expected an object, got " + KindOf(root));
+
+  Settings s;
+  Section ads(fileName, "ads.");
+  ads.String("gameId", s.ads.gameId);
+  ads.String("interstitialUnit", s.ads.interstitialUnit);
+  ads.String("bannerUnit", s.ads.bannerUnit);
+
+  Section boards(fileName, "leaderboards.");
+  boards.String("hardWins", s.leaderboards.hardWins);
+  boards.String("mediumWins", s.leaderboards.mediumWins);
+  boards.String("easyWins", s.leaderboards.easyWins);
+  boards.String("levelUnlocks", s.leaderboards.levelUnlocks);
+  boards.String("victories", s.leaderboards.victories);
+  boards.String("totalCoins", s.leaderboards.totalCoins);
+
+  Section top(fileName, "");
+  top.Object("ads", [&](const Json& v, const std::string&) { ads.Read(v); });
+  top.Object("leaderboards", [&](const Json& v, const std::string&) { boards.Read(v); });
+  top.String("timeServer", s.timeServer);
+  top.String("shareLink", s.shareLink);
+  top.Read(root);
+
+  const std::pair<const char*, const std::string*> boardIds[] = {
+      {"hardWins", &s.leaderboards.hardWins},   {"mediumWins", &s.leaderboards.mediumWins},
+      {"easyWins", &s.leaderboards.easyWins},   {"levelUnlocks", &s.leaderboards.levelUnlocks},
+      {"victories", &s.leaderboards.victories}, {"totalCoins", &s.leaderboards.totalCoins}};
+  for (const auto& [name, id] : boardIds)
+    if (id->empty())
+      Fail(fileName, std::string("leaderboards.") + name, "expected a board identifier, got \"\"");
+  CheckTimeServer(s.timeServer, fileName);
+  return s;
+}
+
+Settings LoadSettings(const std::filesystem::path& file) {
+  const bool explicitFile = !file.empty();
+  const std::filesystem::path path =
+      explicitFile ? file : engine::DataDirectory() / std::string(Settings::kFileName);
+  std::string text, error;
+  switch (engine::ReadWholeFile(path, text, error)) {
+    case engine::ReadOutcome::Missing:
+      if (explicitFile) throw SettingsError(path.string() + ": no such file");
+      spdlog::debug("No {}; every setting has its default", path.string());
+      return Settings{};
+    case engine::ReadOutcome::Failed:
+      throw SettingsError(path.string() + ": cannot be read: " + error);
+    case engine::ReadOutcome::Read:
+      break;
+  }
+  Settings s = ParseSettings(text, path.string());
+  s.source = path;
+  spdlog::info("Settings read from {}", path.string());
+  return s;
+}
+
+std::string Redacted(std::string_view secret) {
+  if (secret.empty()) return "";
+  // Short ids would be given away by their last four characters.
+  if (secret.size() <= 8) return std::string(secret.size(), '*');
+  return "..." + std::string(secret.substr(secret.size() - 4));
+}
+
+}  // namespace vornhold::platform
