@@ -3,14 +3,24 @@
 
 #include <iostream>
 
+#include "app/DeviceVibration.h"
+#include "app/ScriptedServices.h"
+#include "app/Window.h"
+#include "content/Assets.h"
 #include "content/DataError.h"
+#include "content/Gallery.h"
 #include "content/Game.h"
 #include "content/GameData.h"
+#include "content/Presentation.h"
+#include "content/art/ArtLibrary.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/runner/ScenarioRunner.h"
+#include "engine/sdl/OffscreenScreen.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/ProgressStore.h"
+#include "platform/RecordingVibration.h"
+#include "platform/Settings.h"
 
 namespace {
 
@@ -24,18 +34,77 @@ struct Options {
   std::string dataDir;
   int level = 0;  // 1-based; 0 starts at the menu
   int grade = 1;
+  bool gallery = false;
+  std::string settingsPath;
+  std::string services;
 };
 
-int RunHeadless(engine::Engine& engine, const Options& options) {
-  engine.LoadSceneNow(options.level);
+// Art is painted only when something is drawn: a window, or a script's first
+// screenshot. Headless runs without screenshots never pay for it.
+class LazyPresentation {
+ public:
+  void SetData(std::shared_ptr<const content::GameData> data) { data_ = std::move(data); }
+  void Install(engine::Engine& engine) {
+    if (!presentation_)
+      presentation_ = data_ ? content::Presentation::Build(*data_) : content::Presentation::Build();
+    presentation_->Install(engine);
+  }
+  ~LazyPresentation() {
+    // Cairo and fontconfig keep font caches for the logo until told otherwise.
+    if (presentation_) content::ArtLibrary::ReleaseFontCaches();
+  }
+
+ private:
+  std::shared_ptr<const content::GameData> data_;
+  std::unique_ptr<content::Presentation> presentation_;
+};
+
+std::string FirstScene(const Options& options) {
+  return options.gallery ? std::string("Gallery") : std::string();
+}
+
+int RunHeadless(engine::Engine& engine, const Options& options,
+                vornhold::ScriptedServices& services, LazyPresentation& presentation) {
+  vornhold::platform::RecordingVibration vibration;
+  engine.SetService<vornhold::platform::Vibration>(&vibration);
+  if (options.gallery) {
+    engine.LoadSceneNow(FirstScene(options));
+  } else {
+    engine.LoadSceneNow(options.level);
+  }
+  int code = 0;
   if (options.script.empty()) {
     // Without a script the game just runs its first scene for a moment, which
     // is enough to smoke-test the content from the command line.
     engine.RunTicks(options.fps);
-    return 0;
+  } else {
+    engine::ScenarioRunner runner(engine, std::cout, std::cerr);
+    services.AddTo(runner);
+    runner.AddDumpSection("vibrations", [&vibration] { return vibration.count(); });
+    engine::OffscreenScreen screen(engine,
+                                   [&presentation](engine::Engine& e) { presentation.Install(e); });
+    engine.SetService<engine::ScreenCapture>(&screen);
+    engine::AddScreenshotCommand(runner, screen);
+    code = runner.RunFile(options.script);
+    engine.SetService<engine::ScreenCapture>(nullptr);
   }
-  engine::ScenarioRunner runner(engine, std::cout, std::cerr);
-  return runner.RunFile(options.script);
+  engine.SetService<vornhold::platform::Vibration>(nullptr);
+  return code;
+}
+
+int RunWindow(engine::Engine& engine, const Options& options, LazyPresentation& presentation) {
+  app::DeviceVibration vibration(engine);
+  engine.SetService<vornhold::platform::Vibration>(&vibration);
+  content::Assets::SetSynthesize(true);
+  presentation.Install(engine);
+  if (options.gallery) {
+    engine.LoadSceneNow(FirstScene(options));
+  } else {
+    engine.LoadSceneNow(options.level);
+  }
+  const int code = app::RunWindowed(engine, app::WindowOptions{});
+  engine.SetService<vornhold::platform::Vibration>(nullptr);
+  return code;
 }
 
 }  // namespace
@@ -56,6 +125,13 @@ int main(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   app.add_option("--grade", options.grade, "Grade of --level: 1 Easy, 2 Medium, 3 Hard")
       ->check(CLI::Range(1, 3));
+  app.add_flag("--gallery", options.gallery, "Open the gallery of art, widgets and animations");
+  app.add_option("--settings", options.settingsPath,
+                 "Settings file (default: settings.json in the data directory)")
+      ->check(CLI::ExistingFile);
+  app.add_option("--services", options.services,
+                 "Outside services: scripted (the headless default) or desktop")
+      ->check(CLI::IsMember({"scripted", "desktop"}));
   CLI11_PARSE(app, argc, argv);
   if (!options.script.empty()) options.headless = true;
 
@@ -69,8 +145,22 @@ int main(int argc, char** argv) {
   engine::Engine::Options engineOptions;
   engineOptions.seed = options.seed;
   engineOptions.stepSeconds = 1.0f / static_cast<float>(options.fps);
+  // Declared before the engine: the engine's services point into it.
+  LazyPresentation presentation;
   engine::Engine engine(engineOptions);
   engine.SetStore(store);
+  vornhold::platform::Settings settings;
+  try {
+    settings = vornhold::platform::LoadSettings(options.settingsPath);
+  } catch (const vornhold::platform::SettingsError& e) {
+    std::cerr << e.what() << "\n";
+    return 2;
+  }
+  const bool scripted =
+      options.services.empty() ? options.headless : options.services == "scripted";
+  vornhold::ScriptedServices services(engine, std::move(settings),
+                                      scripted ? vornhold::ScriptedServices::Kind::Scripted
+                                               : vornhold::ScriptedServices::Kind::Desktop);
   std::shared_ptr<const content::GameData> data;
   try {
     data = std::make_shared<const content::GameData>(
@@ -86,19 +176,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   content::RegisterGame(engine, data);
+  presentation.SetData(data);
+  content::RegisterGallery(engine);
   if (options.level > 0) {
     // What the level map would have stored before opening the level.
     store.SetInt("Level", options.level - 1);
     store.SetInt("Grade", options.grade);
   }
 
-  int code = 0;
-  if (options.headless) {
-    code = RunHeadless(engine, options);
-  } else {
-    std::cerr << "The window is not built yet; run with --headless.\n";
-    code = 2;
-  }
+  const int code = options.headless ? RunHeadless(engine, options, services, presentation)
+                                    : RunWindow(engine, options, presentation);
   engine.Quit();
   // Closing normally flushes whatever the game wrote since its last save.
   store.Save();

@@ -1,5 +1,9 @@
 #include "content/Presentation.h"
 
+#include <cstdio>
+
+#include "content/GameData.h"
+
 #include <string>
 
 #include "content/Gallery.h"
@@ -154,6 +158,25 @@ std::unique_ptr<Presentation> Presentation::Build() {
   AddEffects(p->effects);
   AddMotions(p->motions);
   return p;
+}
+
+std::unique_ptr<Presentation> Presentation::Build(const GameData& data) {
+  auto p = Build();
+  AddBattlefields(data, p->sprites);
+  return p;
+}
+
+void AddBattlefields(const GameData& data, engine::SpriteSet& sprites) {
+  // A level's ground covers a 16:9 view at orthographic size 5, at the art's
+  // 100 pixels per unit.
+  for (const LevelData& level : data.levels) {
+    engine::SpriteAsset ground;
+    ground.image =
+        PaintBattlefield(1778, 1000, 100, level.paths, static_cast<uint32_t>(level.number));
+    char name[32];
+    std::snprintf(name, sizeof name, "battlefield/%02d", level.number);
+    sprites.Add(name, std::move(ground));
+  }
 }
 
 void Presentation::Install(engine::Engine& engine) {

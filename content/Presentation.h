@@ -12,6 +12,8 @@ class Engine;
 
 namespace content {
 
+struct GameData;
+
 class ArtLibrary;
 
 // What the renderer draws by name: every painted sprite, the particle
@@ -28,6 +30,9 @@ class ArtLibrary;
 class Presentation {
  public:
   static std::unique_ptr<Presentation> Build();
+  // The same, plus every level's ground painted from its paths as
+  // "battlefield/NN".
+  static std::unique_ptr<Presentation> Build(const GameData& data);
   // Registers the three sets as the engine's services.
   void Install(engine::Engine& engine);
 
@@ -37,6 +42,7 @@ class Presentation {
 };
 
 void AddSprites(const ArtLibrary& art, engine::SpriteSet& sprites);
+void AddBattlefields(const GameData& data, engine::SpriteSet& sprites);
 void AddEffects(engine::EffectSet& effects);
 void AddMotions(engine::MotionSet& motions);
 
