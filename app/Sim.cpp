@@ -1,0 +1,255 @@
+#include "app/Sim.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include "app/AutoStrategy.h"
+#include "app/SimPlan.h"
+#include "app/SimPlayer.h"
+#include "battle/GameManagerBehavior.h"
+#include "content/DataError.h"
+#include "content/Game.h"
+#include "content/GameData.h"
+#include "content/TowerControls.h"
+#include "core/ProgressDefaults.h"
+#include "core/StoreKeys.h"
+#include "engine/loop/Engine.h"
+#include "engine/store/ProgressStore.h"
+#include "towers/Control.h"
+#include "towers/Control_PlayGame.h"
+#include "towers/TowerCatalog.h"
+#include "towers/TowerData.h"
+
+namespace vornhold::sim {
+
+namespace {
+
+// A level that has not ended after this long is counted as lost: something
+// keeps it from finishing.
+constexpr double kGiveUpSeconds = 3600;
+// How often the built-in player looks at the field, in game seconds.
+constexpr double kLookEverySeconds = 0.25;
+
+struct RunOptions {
+  int level = 1;
+  int grade = 1;
+  std::string plan = "auto";
+  std::string loadout = "14789";
+  uint64_t seed = 1;
+};
+
+struct Result {
+  int level = 0, grade = 0;
+  bool won = false;
+  int health = 0, kills = 0, score = 0, money = 0;
+  double gameSeconds = 0;
+  long long frames = 0;
+  double wallSeconds = 0;
+};
+
+nlohmann::ordered_json ToJson(const Result& r) {
+  return {{"level", r.level},
+          {"grade", r.grade},
+          {"result", r.won ? "won" : "lost"},
+          {"health", r.health},
+          {"kills", r.kills},
+          {"score", r.score},
+          {"money", r.money},
+          {"gameSeconds", r.gameSeconds},
+          {"frames", r.frames},
+          {"wallSeconds", r.wallSeconds}};
+}
+
+std::vector<int> LoadoutKinds(const std::string& loadout) {
+  std::vector<int> kinds;
+  for (char c : loadout)
+    if (int k = Control_PlayGame::LoadoutNumber(c); k >= 1 && k <= 10) kinds.push_back(k);
+  return kinds;
+}
+
+// Runs the plan's steps that are due, in order. A build or upgrade waits for
+// its money; a step that cannot be carried out (a taken spot, a tower at its
+// last level, a kind outside the loadout) is tried once and passed over.
+void RunPlan(std::vector<PlanStep>& steps, size_t& next, SimPlayer& player, double now) {
+  Control* control = Control::instance.get();
+  GameManagerBehavior* gm = control ? control->gameManager.get() : nullptr;
+  while (gm && next < steps.size() && steps[next].atSeconds <= now) {
+    const PlanStep& step = steps[next];
+    bool done = false;
+    if (step.action == PlanStep::Action::Build) {
+      if (control->TowerOn(step.spot)) {
+        done = true;  // taken already: the step is void
+      } else if (step.kind - 1 < static_cast<int>(control->prefab_Tower.size()) &&
+                 gm->MONEY() >= control->FirstLevelCost(control->prefab_Tower[step.kind - 1])) {
+        player.Build(step.kind, step.spot);
+        done = true;
+      }
+    } else if (step.action == PlanStep::Action::Upgrade) {
+      TowerData* data = control->TowerDataOn(step.spot);
+      const TowerLevel* nextLevel = data ? data->getNextLevel() : nullptr;
+      if (!nextLevel) {
+        done = true;
+      } else if (gm->MONEY() >= nextLevel->cost) {
+        player.Upgrade(step.spot);
+        done = true;
+      }
+    } else {
+      player.Sell(step.spot);
+      done = true;
+    }
+    if (!done) return;  // waits for the money
+    ++next;
+  }
+}
+
+Result RunOne(const std::shared_ptr<const content::GameData>& data, const RunOptions& o,
+              const std::vector<PlanStep>& planSteps) {
+  const auto wallStart = std::chrono::steady_clock::now();
+  engine::ProgressStore store;
+  WriteFirstRunValues(store);
+  WriteShopInitialValues(store);
+  store.SetInt(keys::kSound, 0);
+  store.SetInt(keys::kMusic, 0);
+  store.SetInt(keys::kGrade, o.grade);
+  store.SetInt(keys::kLevel, o.level - 1);
+  store.SetString(keys::kNumberGun, o.loadout);
+  engine::Engine::Options options;
+  options.seed = o.seed;
+  engine::Engine engine(options);
+  engine.SetStore(store);
+  content::RegisterGame(engine, data);
+  content::EnsureTowerTemplates(engine, data->directory);
+  engine.LoadSceneNow(o.level);
+  engine.Tick();  // everything starts
+
+  SimPlayer player(engine);
+  const TowerCatalog* catalog = engine.service<TowerCatalog>();
+  std::optional<AutoStrategy> automatic;
+  if (o.plan == "auto" && catalog) automatic.emplace(engine, *catalog, LoadoutKinds(o.loadout));
+  std::vector<PlanStep> steps = planSteps;
+  size_t nextStep = 0;
+  auto* gm = engine.FindObjectOfType<GameManagerBehavior>();
+  double lastLook = -kLookEverySeconds;
+  while (gm && !gm->gameOver && engine.time().time < kGiveUpSeconds) {
+    const double now = engine.time().time;
+    if (now - lastLook >= kLookEverySeconds) {
+      lastLook = now;
+      if (automatic) automatic->Act(player);
+      if (!steps.empty()) RunPlan(steps, nextStep, player, now);
+    }
+    engine.Tick();
+  }
+  Result r;
+  r.level = o.level;
+  r.grade = o.grade;
+  r.won = gm && gm->gameOver && gm->Health() > 0;
+  r.health = gm ? std::max(gm->Health(), 0) : 0;
+  r.kills = store.GetInt(keys::kCountAllEnemiesIsKilled);
+  r.score = gm ? gm->Score() : 0;
+  r.money = gm ? gm->MONEY() : 0;
+  r.gameSeconds = engine.time().time;
+  r.frames = engine.time().frameCount;
+  engine.Quit();
+  r.wallSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  return r;
+}
+
+void PrintTable(const std::vector<Result>& results) {
+  std::printf("%-6s %-6s %-6s %7s %6s %7s %6s %9s %8s %8s\n", "level", "grade", "result", "health",
+              "kills", "score", "money", "gameSecs", "frames", "wallSecs");
+  for (const Result& r : results)
+    std::printf("%-6d %-6d %-6s %7d %6d %7d %6d %9.1f %8lld %8.2f\n", r.level, r.grade,
+                r.won ? "won" : "lost", r.health, r.kills, r.score, r.money, r.gameSeconds,
+                r.frames, r.wallSeconds);
+}
+
+}  // namespace
+
+int RunSim(int argc, char** argv) {
+  CLI::App app{"Plays levels headless with a built-in strategy or a plan and reports the result"};
+  RunOptions o;
+  bool all = false, table = false;
+  std::string dataDir;
+  app.add_option("--level", o.level, "Level number, from 1")->check(CLI::PositiveNumber);
+  app.add_option("--grade", o.grade, "1 Easy, 2 Medium, 3 Hard")->check(CLI::Range(1, 3));
+  app.add_option("--plan", o.plan,
+                 "A plan file, auto (the built-in player) or none (build nothing)");
+  app.add_option("--loadout", o.loadout, "The five palette positions, as the store keeps them");
+  app.add_option("--seed", o.seed, "Seed of the random source");
+  app.add_flag("--all", all, "Every shipped level at every grade");
+  app.add_flag("--table", table, "A readable table instead of JSON lines");
+  app.add_option("--data", dataDir, "The data directory");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e) == 0 ? 0 : 2;
+  }
+  if (o.loadout.size() != 5 || LoadoutKinds(o.loadout).empty()) {
+    std::cerr << "--loadout should be five characters 0-9 or a, at least one tower\n";
+    return 2;
+  }
+  std::vector<PlanStep> steps;
+  if (o.plan != "auto" && o.plan != "none") {
+    std::ifstream in(o.plan);
+    if (!in) {
+      std::cerr << o.plan << ": cannot be read\n";
+      return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+      steps = ParsePlan(text.str(), o.plan);
+    } catch (const std::exception& e) {
+      std::cerr << e.what() << "\n";
+      return 2;
+    }
+  }
+  std::shared_ptr<const content::GameData> data;
+  try {
+    const std::filesystem::path dir =
+        dataDir.empty() ? content::FindDataDirectory(argv[0]) : std::filesystem::path(dataDir);
+    data = std::make_shared<const content::GameData>(content::LoadGameData(dir));
+  } catch (const content::DataError& e) {
+    std::cerr << e.what() << "\n";
+    return 2;
+  }
+  const int levels = static_cast<int>(data->levels.size());
+  std::vector<RunOptions> runs;
+  if (all) {
+    for (int level = 1; level <= levels; ++level)
+      for (int grade = 1; grade <= 3; ++grade) {
+        RunOptions r = o;
+        r.level = level;
+        r.grade = grade;
+        runs.push_back(r);
+      }
+  } else {
+    if (o.level > levels) {
+      std::cerr << "--level " << o.level << ": only " << levels << " levels are shipped\n";
+      return 2;
+    }
+    runs.push_back(o);
+  }
+  std::vector<Result> results;
+  try {
+    for (const RunOptions& run : runs) {
+      results.push_back(RunOne(data, run, steps));
+      if (!table) std::cout << ToJson(results.back()).dump() << std::endl;
+    }
+  } catch (const content::DataError& e) {
+    std::cerr << e.what() << "\n";
+    return 2;
+  }
+  if (table) PrintTable(results);
+  return 0;
+}
+
+}  // namespace vornhold::sim

@@ -1,0 +1,229 @@
+#include "content/TowerControls.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "battle/GameManagerBehavior.h"
+#include "content/GameData.h"
+#include "content/LevelScene.h"
+#include "content/TowerCatalogLoader.h"
+#include "content/TowerTemplates.h"
+#include "content/UiFactory.h"
+#include "core/StoreKeys.h"
+#include "engine/loop/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/store/ProgressStore.h"
+#include "towers/Control.h"
+#include "towers/Control_PlayGame.h"
+#include "towers/DelPrefab.h"
+#include "towers/DragHandeler.h"
+#include "towers/EditorGrid.h"
+#include "towers/PlaceTower.h"
+#include "towers/SellPointerDown.h"
+#include "towers/Slot.h"
+#include "towers/UpLevelPointerDown.h"
+#include "towers/UpdateGun.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+// The palette lists the loadout's towers left to right in loadout order.
+// It sits at the bottom centre and slides down out of the way while a tower
+// is dragged, leaving a sliver in sight.
+constexpr int kPaletteSlots = 5;
+constexpr float kEntrySize = 80;
+constexpr float kEntryGap = 8;
+constexpr float kPaletteHeight = 100;
+// Anchored positions of the control panel: parked just above the screen's
+// top edge, which is also where a drag puts it (the palette's rest position
+// doubles as the panel's during a drag). Opened, it stands over the spot, its
+// buttons above the spot so that the spot itself stays free for taps.
+constexpr Vec2 kParked{0, 0};
+
+struct Built {
+  vornhold::Control* control = nullptr;
+  GameObject* panelGun = nullptr;
+  std::vector<GameObject*> entries;  // kind k at k - 1
+};
+
+// Canvas units per world unit: the canvas and the camera both scale with the
+// screen's height.
+float CanvasPerWorld(const engine::Camera& camera) {
+  return 720.0f / (2 * camera.orthographicSize);
+}
+
+void BuildSlots(LevelObjects& level, vornhold::Control& control) {
+  const auto& camera = *level.camera->GetComponent<engine::Camera>();
+  const float scale = CanvasPerWorld(camera);
+  const Vec2 eye = level.camera->transform().position().xy();
+  GameObject& slots = ui::Node(*level.canvas, "Slots", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {0, 0}});
+  for (size_t i = 0; i < control.tower.size(); ++i) {
+    const Vec2 at = (control.tower[i]->transform().position().xy() - eye) * scale;
+    engine::Image& face = ui::Picture(slots, "Slot" + std::to_string(i), "",
+                                      {{0.5f, 0.5f}, {0.5f, 0.5f}, at, {scale, scale}});
+    face.color = {1, 1, 1, 0};
+    face.raycastTarget = false;  // only while a tower is dragged, see DragHandeler
+    face.gameObject().AddComponent<vornhold::Slot>().value = static_cast<int32_t>(i);
+    control.towerUI.emplace_back(&face.gameObject());
+  }
+}
+
+void BuildPalette(LevelObjects& level, Built& built) {
+  const auto* catalog = level.canvas->engine().service<vornhold::TowerCatalog>();
+  const float width = kPaletteSlots * (kEntrySize + kEntryGap) + kEntryGap;
+  engine::Image& panel = ui::Picture(*level.canvas, "panel_Gun", "ui/panel/dark",
+                                     {{0.5f, 0}, {0.5f, 0}, {0, 0}, {width, kPaletteHeight}}, true);
+  panel.preserveAspect = false;
+  built.panelGun = &panel.gameObject();
+  // Entries of the loadout take the palette's places in loadout order; the
+  // rest are parked after them, hidden by the toolbar.
+  const std::string loadout = level.canvas->engine().store().GetString(vornhold::keys::kNumberGun);
+  std::vector<int> order;
+  for (char c : loadout)
+    if (int k = vornhold::Control_PlayGame::LoadoutNumber(c); k >= 1 && k <= 10) order.push_back(k);
+  for (int k = 1; k <= 10; ++k)
+    if (std::find(order.begin(), order.end(), k) == order.end()) order.push_back(k);
+  built.entries.assign(10, nullptr);
+  for (size_t place = 0; place < order.size(); ++place) {
+    const int kind = order[place];
+    const float x =
+        kEntryGap + (kEntrySize + kEntryGap) * static_cast<float>(place % kPaletteSlots);
+    engine::Image& entry =
+        ui::Picture(panel.gameObject(), "Gun" + std::to_string(kind), "ui/button/disabled",
+                    {{0, 0}, {0, 0}, {x, 12}, {kEntrySize, kEntrySize}}, true);
+    GameObject& node = entry.gameObject();
+    ui::Picture(node, "Icon", "tower/" + std::to_string(kind) + "/1",
+                {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 8}, {kEntrySize - 16, kEntrySize - 16}});
+    const vornhold::TowerSpec* spec = catalog ? catalog->FindKind(kind) : nullptr;
+    const int32_t cost = spec ? spec->levels[0].cost : 0;
+    ui::Label(node, "Price", vornhold::Control::PriceLabel(cost), 22,
+              {{0.5f, 0}, {0.5f, 0}, {0, 2}, {kEntrySize, 26}})
+        .color = ui::kGold;
+    auto& drag = node.AddComponent<vornhold::DragHandeler>();
+    drag.prefabItem = node.engine().templates().Find(DragCopyName(kind));
+    drag.panel_Gun = &panel.gameObject();
+    drag.GridMap = level.gridMap;
+    auto& afford = node.AddComponent<vornhold::UpdateGun>();
+    afford.tower = node.FindChild("Icon");
+    afford.valueGun = cost;
+    node.SetActive(false);
+    built.entries[static_cast<size_t>(kind - 1)] = &node;
+  }
+}
+
+void BuildControlPanel(LevelObjects& level, vornhold::Control& control) {
+  GameObject& panel =
+      ui::Node(*level.canvas, "panel_control", {{0.5f, 1}, {0.5f, 0}, kParked, {280, 112}});
+  engine::Button& up = ui::TextButton(panel, "btn_Uplevel", "ui/button/green", "0$", 28,
+                                      {{0, 1}, {0, 1}, {0, 0}, {128, 66}});
+  up.gameObject().AddComponent<vornhold::UpLevelPointerDown>();
+  engine::Button& sell = ui::TextButton(panel, "btn_Sell", "ui/button/red", "0$", 28,
+                                        {{1, 1}, {1, 1}, {0, 0}, {128, 66}});
+  sell.gameObject().AddComponent<vornhold::SellPointerDown>();
+  // A glow over the upgrade button while the upgrade is affordable; it takes
+  // no touches, the button under it does.
+  engine::Image& glow = ui::Picture(up.gameObject(), "btn_DoneUp", "ui/badge",
+                                    {{1, 1}, {0.5f, 0.5f}, {-8, -8}, {30, 30}});
+  auto& done = glow.gameObject().AddComponent<engine::Button>();
+  done.interactable = false;
+  control.btn_Uplevel = &up;
+  control.btn_Sell = &sell;
+  control.btn_DoneUp = &done;
+  control.panel_control = &panel;
+  control.posIn = kParked;
+  control.posOut = kParked;
+}
+
+void BuildToolbar(LevelObjects& level, const Built& built) {
+  GameObject& bar =
+      ui::Node(*level.canvas, "Control_PlayGame", {{1, 1}, {1, 1}, {-16, -112}, {280, 88}});
+  const auto button = [&bar](const char* name, const char* icon, float x) -> engine::Button& {
+    engine::Button& b =
+        ui::TextButton(bar, name, "ui/button", "", 1, {{1, 1}, {1, 1}, {x, 0}, {80, 80}});
+    ui::Picture(b.gameObject(), "Icon", icon, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 2}, {52, 52}});
+    return b;
+  };
+  auto& toolbar = bar.AddComponent<vornhold::Control_PlayGame>();
+  toolbar.btn_x2 = &button("btn_x2", "ui/x2", 0);
+  toolbar.btn_x1 = &button("btn_x1", "ui/x1", 0);
+  toolbar.btn_pause = &button("btn_pause", "ui/pause", -96);
+  toolbar.btn_play = &button("btn_play", "ui/play", -96);
+  toolbar.btn_Setting = &button("btn_Setting", "ui/gear", -192);
+  toolbar.btn_x1->gameObject().SetActive(false);
+  toolbar.btn_play->gameObject().SetActive(false);
+  // The settings page itself comes with the front end; until then the
+  // button opens an empty page.
+  engine::Image& page = ui::Picture(*level.canvas, "panel_Setting", "ui/panel",
+                                    {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {640, 420}}, true);
+  page.gameObject().SetActive(false);
+  toolbar.panel_Setting = &page.gameObject();
+  for (GameObject* entry : built.entries) toolbar.Gun_play.emplace_back(entry);
+}
+
+void BuildDismissArea(engine::Scene& scene, vornhold::Control& control) {
+  GameObject& area = scene.CreateObject("DelPrefab");
+  area.SetTag("Ignore Raycast");
+  auto& box = area.AddComponent<engine::BoxCollider2D>();
+  box.isTrigger = true;
+  box.size = {40, 24};
+  area.AddComponent<vornhold::DelPrefab>().posOut = control.posOut;
+}
+
+}  // namespace
+
+void EnsureTowerTemplates(engine::Engine& engine, const std::filesystem::path& dataDirectory) {
+  if (engine.service<vornhold::TowerCatalog>()) return;
+  // Read once per data directory and kept for the process: the templates of
+  // every engine refer into it.
+  static std::map<std::filesystem::path, vornhold::TowerCatalog> catalogs;
+  auto it = catalogs.find(dataDirectory);
+  if (it == catalogs.end())
+    it = catalogs.emplace(dataDirectory, LoadTowerCatalog(dataDirectory / "towers.json")).first;
+  RegisterTowerTemplates(engine, it->second);
+}
+
+void BuildTowerControls(engine::Scene& scene, LevelObjects& level) {
+  engine::Engine& engine = scene.engine();
+  if (level.data) EnsureTowerTemplates(engine, level.data->directory);
+  const auto* catalog = engine.service<vornhold::TowerCatalog>();
+  // The dismiss surface lies under everything; the spots are raised above it
+  // when Control starts.
+  GameObject& object = scene.CreateObject("Control");
+  auto& control = object.AddComponent<vornhold::Control>();
+  BuildDismissArea(scene, control);
+  if (catalog) {
+    for (int kind = 1; kind <= 10; ++kind) {
+      const vornhold::TowerSpec* spec = catalog->FindKind(kind);
+      control.prefab_Tower.push_back(spec ? engine.templates().Find(spec->templateName) : nullptr);
+    }
+    if (const vornhold::TowerSpec* electric = catalog->FindKind(0))
+      control.prefab_Tower.push_back(engine.templates().Find(electric->templateName));
+  }
+  if (level.spots)
+    for (const auto& spot : level.spots->children()) control.tower.emplace_back(spot.get());
+  control.tower_gun.resize(control.tower.size());
+  BuildSlots(level, control);
+  Built built;
+  built.control = &control;
+  BuildPalette(level, built);
+  BuildControlPanel(level, control);
+  for (size_t i = 0; i < control.tower.size(); ++i) {
+    auto& place = control.tower[i]->AddComponent<vornhold::PlaceTower>();
+    place.index = static_cast<int32_t>(i);
+    place.posIn = kParked;
+    place.btn_Uplevel = control.btn_Uplevel;
+    place.btn_Sell = control.btn_Sell;
+    place.panel_control = control.panel_control;
+    place.prefab_ChooseGun = engine.templates().Find(kRangeIndicator);
+  }
+  BuildToolbar(level, built);
+  if (level.gridMap) level.gridMap->AddComponent<vornhold::EditorGrid>();
+}
+
+}  // namespace content

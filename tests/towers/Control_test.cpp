@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "battle/GameManagerBehavior.h"
+#include "battle/MoveEnemy.h"
+#include "content/Game.h"
+#include "content/GameData.h"
+#include "core/ProgressDefaults.h"
+#include "core/StoreKeys.h"
+#include "engine/loop/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/store/ProgressStore.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/Text.h"
+#include "towers/Control.h"
+#include "towers/Control_PlayGame.h"
+#include "towers/DragHandeler.h"
+#include "towers/Slot.h"
+#include "towers/TowerData.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::PointerInput;
+using engine::Vec2;
+using vornhold::Control;
+
+// Level 1 as the game builds it, with the Machine tower (kind 1) in the
+// palette, played through the pointer as a player would.
+class LevelControls : public ::testing::Test {
+ protected:
+  static constexpr int kSpot = 4;
+
+  LevelControls() {
+    vornhold::WriteFirstRunValues(store);
+    vornhold::WriteShopInitialValues(store);
+    store.SetInt(vornhold::keys::kGrade, 1);
+    store.SetString(vornhold::keys::kNumberGun, "1a000");
+    engine.SetStore(store);
+    content::RegisterGame(engine, std::make_shared<const content::GameData>(
+                                      content::LoadGameData(VH_SOURCE_DIR "/data")));
+    engine.LoadSceneNow(1);
+    engine.Tick();
+    control = Control::instance.get();
+    gm = control->gameManager.get();
+  }
+
+  int Cost(int level) const { return control->prefab_Tower[0] ? CostOfKind1(level) : 0; }
+  int CostOfKind1(int level) const {
+    // Read from a built tower's data: the first level's price also stands in
+    // the palette's label.
+    if (level == 0) return control->FirstLevelCost(control->prefab_Tower[0]);
+    return control->TowerDataOn(kSpot)->levels[static_cast<size_t>(level)].cost;
+  }
+  GameObject& Entry() {
+    auto* toolbar = engine.FindObjectOfType<vornhold::Control_PlayGame>();
+    return *toolbar->Gun_play[0];
+  }
+  Vec2 SlotCentre(int spot) {
+    return engine::ScreenRectOf(*control->towerUI[static_cast<size_t>(spot)]).center();
+  }
+  Vec2 OnScreen(engine::Vec3 world) {
+    return engine::Camera::main(engine)->WorldToScreenPoint(world);
+  }
+  // Presses on the palette entry, moves to `to` and lets go there; returns
+  // which highlights the drag copy showed at the last move.
+  std::pair<bool, bool> Drag(Vec2 to) {
+    const Vec2 from = engine::ScreenRectOf(Entry()).center();
+    auto& events = engine.eventSystem();
+    events.Queue({PointerInput::Type::Down, from});
+    engine.Tick();
+    for (int i = 1; i <= 4; ++i) {
+      events.Queue({PointerInput::Type::Move, from + (to - from) * (i / 4.0f)});
+      engine.Tick();
+    }
+    std::pair<bool, bool> shown{false, false};
+    if (GameObject* copy = vornhold::DragHandeler::itemBeingDragged.get())
+      shown = {copy->FindChild("SideBlue")->activeSelf(), copy->FindChild("SideRed")->activeSelf()};
+    events.Queue({PointerInput::Type::Up, to});
+    engine.Tick();
+    return shown;
+  }
+  void Press(Vec2 at) {
+    engine.eventSystem().Queue({PointerInput::Type::Down, at});
+    engine.eventSystem().Queue({PointerInput::Type::Up, at});
+    engine.Tick();
+  }
+  void TapSpot(int spot) {
+    Press(OnScreen(control->tower[static_cast<size_t>(spot)]->transform().position()));
+  }
+  void PressUpgrade() { Press(engine::ScreenRectOf(control->btn_Uplevel->gameObject()).center()); }
+  void PressSell() { Press(engine::ScreenRectOf(control->btn_Sell->gameObject()).center()); }
+  static std::string Label(const engine::Ref<engine::Button>& button) {
+    return button->gameObject().GetComponentInChildren<engine::Text>(true)->text;
+  }
+  GameObject* SlotItem(int spot) {
+    return control->towerUI[static_cast<size_t>(spot)]->GetComponent<vornhold::Slot>()->item();
+  }
+  // Opens the panel of the spot's tower, closing it first where the last
+  // press left it marked open.
+  void Select(int spot) {
+    if (control->delPrefabUpSell) TapSpot(spot);
+    TapSpot(spot);
+    ASSERT_TRUE(control->delPrefabUpSell);
+  }
+
+  engine::ProgressStore store;
+  engine::Engine engine;
+  Control* control = nullptr;
+  vornhold::GameManagerBehavior* gm = nullptr;
+};
+
+TEST_F(LevelControls, BuildsWithExactlyEnoughMoneyAndNotWithOneCoinLess) {
+  const int price = Cost(0);
+  gm->MONEY(price - 1);
+  EXPECT_EQ(Drag(SlotCentre(kSpot)), (std::pair<bool, bool>{true, false})) << "a free spot";
+  EXPECT_EQ(control->TowerOn(kSpot), nullptr);
+  EXPECT_EQ(gm->MONEY(), price - 1);
+  EXPECT_FALSE(vornhold::DragHandeler::itemBeingDragged) << "the drag copy is gone";
+  gm->MONEY(price);
+  Drag(SlotCentre(kSpot));
+  ASSERT_NE(control->TowerOn(kSpot), nullptr);
+  EXPECT_EQ(gm->MONEY(), 0);
+  EXPECT_EQ(control->TowerOn(kSpot)->name(), "Tower1_Machine(Clone)");
+  EXPECT_EQ(control->TowerOn(kSpot)->transform().position(),
+            control->tower[kSpot]->transform().position());
+  ASSERT_NE(SlotItem(kSpot), nullptr) << "the copy marks the spot as taken";
+  EXPECT_FALSE(SlotItem(kSpot)->activeSelf());
+  EXPECT_EQ(Label(control->btn_Uplevel), std::to_string(CostOfKind1(1)) + "$");
+}
+
+TEST_F(LevelControls, UpgradesToMaxAndTheReadyOverlayStaysHidden) {
+  gm->MONEY(10000);
+  Drag(SlotCentre(kSpot));
+  vornhold::TowerData* data = control->TowerDataOn(kSpot);
+  ASSERT_NE(data, nullptr);
+  Select(kSpot);
+  engine.Tick();
+  EXPECT_TRUE(control->btn_DoneUp->gameObject().activeSelf()) << "an upgrade is affordable";
+  const int before = gm->MONEY();
+  PressUpgrade();
+  EXPECT_EQ(data->currentLevelIndex, 1);
+  EXPECT_EQ(gm->MONEY(), before - data->levels[1].cost);
+  EXPECT_EQ(Label(control->btn_Uplevel), std::to_string(data->levels[2].cost) + "$");
+  Select(kSpot);
+  PressUpgrade();
+  EXPECT_EQ(data->currentLevelIndex, 2);
+  EXPECT_EQ(Label(control->btn_Uplevel), "Max");
+  EXPECT_EQ(Label(control->btn_Sell), std::to_string(data->levels[2].sell) + "$");
+  for (int i = 0; i < 3; ++i) engine.Tick();
+  EXPECT_FALSE(control->btn_DoneUp->gameObject().activeSelf());
+  Select(kSpot);
+  EXPECT_EQ(Label(control->btn_Uplevel), "Max");
+  const int atMax = gm->MONEY();
+  PressUpgrade();
+  EXPECT_EQ(gm->MONEY(), atMax) << "nothing to buy at the last level";
+  EXPECT_FALSE(control->btn_DoneUp->gameObject().activeSelf());
+}
+
+TEST_F(LevelControls, SellingPaysTheCurrentLevelAndFreesTheSpotForANewTower) {
+  gm->MONEY(10000);
+  Drag(SlotCentre(kSpot));
+  Select(kSpot);
+  PressUpgrade();
+  const int refund = control->TowerDataOn(kSpot)->levels[1].sell;
+  const int before = gm->MONEY();
+  Select(kSpot);
+  PressSell();
+  EXPECT_EQ(gm->MONEY(), before + refund);
+  engine.Tick();
+  EXPECT_EQ(control->TowerOn(kSpot), nullptr);
+  EXPECT_EQ(SlotItem(kSpot), nullptr);
+  EXPECT_EQ(Drag(SlotCentre(kSpot)), (std::pair<bool, bool>{true, false}));
+  EXPECT_NE(control->TowerOn(kSpot), nullptr);
+}
+
+TEST_F(LevelControls, TappingAnotherTowerWhileThePanelIsOpenClosesItFirst) {
+  gm->MONEY(10000);
+  Drag(SlotCentre(kSpot));
+  Drag(SlotCentre(kSpot + 1));
+  Select(kSpot);
+  TapSpot(kSpot + 1);
+  EXPECT_FALSE(control->delPrefabUpSell);
+  EXPECT_EQ(control->index, kSpot);
+  TapSpot(kSpot + 1);
+  EXPECT_TRUE(control->delPrefabUpSell);
+  EXPECT_EQ(control->index, kSpot + 1);
+}
+
+// A drag must end on exactly one collider, a build spot's, to show the valid
+// highlight; anywhere else it shows the red one, and without a drop slot
+// under the finger nothing is built.
+TEST_F(LevelControls, ADragOverAnEnemyTwoCollidersOrBareGroundBuildsNothing) {
+  gm->MONEY(10000);
+  const engine::Vec3 ground{0, 3.2f, 0};  // no spot there in level 1
+  GameObject& enemy =
+      engine.Instantiate(*engine.templates().Find("1Enemy"), ground + engine::Vec3{3, 0, 0}, {});
+  enemy.GetComponent<vornhold::MoveEnemy>()->speed = 0;
+  for (int i = 0; i < 2; ++i) {
+    GameObject& rock = engine.CreateObject("Rock");
+    rock.transform().localPosition = ground + engine::Vec3{-1.5f, 0.2f * i, 0};
+    rock.AddComponent<engine::BoxCollider2D>().size = {1, 1};
+  }
+  engine.Tick();
+  const std::pair<const char*, engine::Vec3> cases[] = {
+      {"an enemy", enemy.transform().position()},
+      {"two colliders", ground + engine::Vec3{-1.5f, 0.1f, 0}},
+      {"no spot", ground}};
+  for (const auto& [what, at] : cases) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(Drag(OnScreen(at)), (std::pair<bool, bool>{false, true}));
+    EXPECT_EQ(gm->MONEY(), 10000);
+    for (size_t s = 0; s < control->tower.size(); ++s)
+      EXPECT_EQ(control->TowerOn(static_cast<int>(s)), nullptr);
+  }
+}
+
+TEST(Control_PlayGame, ShowsTheLoadoutsEntriesAndSwitchesTheSpeed) {
+  engine::ProgressStore store;
+  vornhold::WriteFirstRunValues(store);
+  vornhold::WriteShopInitialValues(store);
+  store.SetInt(vornhold::keys::kGrade, 1);
+  store.SetString(vornhold::keys::kNumberGun, "1a000");
+  engine::Engine engine;
+  engine.SetStore(store);
+  content::RegisterGame(engine, std::make_shared<const content::GameData>(
+                                    content::LoadGameData(VH_SOURCE_DIR "/data")));
+  engine.LoadSceneNow(1);
+  engine.Tick();
+  auto* bar = engine.FindObjectOfType<vornhold::Control_PlayGame>();
+  std::vector<int> shown;
+  for (size_t i = 0; i < bar->Gun_play.size(); ++i)
+    if (bar->Gun_play[i]->activeSelf()) shown.push_back(static_cast<int>(i));
+  EXPECT_EQ(shown, (std::vector<int>{0, 9}));
+  const auto click = [&engine](const engine::Ref<engine::Button>& b) {
+    const Vec2 at = engine::ScreenRectOf(b->gameObject()).center();
+    engine.eventSystem().Queue({PointerInput::Type::Down, at});
+    engine.eventSystem().Queue({PointerInput::Type::Up, at});
+    engine.Tick();
+  };
+  click(bar->btn_x2);
+  EXPECT_EQ(engine.time().timeScale, 2);
+  EXPECT_TRUE(bar->btn_x1->gameObject().activeSelf());
+  click(bar->btn_pause);
+  EXPECT_EQ(engine.time().timeScale, 0);
+  EXPECT_FALSE(bar->btn_x1->gameObject().activeSelf());
+  click(bar->btn_play);
+  EXPECT_EQ(engine.time().timeScale, 1) << "pause from double speed, then play: normal speed";
+  bar->FinishGame();
+  EXPECT_EQ(bar->btn_x2->transform().localScale.x, 0);
+}
+
+}  // namespace

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/scene/ObjectPool.h"
+#include "projectiles/BulletElectric.h"
+#include "tests/towers/TowerTestWorld.h"
+#include "towers/AroundNSlowEnemies.h"
+#include "towers/AroundShotEnemies.h"
+#include "towers/AroundShotEnemies1.h"
+#include "towers/ElecGunShot.h"
+#include "towers/SlowEnemies.h"
+
+namespace {
+
+using engine::GameObject;
+using towers_test::TowerTestWorld;
+using vornhold::PulseTower;
+
+struct PulseCase {
+  const char* name;
+  int kind;
+  int levelIndex;
+  float factor;  // the shop's damage factor
+  float expected;
+};
+
+class PulseDamage : public ::testing::TestWithParam<PulseCase> {};
+
+// A pulse tower of `kind` with a base damage of 10, started.
+PulseTower& BuildPulse(TowerTestWorld& world, int kind) {
+  const auto base = [](PulseTower& p) { p.damage = 10; };
+  PulseTower* tower = nullptr;
+  if (kind == 4) tower = &world.Tower<vornhold::AroundShotEnemies>({0, 0}, 2, 4, 1, {}, base);
+  if (kind == 9) tower = &world.Tower<vornhold::AroundShotEnemies1>({0, 0}, 2, 9, 1, {}, base);
+  if (kind == 6) tower = &world.Tower<vornhold::AroundNSlowEnemies>({0, 0}, 2, 6, 1, {}, base);
+  world.Tick();
+  return *tower;
+}
+
+TEST_P(PulseDamage, EachLevelScalesTheBaseDamageAndTheShopFactor) {
+  const PulseCase c = GetParam();
+  TowerTestWorld world;
+  world.store.SetFloat("Machine" + std::to_string(c.kind) + "Damage", c.factor);
+  PulseTower& tower = BuildPulse(world, c.kind);
+  for (int i = 0; i < c.levelIndex; ++i) tower.towerData->increaseLevel();
+  GameObject& a = world.Enemy({1, 0}, 1000);
+  GameObject& b = world.Enemy({-1, 0}, 1000);
+  world.Run(1.01);  // one pulse: the first comes one interval after building
+  EXPECT_FLOAT_EQ(tower.damageAttack, c.expected);
+  EXPECT_FLOAT_EQ(world.Health(a).currentHealth, 1000 - c.expected);
+  EXPECT_FLOAT_EQ(world.Health(b).currentHealth, 1000 - c.expected) << "every enemy in range";
+  EXPECT_FLOAT_EQ(world.Move(a).timeUnhideHealth > 1.0f, true) << "the aura's bar time is 1.11 s";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PulseDamage,
+                         ::testing::Values(PulseCase{"VoltageLevel2", 4, 1, 1.25f, 17.5f},
+                                           PulseCase{"VoltageLevel3", 4, 2, 1, 18},
+                                           PulseCase{"TeslaLevel1", 9, 0, 2, 20},
+                                           PulseCase{"TeslaLevel2", 9, 1, 1, 14},
+                                           PulseCase{"ToxicLevel2", 6, 1, 1, 13.5f},
+                                           PulseCase{"ToxicLevel3", 6, 2, 1, 17}),
+                         [](const ::testing::TestParamInfo<PulseCase>& p) {
+                           return std::string(p.param.name);
+                         });
+
+TEST(PulseTower, AnAuraKillDoesNotCountTowardsTheLevelsKills) {
+  TowerTestWorld world;
+  BuildPulse(world, 4);
+  world.Enemy({1, 0}, 5);
+  world.Run(1.05);
+  EXPECT_EQ(world.gm->KillInLevel(), 0);
+  EXPECT_EQ(world.gm->MONEY(), 1000 + 5) << "but pays like any kill";
+}
+
+TEST(PulseTower, DuringGameOverPulsesOnlyResetTheTimer) {
+  TowerTestWorld world;
+  PulseTower& tower = BuildPulse(world, 9);
+  GameObject& enemy = world.Enemy({1, 0}, 1000);
+  world.gm->gameOver = true;
+  world.Run(1.05);
+  EXPECT_FLOAT_EQ(world.Health(enemy).currentHealth, 1000);
+  EXPECT_GT(tower.lastShotTime, 1.0f);
+}
+
+class Ice : public ::testing::Test {
+ protected:
+  Ice() {
+    world.store.SetFloat("Machine2Damage", 1.25f);
+    tower = &world.Tower<vornhold::SlowEnemies>({0, 0}, 2, 2, 0.2f);
+    world.Tick();
+    for (auto& level : tower->towerData->levels) level.SlowSpeed = 0.4f;
+    tower->towerData->SetCurrentLevel(tower->towerData->levels[0]);
+  }
+  TowerTestWorld world;
+  vornhold::SlowEnemies* tower = nullptr;
+};
+
+TEST_F(Ice, SlowsByTheScaledAmountInsideAndGivesBackTheUnscaledOneOnLeaving) {
+  GameObject& enemy = world.Enemy({1, 0});
+  world.Move(enemy).speed = world.Move(enemy).speedDefault = 2;
+  world.Run(0.3);
+  EXPECT_FLOAT_EQ(world.Move(enemy).speed, 1.5f);
+  enemy.transform().localPosition = {5, 0, 0};
+  world.Tick(2);
+  EXPECT_FLOAT_EQ(world.Move(enemy).speed, 1.9f);
+}
+
+TEST_F(Ice, KeepsSlowingAfterTheGameIsOver) {
+  GameObject& enemy = world.Enemy({1, 0});
+  world.Move(enemy).speed = world.Move(enemy).speedDefault = 2;
+  world.gm->gameOver = true;
+  world.Run(0.3);
+  EXPECT_FLOAT_EQ(world.Move(enemy).speed, 1.5f);
+}
+
+class Toxic : public ::testing::Test {
+ protected:
+  Toxic() {
+    tower = &world.Tower<vornhold::AroundNSlowEnemies>({0, 0}, 2, 6, 0.5f, {},
+                                                       [](PulseTower& p) { p.damage = 10; });
+    world.Tick();
+    for (auto& level : tower->towerData->levels) level.SlowSpeed = 0.5f;
+    tower->towerData->SetCurrentLevel(tower->towerData->levels[0]);
+  }
+  GameObject& Walker(engine::Vec2 at, float health, float speed = 2) {
+    GameObject& e = world.Enemy(at, health);
+    world.Move(e).speed = world.Move(e).speedDefault = speed;
+    return e;
+  }
+  TowerTestWorld world;
+  vornhold::AroundNSlowEnemies* tower = nullptr;
+};
+
+TEST_F(Toxic, SlowsForThreeTenthsNeverSpeedingUpASlowerEnemy) {
+  GameObject& normal = Walker({1, 0}, 1000);
+  GameObject& slower = Walker({-1, 0}, 1000);
+  world.Move(slower).speed = 1;  // already slower than 2 - 0.5
+  world.Run(0.51);
+  EXPECT_FLOAT_EQ(world.Move(normal).speed, 1.5f);
+  EXPECT_FLOAT_EQ(world.Move(slower).speed, 1.0f);
+  world.Run(0.32);
+  EXPECT_FLOAT_EQ(world.Move(normal).speed, 2);
+  EXPECT_FLOAT_EQ(world.Move(slower).speed, 2) << "the restore goes to the unslowed speed";
+}
+
+TEST_F(Toxic, AfterAKillNoOneIsSlowedUntilAnotherEnemyEnters) {
+  Walker({1, 0}, 5);  // dies at the first pulse
+  GameObject& tough = Walker({-1, 0}, 1000);
+  world.Run(0.51);
+  EXPECT_EQ(tower->checkEnemyDie, 1);
+  EXPECT_FLOAT_EQ(world.Move(tough).speed, 2);
+  world.Run(0.5);
+  EXPECT_FLOAT_EQ(world.Move(tough).speed, 2) << "nor at the next pulse";
+  GameObject& newcomer = Walker({0, 1}, 1000);
+  float slowest = 2, newcomerSlowest = 2;
+  for (int i = 0; i < 40; ++i) {  // a pulse, then the restore 0.3 s later
+    world.Tick();
+    slowest = std::min(slowest, world.Move(tough).speed);
+    newcomerSlowest = std::min(newcomerSlowest, world.Move(newcomer).speed);
+  }
+  EXPECT_EQ(tower->checkEnemyDie, 0);
+  EXPECT_FLOAT_EQ(slowest, 1.5f);
+  EXPECT_FLOAT_EQ(newcomerSlowest, 1.5f);
+}
+
+TEST_F(Toxic, AfterALeaveNoRestoreStartsSoTheSlowStays) {
+  GameObject& stays = Walker({1, 0}, 1000);
+  GameObject& leaves = Walker({-1, 0}, 1000);
+  world.Run(0.2);
+  leaves.transform().localPosition = {-9, 0, 0};
+  world.Run(0.35);  // the pulse after the leave
+  EXPECT_EQ(tower->checkEnemyRemove, 1);
+  EXPECT_FLOAT_EQ(world.Move(stays).speed, 1.5f);
+  world.Run(0.4);
+  EXPECT_FLOAT_EQ(world.Move(stays).speed, 1.5f);
+}
+
+TEST(ElecGunShot, FiresAtTheEnemyClosestToTheEndOfItsPathChosenEveryFrame) {
+  TowerTestWorld world;
+  const auto& bolt = world.engine.templates().Add("BulletElectric_level1", [](GameObject& root) {
+    root.AddRectTransform().sizeDelta = {1, 0.3f};
+    root.AddComponent<vornhold::BulletElectric>().damage = 1;
+  });
+  auto& tower = world.Tower<vornhold::ElecGunShot>({0, 0}, 3, 0, 0.05f, {&bolt, &bolt, &bolt});
+  GameObject& far = world.Enemy({1, 0}, 1000);
+  GameObject& near = world.Enemy({-1, 0}, 1000);
+  world.Walk(far, {9, 0}, 0);
+  world.Walk(near, {-2, 0}, 0);
+  const auto target = [&world]() -> GameObject* {
+    GameObject* shot = world.engine.Find("BulletElectric_level1(Clone)");
+    return shot ? shot->GetComponent<vornhold::BulletElectric>()->target.get() : nullptr;
+  };
+  GameObject* seen = nullptr;
+  for (int i = 0; i < 10 && !seen; ++i) {
+    world.Tick();
+    seen = target();
+  }
+  EXPECT_EQ(seen, &near);
+  // The other enemy's path now ends closer: the next bolt goes to it.
+  world.Move(far).waypoints[1]->transform().localPosition = {1.5f, 0, 0};
+  seen = nullptr;
+  for (int i = 0; i < 10 && seen != &far; ++i) {
+    world.Tick();
+    seen = target();
+  }
+  EXPECT_EQ(seen, &far);
+  EXPECT_FLOAT_EQ(tower.getFireRate, 0.05f) << "no shop factor";
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "towers/PulseTower.h"
+
+namespace vornhold {
+
+// The Toxic tower: every pulse hits each enemy in its range and slows it for
+// 0.3 s. Two flags shared by all its enemies hold the slow back after one of
+// its hits killed an enemy, and the restore after an enemy left, until the
+// next enemy enters.
+class AroundNSlowEnemies : public PulseTower {
+  VH_COMPONENT(AroundNSlowEnemies)
+ public:
+  static constexpr double kRestoreSeconds = 0.3;
+
+  int32_t checkEnemyDie = 0;
+  int32_t checkEnemyRemove = 0;
+
+  AroundNSlowEnemies() : PulseTower(6, 1.35f, 1.7f) {}
+
+  engine::Routine SlowSecEnemies(engine::Ref<engine::GameObject> enemy);
+
+  void Inspect(engine::Inspector& in) override;
+
+ protected:
+  void Pulse() override;
+  void Entered(engine::GameObject& enemy) override;
+  void Left(engine::GameObject& enemy) override;
+};
+
+}  // namespace vornhold

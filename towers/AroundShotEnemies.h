@@ -1,0 +1,17 @@
+#pragma once
+
+#include "towers/PulseTower.h"
+
+namespace vornhold {
+
+// The Voltage tower: every pulse hits each enemy in its range.
+class AroundShotEnemies : public PulseTower {
+  VH_COMPONENT(AroundShotEnemies)
+ public:
+  AroundShotEnemies() : PulseTower(4, 1.4f, 1.8f) {}
+
+ protected:
+  void Pulse() override;
+};
+
+}  // namespace vornhold

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "towers/PulseTower.h"
+
+namespace vornhold {
+
+// The Tesla tower: every pulse hits each enemy in its range.
+class AroundShotEnemies1 : public PulseTower {
+  VH_COMPONENT(AroundShotEnemies1)
+ public:
+  AroundShotEnemies1() : PulseTower(9, 1.4f, 1.8f) {}
+
+ protected:
+  void Pulse() override;
+};
+
+}  // namespace vornhold

@@ -1,0 +1,108 @@
+#include "towers/PulseTower.h"
+
+#include "battle/GameManagerBehavior.h"
+#include "core/StoreKeys.h"
+#include "engine/anim/Animator.h"
+#include "engine/inspect/Inspector.h"
+#include "engine/loop/Engine.h"
+#include "engine/store/ProgressStore.h"
+#include "towers/TowerData.h"
+
+namespace vornhold {
+
+void PulseTower::Awake() {
+  ParticleEF = gameObject().GetComponentInChildren<engine::ParticleSystem>(true);
+  damageKey_ = keys::MachineDamageKey(kind_);
+}
+
+// As with the targeting towers, the range list starts empty with the copy so
+// that enemies reported before Start are kept.
+void PulseTower::Start() {
+  lastShotTime = static_cast<float>(time().time);
+  towerData = gameObject().GetComponentInChildren<TowerData>(true);
+  if (engine::GameObject* manager = engine().Find("GameManager"))
+    gameManager = manager->GetComponent<GameManagerBehavior>();
+  if (towerData && !towerData->levels.empty())
+    getFireRate =
+        towerData->levels[0].fireRate * engine().store().GetFloat(keys::MachineRateKey(kind_));
+}
+
+bool PulseTower::gameIsOver() const {
+  return gameManager && gameManager->gameOver;
+}
+
+void PulseTower::Update() {
+  const float now = static_cast<float>(time().time);
+  if (getFireRate < now - lastShotTime) {
+    if (dealsDamage() && towerData) {
+      // The shop's factor is read at every pulse, so a purchase shows at once.
+      const float m = engine().store().GetFloat(damageKey_);
+      switch (towerData->currentLevelIndex) {
+        case 0:
+          damageAttack = damage * m;
+          break;
+        case 1:
+          damageAttack = damage * secondFactor_ * m;
+          break;
+        case 2:
+          damageAttack = damage * thirdFactor_ * m;
+          break;
+        default:
+          break;
+      }
+    }
+    Pulse();
+    lastShotTime = now;
+  }
+  ShowEffect();
+}
+
+void PulseTower::ShowEffect() {
+  engine::Animator* animator = nullptr;
+  if (towerData) {
+    if (engine::GameObject* visual = towerData->CurrentLevel().visualization.get())
+      animator = visual->GetComponent<engine::Animator>();
+  }
+  if (!enemiesInRange.empty()) {
+    if (animator) animator->SetTrigger("Shot");
+    return;
+  }
+  // Looping off lets the running cycle finish instead of cutting it.
+  if (ParticleEF) ParticleEF->loop = false;
+  if (animator) animator->SetBool("Shot", false);
+}
+
+void PulseTower::OnTriggerEnter2D(engine::Collider2D& other) {
+  engine::GameObject* enemy = EnemyOf(other);
+  if (!enemy) return;
+  if (ParticleEF) {
+    ParticleEF->loop = true;
+    ParticleEF->Play();
+  }
+  EnterRange(enemiesInRange, *enemy, *this, [this](engine::GameObject& e) { OnEnemyDestroy(e); });
+  Entered(*enemy);
+}
+
+void PulseTower::OnTriggerExit2D(engine::Collider2D& other) {
+  engine::GameObject* enemy = EnemyOf(other);
+  if (!enemy) return;
+  LeaveRange(enemiesInRange, *enemy, *this);
+  Left(*enemy);
+}
+
+void PulseTower::OnEnemyDestroy(engine::GameObject& enemy) {
+  EraseFromRange(enemiesInRange, enemy);
+}
+
+void PulseTower::Inspect(engine::Inspector& in) {
+  in("enemiesInRange", enemiesInRange);
+  in("ParticleEF", ParticleEF);
+  in("lastShotTime", lastShotTime);
+  in("getFireRate", getFireRate);
+  in("towerData", towerData);
+  in("damage", damage);
+  in("damageAttack", damageAttack);
+  in("gameManager", gameManager);
+}
+
+}  // namespace vornhold

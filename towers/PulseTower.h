@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/scene/Component.h"
+#include "towers/RangeList.h"
+
+namespace vornhold {
+
+class GameManagerBehavior;
+class TowerData;
+
+// What the aura towers share: a range list, a pulse timer whose interval is
+// fixed when the tower is created, and the effect that loops while enemies
+// are inside. Each kind says what one pulse does.
+class PulseTower : public engine::Component {
+ public:
+  RangeList enemiesInRange;
+  engine::Ref<engine::ParticleSystem> ParticleEF;
+  float lastShotTime = 0;
+  float getFireRate = 0;
+  engine::Ref<TowerData> towerData;
+  float damage = 0;
+  float damageAttack = 0;
+  engine::Ref<GameManagerBehavior> gameManager;
+
+  void OnEnemyDestroy(engine::GameObject& enemy);
+
+  void Inspect(engine::Inspector& in) override;
+
+ protected:
+  // `kind` picks the store keys; the level factors scale the pulse damage at
+  // level index 1 and 2.
+  PulseTower(int kind, float secondFactor, float thirdFactor)
+      : kind_(kind), secondFactor_(secondFactor), thirdFactor_(thirdFactor) {}
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
+  void OnTriggerExit2D(engine::Collider2D& other) override;
+
+  // One pulse over the range list, after `damageAttack` was worked out.
+  virtual void Pulse() = 0;
+  virtual void Entered(engine::GameObject& /*enemy*/) {}
+  virtual void Left(engine::GameObject& /*enemy*/) {}
+  // The Ice tower computes no damage.
+  virtual bool dealsDamage() const { return true; }
+
+  bool gameIsOver() const;
+  const std::string& damageKey() const { return damageKey_; }
+
+ private:
+  void ShowEffect();
+
+  int kind_;
+  float secondFactor_, thirdFactor_;
+  std::string damageKey_;
+};
+
+}  // namespace vornhold

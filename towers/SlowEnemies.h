@@ -1,0 +1,24 @@
+#pragma once
+
+#include "towers/PulseTower.h"
+
+namespace vornhold {
+
+// The Ice tower: every pulse sets each enemy in its range to its unslowed
+// speed less the level's slow, scaled by the shop's factor. It keeps slowing
+// after the game is over. An enemy leaving gets the level's slow back,
+// unscaled.
+class SlowEnemies : public PulseTower {
+  VH_COMPONENT(SlowEnemies)
+ public:
+  SlowEnemies() : PulseTower(2, 1, 1) {}
+
+  void Inspect(engine::Inspector& in) override;
+
+ protected:
+  void Pulse() override;
+  void Left(engine::GameObject& enemy) override;
+  bool dealsDamage() const override { return false; }
+};
+
+}  // namespace vornhold
