@@ -2,9 +2,11 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <string_view>
 
 #include "app/DeviceVibration.h"
 #include "app/ScriptedServices.h"
+#include "app/Sim.h"
 #include "app/Window.h"
 #include "content/Assets.h"
 #include "content/DataError.h"
@@ -13,6 +15,8 @@
 #include "content/GameData.h"
 #include "content/Presentation.h"
 #include "content/art/ArtLibrary.h"
+#include "core/ProgressDefaults.h"
+#include "core/StoreKeys.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/runner/ScenarioRunner.h"
@@ -110,6 +114,9 @@ int RunWindow(engine::Engine& engine, const Options& options, LazyPresentation& 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // `vornhold sim ...` is the balance simulator; it has options of its own.
+  if (argc > 1 && std::string_view(argv[1]) == "sim")
+    return vornhold::sim::RunSim(argc - 1, argv + 1);
   CLI::App app{"Vornhold - a tower-defense game"};
   Options options;
   app.add_flag("--headless", options.headless, "Run without a window or sound device");
@@ -175,10 +182,19 @@ int main(int argc, char** argv) {
               << " exist.\n";
     return 2;
   }
-  content::RegisterGame(engine, data);
+  try {
+    content::RegisterGame(engine, data);
+  } catch (const content::DataError& e) {
+    std::cerr << e.what() << "\n";
+    return 2;
+  }
   presentation.SetData(data);
   content::RegisterGallery(engine);
   if (options.level > 0) {
+    // A level opened straight from the command line skips the menu, which
+    // would have written the first-run and shop values on a fresh store.
+    if (store.GetInt(vornhold::keys::kFirstOnApp) == 0) vornhold::WriteFirstRunValues(store);
+    if (!store.Find(vornhold::keys::MachineDamageKey(1))) vornhold::WriteShopInitialValues(store);
     // What the level map would have stored before opening the level.
     store.SetInt("Level", options.level - 1);
     store.SetInt("Grade", options.grade);

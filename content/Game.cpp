@@ -7,11 +7,14 @@
 #include "content/GameData.h"
 #include "content/LevelScene.h"
 #include "content/MenuScene.h"
+#include "content/TowerControls.h"
 #include "engine/loop/Engine.h"
 
 namespace content {
 
 void RegisterGame(engine::Engine& engine, std::shared_ptr<const GameData> data) {
+  // Tower data is checked here too, so a broken file stops start-up rather than a level load.
+  EnsureTowerTemplates(engine, data->directory);
   RegisterEnemyTemplates(engine.templates(), data->enemies);
   engine::SceneManager& scenes = engine.sceneManager();
   scenes.AddToBuild("GameMenu", BuildMenuScene);
