@@ -46,7 +46,7 @@ format:
 	clang-format -i $(SOURCES)
 
 format-check:
-	clang-format --dry-run --Werror $(SOURCES)
+	@clang-format --dry-run --Werror $(SOURCES) && echo "formatting clean"
 
 clean:
 	rm -rf build build-debug build-asan
