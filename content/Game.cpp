@@ -8,6 +8,7 @@
 #include "content/LevelScene.h"
 #include "content/MenuScene.h"
 #include "content/TowerControls.h"
+#include "content/UpgradePlaceholder.h"
 #include "engine/loop/Engine.h"
 
 namespace content {
@@ -24,6 +25,7 @@ void RegisterGame(engine::Engine& engine, std::shared_ptr<const GameData> data) 
     scenes.AddToBuild(
         name, [data, i](engine::Scene& scene) { BuildLevelScene(scene, *data, data->levels[i]); });
   }
+  scenes.AddNamed("Upgrade", BuildUpgradePlaceholder);
 }
 
 void RegisterGame(engine::Engine& engine) {

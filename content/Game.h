@@ -15,7 +15,7 @@ struct GameData;
 // is the only place that knows which component sits on which object.
 //
 // Build list: 0 "GameMenu", then the levels, level n at build index n
-// ("Level01", ...).
+// ("Level01", ...); "Upgrade" is loaded by name.
 void RegisterGame(engine::Engine& engine, std::shared_ptr<const GameData> data);
 
 // The same with the data read from the source tree's data directory; throws

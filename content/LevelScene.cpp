@@ -9,6 +9,7 @@
 #include "battle/GameManagerBehavior.h"
 #include "battle/SpawnEnemy.h"
 #include "content/Assets.h"
+#include "content/FlowContent.h"
 #include "content/GameData.h"
 #include "content/SceneFrame.h"
 #include "engine/loop/Engine.h"
@@ -182,6 +183,7 @@ void BuildLevelScene(engine::Scene& scene, const GameData& data, const LevelData
   BuildLevelState(scene, out);
   BuildSpawner(scene, out);
   BuildTowerControls(scene, out);
+  BuildFlowContent(scene, out);
 }
 
 }  // namespace content

@@ -1,15 +1,28 @@
 #pragma once
 
 namespace engine {
+class GameObject;
 class Scene;
-}
+}  // namespace engine
 
 namespace content {
 
-// "GameMenu", build index 0: for now the frame, the sound service and the
-// level state in its menu role (map music, first-run values, achievement
-// badge "RedCircle" with its count "Text_Achi"). The title screen and level
-// map are added here by the front end.
+// "GameMenu", build index 0, the first scene: the title panel, the level map
+// with its twenty levels (those without a scene yet stay locked, "SOON"),
+// the grade chooser, the loadout, the settings page with the reset dialog,
+// stand-ins for the achievements page and the coin shop, the exit dialog,
+// the level state in its menu role (map music, first-run values, the
+// achievement badge "RedCircle" with its count "Text_Achi"), the
+// leaderboards, the back key and the gate canvas.
 void BuildMenuScene(engine::Scene& scene);
+
+// A world backdrop behind a menu scene's canvas, and the camera's parallax
+// over it.
+void BuildMenuBackdrop(engine::Scene& scene, engine::GameObject& camera);
+
+// A popup telling that a screen is not open yet; either of its buttons closes
+// it and shows `returnTo`.
+engine::GameObject& BuildComingSoon(engine::GameObject& canvas, const char* name, const char* title,
+                                    const char* message, engine::GameObject& returnTo);
 
 }  // namespace content

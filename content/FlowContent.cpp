@@ -1,0 +1,249 @@
+#include "content/FlowContent.h"
+
+#include <algorithm>
+
+#include "battle/GameManagerBehavior.h"
+#include "content/LevelScene.h"
+#include "content/ServicesContent.h"
+#include "engine/anim/Animator.h"
+#include "engine/loop/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "flow/EscapeEvent.h"
+#include "flow/GameOver.h"
+#include "flow/Menu_Ingame.h"
+#include "flow/NextSceneAnimation.h"
+#include "flow/Victory.h"
+#include "frontend/MainSetting.h"
+#include "frontend/ResetGame.h"
+#include "services/AspectCam.h"
+#include "towers/Control_PlayGame.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+// Above every game canvas, below the ad card.
+constexpr int32_t kGateSortingOrder = 900;
+constexpr float kGateCloseSeconds = 0.7f;
+constexpr float kGateOpenSeconds = 0.8f;
+constexpr engine::Color kShade{0.02f, 0.03f, 0.08f, 0.62f};
+constexpr engine::Color kOffIcon{1, 1, 1, 0.55f};
+
+void Stretch(engine::RectTransform& rect, Vec2 min = {0, 0}, Vec2 max = {1, 1}) {
+  rect.anchorMin = min;
+  rect.anchorMax = max;
+  rect.pivot = kCentre;
+  rect.anchoredPosition = {};
+  rect.sizeDelta = {};
+}
+
+engine::AnimatorState State(std::string name, float seconds, bool loop, std::string next = {}) {
+  engine::AnimatorState state;
+  state.name = std::move(name);
+  state.lengthSeconds = seconds;
+  state.loop = loop;
+  state.next = std::move(next);
+  return state;
+}
+
+// A caption under a settings button.
+void Caption(GameObject& box, std::string name, std::string text, Vec2 at) {
+  ui::Label(box, std::move(name), std::move(text), 24, {kCentre, kCentre, at, {200, 34}});
+}
+
+struct Toggle {
+  engine::Button* on;
+  engine::Button* off;
+};
+
+// An On button drawn over its Off button, in one place.
+Toggle TogglePair(GameObject& box, const std::string& name, const char* onIcon, const char* offIcon,
+                  Vec2 at) {
+  const Place place{kCentre, kCentre, at, {116, 96}};
+  engine::Button& off = IconButton(box, name + "Off", "ui/button/disabled", offIcon, place);
+  off.gameObject().FindChild("Icon")->GetComponent<engine::Image>()->color = kOffIcon;
+  engine::Button& on = IconButton(box, name + "On", "ui/button/green", onIcon, place);
+  return {&on, &off};
+}
+
+// An end panel's title breathes once the result is in.
+engine::Animator& PanelAnimator(GameObject& panel) {
+  GameObject* title = panel.FindChild("Title");
+  auto& animator = (title ? *title : panel).AddComponent<engine::Animator>();
+  animator.unscaledTime = true;
+  animator.states = {State("Idle", 1, true), State("PanelRunning", 1.6f, true)};
+  animator.anyStateTransitions = {engine::AnimatorTransition::OnTrigger("Running", "PanelRunning")};
+  return animator;
+}
+
+GameObject& BuildInLevelMenu(GameObject& canvas) {
+  const Popup popup = BuildPopup(canvas, "panel_menu", {520, 500}, "PAUSED");
+  auto& menu = popup.root->AddComponent<vornhold::Menu_Ingame>();
+  menu.panel_menu = popup.root;
+  menu.panel_Dialog = popup.box;
+  const auto button = [&popup](const char* name, const char* sprite, const char* caption,
+                               float y) -> engine::Button& {
+    return ui::TextButton(*popup.box, name, sprite, caption, 34,
+                          {kCentre, kCentre, {0, y}, {340, 80}});
+  };
+  menu.btn_Resume = &button("btn_Resume", "ui/button/green", "RESUME", 95);
+  menu.btn_Setting = &button("btn_Setting", "ui/button", "SETTINGS", 5);
+  menu.btn_Replay = &button("btn_Replay", "ui/button", "REPLAY", -85);
+  menu.btn_Exit = &button("btn_Exit", "ui/button/red", "EXIT", -175);
+  return *popup.root;
+}
+
+}  // namespace
+
+void WireEndPanels(const Hud& hud) {
+  GameObject* victory = hud.panel_Victory;
+  GameObject* defeat = hud.panel_GameOver;
+  if (!victory || !defeat) return;
+  // Drawn over the toolbar and the menu button, which stay on screen.
+  for (GameObject* panel : {victory, defeat}) {
+    GameObject* canvas = panel->parent();
+    panel->SetParent(nullptr);
+    panel->SetParent(canvas);
+  }
+  auto& won = victory->AddComponent<vornhold::Victory>();
+  won.btn_Finish = victory->FindChild("Finish")->GetComponent<engine::Button>();
+  won.panel_Defeat = defeat;
+  won.WinAnimator = &PanelAnimator(*victory);
+  won.score = victory->FindChild("Score")->GetComponent<engine::Text>();
+  won.money = victory->FindChild("Money/Value")->GetComponent<engine::Text>();
+  auto& lost = defeat->AddComponent<vornhold::GameOver>();
+  lost.btn_Finish = defeat->FindChild("Finish")->GetComponent<engine::Button>();
+  lost.panel_victory = victory;
+  lost.LoseAnimator = &PanelAnimator(*defeat);
+}
+
+Popup BuildPopup(GameObject& canvas, std::string name, Vec2 boxSize, std::string title) {
+  GameObject& root = ui::Node(canvas, std::move(name), {});
+  Stretch(*root.rectTransform());
+  auto& shade = root.AddComponent<engine::Image>();
+  shade.color = kShade;
+  engine::Image& box = ui::Picture(root, "Box", "ui/panel", {kCentre, kCentre, {}, boxSize}, true);
+  ui::Label(box.gameObject(), "Title", std::move(title), 46,
+            {{0.5f, 1}, {0.5f, 1}, {0, -22}, {boxSize.x - 80, 64}})
+      .color = ui::kGold;
+  root.SetActive(false);
+  return {&root, &box.gameObject()};
+}
+
+engine::Button& IconButton(GameObject& parent, std::string name, std::string sprite,
+                           std::string icon, const Place& place) {
+  engine::Button& button = ui::TextButton(parent, std::move(name), std::move(sprite), "", 1, place);
+  const float side = std::min(place.size.x, place.size.y) * 0.62f;
+  ui::Picture(button.gameObject(), "Icon", std::move(icon),
+              {kCentre, kCentre, {0, 3}, {side, side}});
+  return button;
+}
+
+void BuildGateCanvas(engine::Scene& scene) {
+  GameObject& root = scene.CreateObject("NextSceneCanvas");
+  root.AddRectTransform();
+  root.AddComponent<engine::Canvas>().sortingOrder = kGateSortingOrder;
+  root.AddComponent<vornhold::NextSceneAnimation>();
+  GameObject& gate = ui::Node(root, "Gate", {});
+  Stretch(*gate.rectTransform());
+  auto& animator = gate.AddComponent<engine::Animator>();
+  // The gates open over the new scene even when an ad card pauses it.
+  animator.unscaledTime = true;
+  animator.states = {
+      State("GateIdle", 1, true), State("GateIn", kGateCloseSeconds, false, "GateClosed"),
+      State("GateClosed", 1, true), State("GateOut", kGateOpenSeconds, false, "GateIdle")};
+  animator.defaultState = "GateIdle";
+  animator.anyStateTransitions = {engine::AnimatorTransition::OnTrigger("In", "GateIn"),
+                                  engine::AnimatorTransition::OnTrigger("Out", "GateOut")};
+  struct Half {
+    const char* name;
+    const char* sprite;
+    Vec2 min, max;
+  };
+  for (const Half& half : {Half{"Left", "ui/gate/left", {0, 0}, {0.5f, 1}},
+                           Half{"Right", "ui/gate/right", {0.5f, 0}, {1, 1}}}) {
+    engine::Image& image = ui::Picture(gate, half.name, half.sprite, {});
+    Stretch(*image.gameObject().rectTransform(), half.min, half.max);
+    image.preserveAspect = false;
+  }
+}
+
+SettingsPage BuildSettingsPage(GameObject& canvas, GameObject* gridMap) {
+  const Popup page = BuildPopup(canvas, "panel_Setting", {720, 540}, "SETTINGS");
+  GameObject& box = *page.box;
+  auto& settings = page.root->AddComponent<vornhold::MainSetting>();
+  settings.panel_Setting = page.root;
+  settings.panel_Button = page.box;
+  settings.GridMap = gridMap;
+  const Toggle music = TogglePair(box, "btn_Music", "ui/music", "ui/music/off", {-210, 100});
+  const Toggle sound = TogglePair(box, "btn_Sound", "ui/sound", "ui/sound/off", {0, 100});
+  const Toggle vibrate = TogglePair(box, "btn_Vibrate", "ui/vibration", "ui/vibration", {210, 100});
+  Caption(box, "MusicCaption", "MUSIC", {-210, 35});
+  Caption(box, "SoundCaption", "SOUND", {0, 35});
+  Caption(box, "VibrateCaption", "VIBRATE", {210, 35});
+  const Toggle grid = TogglePair(box, "btn_Grid", "ui/grid", "ui/grid", {-110, -40});
+  const Toggle always = TogglePair(box, "btn_Alway", "ui/grid", "ui/grid", {110, -40});
+  Caption(box, "GridCaption", "GRID", {-110, -108});
+  Caption(box, "AlwayCaption", "ALWAYS", {110, -108});
+  settings.btn_MusicOn = music.on;
+  settings.btn_MusicOff = music.off;
+  settings.btn_SoundOn = sound.on;
+  settings.btn_SoundOff = sound.off;
+  settings.btn_VibrateOn = vibrate.on;
+  settings.btn_VibrateOff = vibrate.off;
+  settings.btn_GridOn = grid.on;
+  settings.btn_GridOff = grid.off;
+  settings.btn_AlwayOn = always.on;
+  settings.btn_AlwayOff = always.off;
+  settings.btn_Reset = &ui::TextButton(box, "btn_Reset", "ui/button/red", "RESET", 32,
+                                       {{0.5f, 0}, {0.5f, 0}, {-150, 30}, {240, 80}});
+  settings.btn_Back = &ui::TextButton(box, "btn_Back", "ui/button", "BACK", 32,
+                                      {{0.5f, 0}, {0.5f, 0}, {150, 30}, {240, 80}});
+
+  const Popup reset = BuildPopup(canvas, "panel_Reset", {600, 340}, "RESET THE GAME?");
+  ui::Label(*reset.box, "Message", "Stars, coins, towers and upgrades will all be lost.", 26,
+            {kCentre, kCentre, {0, 20}, {520, 90}});
+  auto& dialog = reset.root->AddComponent<vornhold::ResetGame>();
+  dialog.Panel_Reset = reset.root;
+  dialog.Panel_DialogReset = reset.box;
+  dialog.Reset = &ui::TextButton(*reset.box, "Reset", "ui/button/red", "RESET", 32,
+                                 {{0.5f, 0}, {0.5f, 0}, {-130, 30}, {220, 80}});
+  dialog.Back = &ui::TextButton(*reset.box, "Back", "ui/button", "BACK", 32,
+                                {{0.5f, 0}, {0.5f, 0}, {130, 30}, {220, 80}});
+  settings.panel_Reset = reset.root;
+  return {page.root, reset.root};
+}
+
+void BuildFlowContent(engine::Scene& scene, LevelObjects& level) {
+  AddServiceObjects(scene);
+  if (level.camera) level.camera->AddComponent<vornhold::AspectCam>();
+  BuildGateCanvas(scene);
+  if (!level.canvas) return WireEndPanels(level.hud);
+  GameObject& canvas = *level.canvas;
+  // Built in drawing order: the menu's button, the menu over it, the
+  // settings page over the menu.
+  engine::Button& open = ui::TextButton(canvas, "btn_Menu", "ui/button", "MENU", 26,
+                                        {{1, 1}, {1, 1}, {-320, -112}, {120, 80}});
+  WireEndPanels(level.hud);
+  GameObject& menu = BuildInLevelMenu(canvas);
+  open.onClick.AddListener([panel = menu.ref()] {
+    if (panel) panel->SetActive(true);
+  });
+  const SettingsPage settings = BuildSettingsPage(canvas, level.gridMap);
+  menu.GetComponent<vornhold::Menu_Ingame>()->panel_Setting = settings.page;
+  // The toolbar comes with a stand-in page; the real one takes its place.
+  if (GameObject* bar = canvas.FindChild("Control_PlayGame"))
+    if (auto* toolbar = bar->GetComponent<vornhold::Control_PlayGame>()) {
+      if (GameObject* standIn = toolbar->panel_Setting.get()) scene.engine().Destroy(*standIn);
+      toolbar->panel_Setting = settings.page;
+    }
+  auto& back = scene.CreateObject("EscapeEvent").AddComponent<vornhold::EscapeEvent>();
+  back.leaveTheApplication = true;
+  back.dialog_load = &menu;
+}
+
+}  // namespace content

@@ -1,0 +1,40 @@
+#include "flow/EscapeEvent.h"
+
+#include "engine/input/Input.h"
+#include "engine/inspect/Inspector.h"
+#include "engine/loop/Engine.h"
+
+namespace vornhold {
+
+void EscapeEvent::Update() {
+  if (engine().input().GetKeyDown(engine::Key::Escape)) OnClick();
+}
+
+void EscapeEvent::OnClick() {
+  if (leaveTheApplication) {
+    if (dialog_load) dialog_load->SetActive(true);
+    return;
+  }
+  if (!sceneName.empty()) StartCoroutine(LoadSceneAsync());
+}
+
+engine::Routine EscapeEvent::LoadSceneAsync() {
+  if (sceneName.empty()) co_return;
+  async = engine().sceneManager().LoadSceneAsync(sceneName);
+  const std::shared_ptr<engine::AsyncOperation> load = async;
+  for (int frame = 1; !load->isDone; ++frame) {
+    // Whatever paused the scene, the one being loaded starts at normal speed.
+    if (frame >= 2) engine().time().timeScale = 1;
+    co_await engine::NextFrame{};
+  }
+}
+
+void EscapeEvent::Inspect(engine::Inspector& in) {
+  in("sceneName", sceneName);
+  in("dialog_load", dialog_load);
+  in("leaveTheApplication", leaveTheApplication);
+  // The running load shows as whether it is still under way.
+  in.ReadOnly("async", async != nullptr && !async->isDone);
+}
+
+}  // namespace vornhold

@@ -1,0 +1,50 @@
+#include "flow/GameOver.h"
+
+#include "core/SoundManager.h"
+#include "core/StoreKeys.h"
+#include "engine/inspect/Inspector.h"
+#include "engine/loop/Engine.h"
+#include "engine/store/ProgressStore.h"
+#include "flow/EndOfLevel.h"
+#include "flow/GateTransition.h"
+
+namespace vornhold {
+
+void GameOver::Start() {
+  if (!btn_Finish) return;
+  btn_Finish->onClick.AddListener([self = engine::Ref<GameOver>(this)] {
+    if (self) self->OnclickFinish();
+  });
+}
+
+void GameOver::OnEnable() {
+  engine().time().timeScale = 1;
+  if (panel_victory) panel_victory->SetActive(false);
+  StopMusic();
+  if (SoundManager* sound = SoundManager::instance.get()) sound->Defeat_Sound();
+  ShowLoseAnimaton();
+}
+
+void GameOver::ShowLoseAnimaton() {
+  FinishToolbar(engine());
+  if (LoseAnimator) LoseAnimator->SetTrigger("Running");
+}
+
+void GameOver::OnclickFinish() {
+  if (SoundManager* sound = SoundManager::instance.get()) sound->ButtonOnclick();
+  StopMusic();
+  engine().store().SetInt(keys::kIDSceneIsLoaded, 0);
+  StartCoroutine(LoadHome());
+}
+
+engine::Routine GameOver::LoadHome() {
+  return GateTransition(engine(), SceneTarget::Named("GameMenu"), kFinishAdDrawOver);
+}
+
+void GameOver::Inspect(engine::Inspector& in) {
+  in("btn_Finish", btn_Finish);
+  in("panel_victory", panel_victory);
+  in("LoseAnimator", LoseAnimator);
+}
+
+}  // namespace vornhold

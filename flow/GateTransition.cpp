@@ -1,0 +1,96 @@
+#include "flow/GateTransition.h"
+
+#include <spdlog/spdlog.h>
+
+#include "core/SoundManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/loop/Engine.h"
+#include "engine/store/ProgressStore.h"
+#include "flow/AdDraw.h"
+
+namespace vornhold {
+
+namespace {
+
+constexpr const char* kCanvasName = "NextSceneCanvas";
+
+engine::Ref<engine::Animator> FindGate(engine::Engine& engine) {
+  engine::GameObject* canvas = engine.Find(kCanvasName);
+  if (!canvas) {
+    // The scene change still happens, only without the gates.
+    spdlog::warn("No \"{}\" in the loaded scenes; the scene changes without the gates",
+                 kCanvasName);
+    return nullptr;
+  }
+  return canvas->GetComponentInChildren<engine::Animator>();
+}
+
+void CloseSound() {
+  if (SoundManager* sound = SoundManager::instance.get()) sound->GateClose();
+}
+
+void Trigger(const engine::Ref<engine::Animator>& gate, const char* trigger) {
+  if (engine::Animator* animator = gate.get()) animator->SetTrigger(trigger);
+}
+
+}  // namespace
+
+SceneTarget SceneTarget::Named(std::string name) {
+  SceneTarget t;
+  t.kind_ = Kind::Name;
+  t.text_ = std::move(name);
+  return t;
+}
+
+SceneTarget SceneTarget::Index(int32_t buildIndex) {
+  SceneTarget t;
+  t.kind_ = Kind::Index;
+  t.index_ = buildIndex;
+  return t;
+}
+
+SceneTarget SceneTarget::IndexInStore(std::string key) {
+  SceneTarget t;
+  t.kind_ = Kind::StoreKey;
+  t.text_ = std::move(key);
+  return t;
+}
+
+void SceneTarget::RequestLoad(engine::Engine& engine) const {
+  engine::SceneManager& scenes = engine.sceneManager();
+  switch (kind_) {
+    case Kind::Name:
+      scenes.LoadScene(text_);
+      return;
+    case Kind::Index:
+      scenes.LoadScene(index_);
+      return;
+    case Kind::StoreKey:
+      scenes.LoadScene(engine.store().GetInt(text_));
+      return;
+  }
+}
+
+engine::Routine GateTransition(engine::Engine& engine, SceneTarget target, int32_t adDrawOver) {
+  const engine::Ref<engine::Animator> gate = FindGate(engine);
+  co_await engine::WaitForSeconds{kGateWaitSeconds};
+  Trigger(gate, "In");
+  CloseSound();
+  co_await engine::WaitForSeconds{kGateWaitSeconds};
+  Trigger(gate, "Out");
+  target.RequestLoad(engine);
+  if (adDrawOver > 0) AdDraw(engine, adDrawOver);
+}
+
+engine::Routine ShopGateTransition(engine::Engine& engine, SceneTarget target, int32_t adDrawOver) {
+  const engine::Ref<engine::Animator> gate = FindGate(engine);
+  co_await engine::WaitForSeconds{kShopGateFirstWaitSeconds};
+  Trigger(gate, "In");
+  CloseSound();
+  co_await engine::WaitForSeconds{kGateWaitSeconds};
+  target.RequestLoad(engine);
+  Trigger(gate, "Out");
+  if (adDrawOver > 0) AdDraw(engine, adDrawOver);
+}
+
+}  // namespace vornhold

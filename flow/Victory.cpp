@@ -1,0 +1,107 @@
+#include "flow/Victory.h"
+
+#include <string>
+
+#include "battle/GameManagerBehavior.h"
+#include "core/SoundManager.h"
+#include "core/StoreKeys.h"
+#include "engine/inspect/Inspector.h"
+#include "engine/loop/Engine.h"
+#include "engine/store/ProgressStore.h"
+#include "flow/EndOfLevel.h"
+#include "flow/GateTransition.h"
+
+namespace vornhold {
+
+namespace {
+
+// The win counter of each grade, Easy first.
+constexpr std::string_view kWinKeys[] = {keys::kWinEasy, keys::kWinMedium, keys::kWinHard};
+constexpr int32_t kDivisors[] = {36, 28, 20};
+
+}  // namespace
+
+int32_t Victory::CoinsFor(int32_t grade, int32_t levelScore) {
+  if (grade < 1 || grade > 3) return 0;
+  return levelScore / kDivisors[grade - 1];
+}
+
+void Victory::Awake() {
+  engine::GameObject* object = engine().Find("GameManager");
+  gameManager = object ? object->GetComponent<GameManagerBehavior>() : nullptr;
+}
+
+void Victory::Start() {
+  if (!btn_Finish) return;
+  btn_Finish->onClick.AddListener([self = engine::Ref<Victory>(this)] {
+    if (self) self->OnclickFinish();
+  });
+}
+
+void Victory::OnEnable() {
+  engine().time().timeScale = 1;
+  if (panel_Defeat) panel_Defeat->SetActive(false);
+  StopMusic();
+  if (SoundManager* sound = SoundManager::instance.get()) sound->Victory_Sound();
+
+  engine::ProgressStore& store = engine().store();
+  const int32_t grade = store.GetInt(keys::kGrade);
+  const int32_t level = store.GetInt(keys::kLevel);
+  const std::string starKey = keys::StarLevelKey(level);
+  const int32_t stars = store.GetInt(starKey);
+  if (grade > stars) {
+    store.SetInt(keys::kStarCount, store.GetInt(keys::kStarCount) + grade - stars);
+    store.SetInt(starKey, grade);
+  }
+  if (level == store.GetInt(keys::kCountLevelPass)) store.SetInt(keys::kCountLevelPass, level + 1);
+
+  ShowWinAnimaton();
+  const int32_t levelScore = gameManager ? gameManager->Score() : 0;
+  if (score) score->text = "SCORE : " + std::to_string(levelScore);
+  takeMoney = 0;
+  const int32_t coins = CoinsFor(grade, levelScore);
+  if (grade >= 1 && grade <= 3) {
+    const std::string_view counter = kWinKeys[grade - 1];
+    store.SetInt(counter, store.GetInt(counter) + 1);
+  }
+  takeMoney = static_cast<float>(coins);
+  if (money) money->text = std::to_string(coins);
+  store.SetInt(keys::kMoney, store.GetInt(keys::kMoney) + coins);
+}
+
+void Victory::ShowWinAnimaton() {
+  FinishToolbar(engine());
+  // The panel waits parked above the screen and slides in as the defeat
+  // panel does.
+  if (gameObject().rectTransform())
+    engine()
+        .tweens()
+        .MoveAnchored(gameObject(), {0, 0}, kSlideSeconds)
+        .SetEase(engine::Ease::OutBack);
+  if (WinAnimator) WinAnimator->SetTrigger("Running");
+}
+
+void Victory::OnclickFinish() {
+  if (SoundManager* sound = SoundManager::instance.get()) sound->ButtonOnclick();
+  StopMusic();
+  engine::ProgressStore& store = engine().store();
+  store.SetInt(keys::kVictoryTimes, store.GetInt(keys::kVictoryTimes) + 1);
+  store.SetInt(keys::kIDSceneIsLoaded, 0);
+  StartCoroutine(LoadHome());
+}
+
+engine::Routine Victory::LoadHome() {
+  return GateTransition(engine(), SceneTarget::Named("GameMenu"), kFinishAdDrawOver);
+}
+
+void Victory::Inspect(engine::Inspector& in) {
+  in("btn_Finish", btn_Finish);
+  in("panel_Defeat", panel_Defeat);
+  in("gameManager", gameManager);
+  in("WinAnimator", WinAnimator);
+  in("money", money);
+  in("score", score);
+  in("takeMoney", takeMoney);
+}
+
+}  // namespace vornhold
