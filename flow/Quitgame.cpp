@@ -5,6 +5,7 @@
 #include "engine/inspect/Inspector.h"
 #include "engine/loop/Engine.h"
 #include "engine/store/ProgressStore.h"
+#include "engine/ui/Button.h"
 #include "flow/PopIn.h"
 
 namespace vornhold {
@@ -23,15 +24,8 @@ void Quitgame::OnEnable() {
 }
 
 void Quitgame::Start() {
-  const engine::Ref<Quitgame> self(this);
-  if (Quit)
-    Quit->onClick.AddListener([self] {
-      if (self) self->Onclick_Quit();
-    });
-  if (Back)
-    Back->onClick.AddListener([self] {
-      if (self) self->Onclick_Back();
-    });
+  if (Quit) engine::AddClickListener(*Quit, *this, &Quitgame::Onclick_Quit);
+  if (Back) engine::AddClickListener(*Back, *this, &Quitgame::Onclick_Back);
 }
 
 void Quitgame::Onclick_Back() {

@@ -7,6 +7,7 @@
 #include "engine/inspect/Inspector.h"
 #include "engine/loop/Engine.h"
 #include "engine/store/ProgressStore.h"
+#include "engine/ui/Button.h"
 #include "flow/PopIn.h"
 #include "platform/Vibration.h"
 #include "services/DataManager.h"
@@ -54,10 +55,7 @@ void MainSetting::Start() {
         if (MainSetting* s = self.get()) (s->*handler)(index);
       });
   };
-  if (btn_Back)
-    btn_Back->onClick.AddListener([self] {
-      if (self) self->OnclickBack();
-    });
+  if (btn_Back) engine::AddClickListener(*btn_Back, *this, &MainSetting::OnclickBack);
   bind(btn_MusicOn, &MainSetting::OnclickMusic, 1);
   bind(btn_MusicOff, &MainSetting::OnclickMusic, 0);
   bind(btn_SoundOn, &MainSetting::OnclickSound, 1);
@@ -68,10 +66,7 @@ void MainSetting::Start() {
   bind(btn_GridOff, &MainSetting::OnclickGrid, 0);
   bind(btn_AlwayOn, &MainSetting::OnclickAlway, 1);
   bind(btn_AlwayOff, &MainSetting::OnclickAlway, 0);
-  if (btn_Reset)
-    btn_Reset->onClick.AddListener([self] {
-      if (self) self->OnclickReset();
-    });
+  if (btn_Reset) engine::AddClickListener(*btn_Reset, *this, &MainSetting::OnclickReset);
 }
 
 bool MainSetting::inLevel() const {

@@ -4,6 +4,7 @@
 #include "engine/inspect/Inspector.h"
 #include "engine/loop/Engine.h"
 #include "engine/store/ProgressStore.h"
+#include "engine/ui/Button.h"
 #include "flow/PopIn.h"
 #include "services/DataManager.h"
 
@@ -14,15 +15,8 @@ void ResetGame::OnEnable() {
 }
 
 void ResetGame::Start() {
-  const engine::Ref<ResetGame> self(this);
-  if (Reset)
-    Reset->onClick.AddListener([self] {
-      if (self) self->Onclick_Reset();
-    });
-  if (Back)
-    Back->onClick.AddListener([self] {
-      if (self) self->Onclick_Back();
-    });
+  if (Reset) engine::AddClickListener(*Reset, *this, &ResetGame::Onclick_Reset);
+  if (Back) engine::AddClickListener(*Back, *this, &ResetGame::Onclick_Back);
 }
 
 void ResetGame::Onclick_Back() {

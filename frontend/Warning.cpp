@@ -3,6 +3,7 @@
 #include "core/SoundManager.h"
 #include "engine/inspect/Inspector.h"
 #include "engine/loop/Engine.h"
+#include "engine/ui/Button.h"
 #include "flow/PopIn.h"
 
 namespace vornhold {
@@ -12,15 +13,8 @@ void Warning::OnEnable() {
 }
 
 void Warning::Start() {
-  const engine::Ref<Warning> self(this);
-  if (Reset)
-    Reset->onClick.AddListener([self] {
-      if (self) self->Onclick_Reset();
-    });
-  if (Back)
-    Back->onClick.AddListener([self] {
-      if (self) self->Onclick_Back();
-    });
+  if (Reset) engine::AddClickListener(*Reset, *this, &Warning::Onclick_Reset);
+  if (Back) engine::AddClickListener(*Back, *this, &Warning::Onclick_Back);
 }
 
 void Warning::Close() {

@@ -36,4 +36,13 @@ class Button : public Component,
   bool pressed_ = false;
 };
 
+// Calls `method` on `target` at every click for as long as the target exists;
+// a listener must not outlive the component it calls into.
+template <class T>
+void AddClickListener(Button& button, T& target, void (T::*method)()) {
+  button.onClick.AddListener([ref = Ref<T>(&target), method] {
+    if (T* t = ref.get()) (t->*method)();
+  });
+}
+
 }  // namespace engine
