@@ -15,7 +15,6 @@
 #include "content/GameData.h"
 #include "content/Presentation.h"
 #include "content/art/ArtLibrary.h"
-#include "core/ProgressDefaults.h"
 #include "core/StoreKeys.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
@@ -67,15 +66,36 @@ std::string FirstScene(const Options& options) {
   return options.gallery ? std::string("Gallery") : std::string();
 }
 
+// A level opened from the command line skips the title and the map. A store
+// that never saw the menu gets one frame of it first, so the menu's own
+// components write the first-run and shop values as they do for a player;
+// then the level map's two choices are stored and the level loads.
+void OpenLevel(engine::Engine& engine, const Options& options) {
+  engine::ProgressStore& store = engine.store();
+  if (store.GetInt(vornhold::keys::kFirstOnApp) == 0 ||
+      store.GetFloat(vornhold::keys::MachineDamageKey(1)) <= 0.0f) {
+    engine.LoadSceneNow(0);
+    engine.Tick();
+  }
+  store.SetInt(vornhold::keys::kLevel, options.level - 1);
+  store.SetInt(vornhold::keys::kGrade, options.grade);
+  engine.LoadSceneNow(options.level);
+}
+
+void OpenFirstScene(engine::Engine& engine, const Options& options) {
+  if (options.gallery)
+    engine.LoadSceneNow(FirstScene(options));
+  else if (options.level > 0)
+    OpenLevel(engine, options);
+  else
+    engine.LoadSceneNow(0);
+}
+
 int RunHeadless(engine::Engine& engine, const Options& options,
                 vornhold::ScriptedServices& services, LazyPresentation& presentation) {
   vornhold::platform::RecordingVibration vibration;
   engine.SetService<vornhold::platform::Vibration>(&vibration);
-  if (options.gallery) {
-    engine.LoadSceneNow(FirstScene(options));
-  } else {
-    engine.LoadSceneNow(options.level);
-  }
+  OpenFirstScene(engine, options);
   int code = 0;
   if (options.script.empty()) {
     // Without a script the game just runs its first scene for a moment, which
@@ -101,11 +121,7 @@ int RunWindow(engine::Engine& engine, const Options& options, LazyPresentation& 
   engine.SetService<vornhold::platform::Vibration>(&vibration);
   content::Assets::SetSynthesize(true);
   presentation.Install(engine);
-  if (options.gallery) {
-    engine.LoadSceneNow(FirstScene(options));
-  } else {
-    engine.LoadSceneNow(options.level);
-  }
+  OpenFirstScene(engine, options);
   const int code = app::RunWindowed(engine, app::WindowOptions{});
   engine.SetService<vornhold::platform::Vibration>(nullptr);
   return code;
@@ -190,15 +206,6 @@ int main(int argc, char** argv) {
   }
   presentation.SetData(data);
   content::RegisterGallery(engine);
-  if (options.level > 0) {
-    // A level opened straight from the command line skips the menu, which
-    // would have written the first-run and shop values on a fresh store.
-    if (store.GetInt(vornhold::keys::kFirstOnApp) == 0) vornhold::WriteFirstRunValues(store);
-    if (!store.Find(vornhold::keys::MachineDamageKey(1))) vornhold::WriteShopInitialValues(store);
-    // What the level map would have stored before opening the level.
-    store.SetInt("Level", options.level - 1);
-    store.SetInt("Grade", options.grade);
-  }
 
   const int code = options.headless ? RunHeadless(engine, options, services, presentation)
                                     : RunWindow(engine, options, presentation);

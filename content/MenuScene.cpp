@@ -20,6 +20,7 @@
 #include "flow/EscapeEvent.h"
 #include "flow/PopIn.h"
 #include "flow/Quitgame.h"
+#include "frontend/InitMachineInfo.h"
 #include "frontend/ScrollMain.h"
 #include "frontend/SelectLevel.h"
 #include "frontend/StarLevel.h"
@@ -311,6 +312,9 @@ void BuildMenuScene(engine::Scene& scene) {
   BuildMenuBackdrop(scene, *frame.camera);
   BuildSoundManager(scene);
   AddServiceObjects(scene);
+  // Ahead of the level map: its start raises the tutorial counter, after
+  // which the shop's initial values are no longer written.
+  scene.CreateObject("InitMachineInfo").AddComponent<vornhold::InitMachineInfo>();
 
   Menu menu;
   menu.canvas = frame.canvas;

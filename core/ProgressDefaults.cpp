@@ -1,5 +1,6 @@
 #include "core/ProgressDefaults.h"
 
+#include "core/ShopStars.h"
 #include "core/StoreKeys.h"
 #include "engine/store/ProgressStore.h"
 
@@ -26,6 +27,24 @@ void WriteShopInitialValues(engine::ProgressStore& store) {
   for (int kind = 1; kind <= keys::kTowerKinds; ++kind)
     store.SetFloat(keys::MachineRateKey(kind), 1.0f);
   store.SetInt(keys::kGems, 0);
+}
+
+bool RepairShopFactors(engine::ProgressStore& store) {
+  bool repaired = false;
+  for (int kind = 1; kind <= keys::kTowerKinds; ++kind) {
+    const int stars = static_cast<int>(store.GetFloat(keys::StarKey(kind)));
+    const std::string damage = keys::MachineDamageKey(kind);
+    const std::string rate = keys::MachineRateKey(kind);
+    if (store.GetFloat(damage) <= 0.0f) {
+      store.SetFloat(damage, DamageFactorAfter(stars));
+      repaired = true;
+    }
+    if (store.GetFloat(rate) <= 0.0f) {
+      store.SetFloat(rate, RateFactorAfter(stars));
+      repaired = true;
+    }
+  }
+  return repaired;
 }
 
 void WriteResetValues(engine::ProgressStore& store) {

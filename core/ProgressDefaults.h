@@ -16,6 +16,13 @@ void WriteFirstRunValues(engine::ProgressStore& store);
 // The ten star keys 0.0, every damage and rate factor 1.0, "Gems" 0.
 void WriteShopInitialValues(engine::ProgressStore& store);
 
+// A damage or rate factor reads 0.0 only when the shop never set it up, as
+// in stores saved before the menu wrote the shop's values: such a factor
+// would leave the kind's towers harmless (damage 0) or firing every frame
+// (interval 0). Each one is restored to the value its kind's stars give.
+// Returns whether anything was written.
+bool RepairShopFactors(engine::ProgressStore& store);
+
 // "Music", "Sound", "Grid", "Vibrate" 1.
 void WriteSettingsDefaults(engine::ProgressStore& store);
 

@@ -52,6 +52,26 @@ TEST(ProgressDefaults, ResetKeepsEveryFactorAtOneUntilTheNextLaunch) {
   EXPECT_EQ(store.Entries().size(), 7u + 3u * keys::kTowerKinds + 1u);
 }
 
+// A store saved before the menu set the shop up: progress, some stars bought
+// through an old save, and factors that read 0.0.
+TEST(ProgressDefaults, MissingFactorsAreRestoredFromTheStarsAndOthersKept) {
+  engine::ProgressStore store;
+  store.SetInt(keys::kTutNum, 1);
+  store.SetFloat(keys::StarKey(3), 4.0f);
+  store.SetFloat(keys::MachineDamageKey(5), 1.5f);
+  store.SetFloat(keys::MachineRateKey(5), 0.75f);
+
+  EXPECT_TRUE(RepairShopFactors(store));
+
+  EXPECT_EQ(store.GetFloat(keys::MachineDamageKey(1)), 1.0f);
+  EXPECT_EQ(store.GetFloat(keys::MachineRateKey(1)), 1.0f);
+  EXPECT_EQ(store.GetFloat(keys::MachineDamageKey(3)), 1.5f) << "stars 1 and 3";
+  EXPECT_EQ(store.GetFloat(keys::MachineRateKey(3)), 0.5f) << "stars 2 and 4";
+  EXPECT_EQ(store.GetFloat(keys::MachineDamageKey(5)), 1.5f) << "a factor present is kept";
+  EXPECT_EQ(store.GetFloat(keys::MachineRateKey(5)), 0.75f);
+  EXPECT_FALSE(RepairShopFactors(store)) << "nothing left to mend";
+}
+
 TEST(StoreKeys, BuiltKeysSpellTheirKindAndRejectOthers) {
   EXPECT_EQ(keys::MachineDamageKey(10), "Machine10Damage");
   EXPECT_EQ(keys::MachineRateKey(1), "Machine1Rate");
