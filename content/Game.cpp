@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "battle/ZeusWeapon.h"
 #include "content/EnemyTemplates.h"
 #include "content/GameData.h"
 #include "content/LevelScene.h"
@@ -10,6 +11,7 @@
 #include "content/TowerControls.h"
 #include "content/UpgradePlaceholder.h"
 #include "engine/loop/Engine.h"
+#include "services/VideoAdManager.h"
 
 namespace content {
 
@@ -26,6 +28,11 @@ void RegisterGame(engine::Engine& engine, std::shared_ptr<const GameData> data) 
         name, [data, i](engine::Scene& scene) { BuildLevelScene(scene, *data, data->levels[i]); });
   }
   scenes.AddNamed("Upgrade", BuildUpgradePlaceholder);
+  // A finished video pays the screens that asked for one.
+  vornhold::VideoAdManager::SetReceiver(
+      vornhold::VideoReward::SpecialWeapon,
+      vornhold::VideoAdManager::Receiver<vornhold::ZeusWeapon>(
+          vornhold::ZeusWeapon::isClickVideoAds, &vornhold::ZeusWeapon::VideoAdCallBack));
 }
 
 void RegisterGame(engine::Engine& engine) {

@@ -12,6 +12,7 @@
 #include "content/FlowContent.h"
 #include "content/GameData.h"
 #include "content/SceneFrame.h"
+#include "content/SpecialWeaponContent.h"
 #include "engine/loop/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -98,6 +99,7 @@ void BuildHud(LevelObjects& out) {
   BuildHudLabels(canvas, out.hud);
   BuildBanners(canvas, out.hud);
   BuildNextWaveButton(canvas, out.hud);
+  BuildSpecialWeapon(canvas);
   BuildPanels(canvas, out.hud);
 }
 

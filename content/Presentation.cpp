@@ -139,6 +139,11 @@ void AddMotions(engine::MotionSet& motions) {
   motions.Add("StrikeOn", {{Track("", Property::Alpha, {{0, 0}, {0.3f, 1}}),
                             Track("", Property::Scale, {{0, 1.4f}, {0.3f, 1}})}});
   motions.Add("StrikeOff", {{Track("", Property::Alpha, {{0, 1}, {1, 0}})}});
+  motions.Add("StrikeIdle", {{Track("", Property::Alpha, {{0, 0}})}});
+  motions.Add("StrikeDone", {{Track("", Property::Alpha, {{0, 0}})}});
+  // The special weapon's button breathes while it can be used.
+  motions.Add("ZeusReady", {{Track("", Property::Scale, {{0, 1}, {0.5f, 1.08f}, {1, 1}}),
+                             Track("Icon", Property::Rotation, {{0, -6}, {0.5f, 6}, {1, -6}})}});
   motions.Add(
       "GiftShake",
       {{Track("", Property::Rotation,

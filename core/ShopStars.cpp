@@ -30,8 +30,12 @@ StarEffect EffectOfStar(int star) {
   return kEffects[star - 1];
 }
 
-float DamageFactorAfter(int stars) { return FactorAfter(stars, true); }
+float DamageFactorAfter(int stars) {
+  return FactorAfter(stars, true);
+}
 
-float RateFactorAfter(int stars) { return FactorAfter(stars, false); }
+float RateFactorAfter(int stars) {
+  return FactorAfter(stars, false);
+}
 
 }  // namespace vornhold

@@ -21,6 +21,8 @@ float DamageFactorAfter(int stars);
 float RateFactorAfter(int stars);
 
 // Gems the next star costs when a kind has `stars`: 100, 200, ... 500.
-inline constexpr int NextStarPrice(int stars) { return (stars + 1) * 100; }
+inline constexpr int NextStarPrice(int stars) {
+  return (stars + 1) * 100;
+}
 
 }  // namespace vornhold

@@ -90,6 +90,13 @@ void Heart(cairo_t* cr) {
   cairo_fill(cr);
 }
 
+// The special weapon's bolt, gold with a white core.
+void Bolt(cairo_t* cr) {
+  Polygon(cr, {{38, 4}, {14, 36}, {30, 36}, {24, 60}, {50, 26}, {34, 26}});
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  Fill(cr, Hex(0xfff2a0), Hex(0xf0a81a));
+}
+
 void Pause(cairo_t* cr) {
   for (double x : {16.0, 38.0}) {
     RoundedRect(cr, x, 12, 11, 40, 4);
@@ -379,6 +386,7 @@ void PaintIcons(SpriteJobs& out, float ppu) {
       {"ui/close", Close},
       {"ui/skull", Skull},
       {"ui/clock", Clock},
+      {"ui/bolt", Bolt},
   };
   for (const auto& [name, paint] : icons) {
     out.push_back({name, [=] { return Icon(ppu, paint); }});

@@ -85,6 +85,7 @@ std::vector<std::string> DocumentedNames() {
                         "close",
                         "skull",
                         "clock",
+                        "bolt",
                         "badge",
                         "title",
                         "levelbutton",

@@ -13,8 +13,8 @@ TEST(ShopStars, EachStarWritesOneFactorAndTheFactorsFollowTheStars) {
     int nextPrice;
   };
   const Row rows[] = {
-      {1, true, 1.25f, 1.25f, 1.0f, 200},  {2, false, 0.75f, 1.25f, 0.75f, 300},
-      {3, true, 1.5f, 1.5f, 0.75f, 400},   {4, false, 0.5f, 1.5f, 0.5f, 500},
+      {1, true, 1.25f, 1.25f, 1.0f, 200}, {2, false, 0.75f, 1.25f, 0.75f, 300},
+      {3, true, 1.5f, 1.5f, 0.75f, 400},  {4, false, 0.5f, 1.5f, 0.5f, 500},
       {5, true, 1.6f, 1.6f, 0.5f, 600},
   };
   EXPECT_EQ(DamageFactorAfter(0), 1.0f);
