@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/ZeusWeapon.h"
+#include "content/AchievementsPage.h"
 #include "content/EnemyTemplates.h"
 #include "content/GameData.h"
 #include "content/LevelScene.h"
@@ -20,7 +21,8 @@ void RegisterGame(engine::Engine& engine, std::shared_ptr<const GameData> data) 
   EnsureTowerTemplates(engine, data->directory);
   RegisterEnemyTemplates(engine.templates(), data->enemies);
   engine::SceneManager& scenes = engine.sceneManager();
-  scenes.AddToBuild("GameMenu", BuildMenuScene);
+  RegisterAchievementTemplates(engine.templates());
+  scenes.AddToBuild("GameMenu", [data](engine::Scene& scene) { BuildMenuScene(scene, *data); });
   for (size_t i = 0; i < data->levels.size(); ++i) {
     char name[16];
     std::snprintf(name, sizeof name, "Level%02d", data->levels[i].number);

@@ -4,6 +4,7 @@
 #include <regex>
 #include <system_error>
 
+#include "content/AchievementData.h"
 #include "content/DataError.h"
 
 namespace content {
@@ -23,6 +24,8 @@ GameData LoadGameData(const std::filesystem::path& directory) {
   data.directory = directory;
   const std::filesystem::path enemies = directory / "enemies.json";
   data.enemies = LoadEnemies(enemies, enemies.string(), GameData::kDeathSoundSets);
+  const std::filesystem::path achievements = directory / "achievements.json";
+  data.achievements = LoadAchievements(achievements, achievements.string());
 
   const std::filesystem::path levels = directory / "levels";
   int count = 0;

@@ -5,6 +5,7 @@
 
 #include "content/EnemyData.h"
 #include "content/LevelData.h"
+#include "core/Achievement.h"
 
 namespace content {
 
@@ -16,11 +17,12 @@ struct GameData {
 
   std::filesystem::path directory;
   EnemyTable enemies;
-  std::vector<LevelData> levels;  // level 1 first
+  std::vector<LevelData> levels;                    // level 1 first
+  std::vector<vornhold::Achievement> achievements;  // the achievements page, id order
 };
 
-// Reads data/enemies.json and data/levels/level01.json, level02.json, ... in
-// order; the levels are numbered without gaps. Throws DataError naming the
+// Reads data/enemies.json, data/achievements.json and data/levels/level01.json,
+// level02.json, ... in order; the levels are numbered without gaps. Throws DataError naming the
 // file and field of the first problem, so a malformed file stops start-up.
 GameData LoadGameData(const std::filesystem::path& directory);
 

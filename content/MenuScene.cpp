@@ -5,8 +5,10 @@
 #include <string>
 
 #include "battle/GameManagerBehavior.h"
+#include "content/AchievementsPage.h"
 #include "content/Assets.h"
 #include "content/FlowContent.h"
+#include "content/GameData.h"
 #include "content/MenuLoadout.h"
 #include "content/SceneFrame.h"
 #include "content/ServicesContent.h"
@@ -265,8 +267,7 @@ void BuildMenuState(engine::Scene& scene, const Menu& menu, GameObject& achievem
   gm.SoundLevel = Assets::Clip("music/battle");
   gm.RedCircle = &badge.gameObject();
   gm.Text_Achi = &count;
-  // The achievements page comes later; until then its stand-in holds no
-  // achievements, so the badge stays hidden.
+  // The badge counts the page's own list.
   gm.panel_Achi = &achievementsPage;
   auto& leaderboard = AddLeaderboardController(object);
   // Signing in is asked for once per run, when the player first leaves the
@@ -306,7 +307,7 @@ GameObject& BuildComingSoon(GameObject& canvas, const char* name, const char* ti
   return *popup.root;
 }
 
-void BuildMenuScene(engine::Scene& scene) {
+void BuildMenuScene(engine::Scene& scene, const GameData& data) {
   const SceneFrame frame = BuildFrame(scene);
   frame.camera->AddComponent<vornhold::AspectCam>();
   BuildMenuBackdrop(scene, *frame.camera);
@@ -328,8 +329,7 @@ void BuildMenuScene(engine::Scene& scene) {
   menu.select->panel_PickGun = loadout.panel_PickGun;
   loadout.panel_ShopCoins = &BuildComingSoon(canvas, "panel_ShopCoins", "COIN SHOP",
                                              "The coin shop opens soon.", *loadout.panel_PickGun);
-  GameObject& achievements = BuildComingSoon(canvas, "panel_Achievement", "ACHIEVEMENTS",
-                                             "Achievements are coming soon.", *menu.map);
+  GameObject& achievements = BuildAchievementsPage(canvas, data.achievements);
   menu.select->panel_Achievement = &achievements;
 
   const SettingsPage settings = BuildSettingsPage(canvas, nullptr);

@@ -42,6 +42,7 @@ class DataDir {
   DataDir() {
     fs::create_directories(dir_.path() / "levels");
     fs::copy_file(kShipped / "enemies.json", dir_.path() / "enemies.json");
+    fs::copy_file(kShipped / "achievements.json", dir_.path() / "achievements.json");
   }
   void Write(const std::string& relative, const std::string& text) {
     std::ofstream(dir_.path() / relative) << text;

@@ -58,3 +58,20 @@ click Victory.btn_Finish
 expect store VictoryTimes == 1
 wait 2.1
 expect field GameManagerBehavior.scenesValue == 0
+# Back on the title: the first win and the kills have reached two goals, and
+# the map's badge counts them. Claiming one pays its coins once.
+wait 1.2
+click StartGame.btn_Start
+wait 1.1
+expect active GameManagerBehavior.RedCircle true
+expect text GameManagerBehavior.Text_Achi == "2"
+click SelectLevel.btn_Achievement
+wait 0.6
+expect text /Canvas/panel_Achievement/Box/panel_Scroll/Content/AchievementItem(Clone)/text_Name == "First Blood"
+click AchiementItem.btn_Money
+expect store Achi0 == 1
+expect active AchiementItem.btn_Money false
+expect active AchiementItem.DoneAchi true
+click Achievements.btn_Back
+wait 1.2
+expect text GameManagerBehavior.Text_Achi == "1"
