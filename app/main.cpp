@@ -6,6 +6,7 @@
 
 #include "app/DeviceVibration.h"
 #include "app/ScriptedServices.h"
+#include "app/SdlClipboard.h"
 #include "app/Sim.h"
 #include "app/Window.h"
 #include "content/Assets.h"
@@ -119,10 +120,13 @@ int RunHeadless(engine::Engine& engine, const Options& options,
 int RunWindow(engine::Engine& engine, const Options& options, LazyPresentation& presentation) {
   app::DeviceVibration vibration(engine);
   engine.SetService<vornhold::platform::Vibration>(&vibration);
+  app::SdlClipboard clipboard;
+  engine.SetService<vornhold::platform::Clipboard>(&clipboard);
   content::Assets::SetSynthesize(true);
   presentation.Install(engine);
   OpenFirstScene(engine, options);
   const int code = app::RunWindowed(engine, app::WindowOptions{});
+  engine.SetService<vornhold::platform::Clipboard>(nullptr);
   engine.SetService<vornhold::platform::Vibration>(nullptr);
   return code;
 }

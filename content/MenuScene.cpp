@@ -31,6 +31,7 @@
 #include "services/AspectCam.h"
 #include "services/BackgroundParallax.h"
 #include "services/LeaderboardController.h"
+#include "services/ShareScreenShot.h"
 #include "towers/PickGun.h"
 
 namespace content {
@@ -228,6 +229,10 @@ void BuildMap(Menu& menu, int playableLevels) {
                                        {{1, 1}, {1, 1}, {-216, -16}, {190, 88}});
   select.btn_Upgrade = &ui::TextButton(map, "btn_Upgrade", "ui/button/green", "UPGRADE", 34,
                                        {{1, 0}, {1, 0}, {-20, 20}, {260, 96}});
+  engine::Button& share =
+      IconButton(map, "btn_Share", "ui/button", "ui/share", {{0, 0}, {0, 0}, {16, 16}, {88, 88}});
+  engine::AddClickListener(share, AddShareScreenShot(share.gameObject()),
+                           &vornhold::ShareScreenShot::ButtonShare);
   BuildGradeChooser(map, select);
   map.SetActive(false);
 }

@@ -5,6 +5,7 @@
 #include "services/BannerAdController.h"
 #include "services/DataManager.h"
 #include "services/LeaderboardController.h"
+#include "services/ShareScreenShot.h"
 #include "services/VideoAdManager.h"
 
 namespace content {
@@ -50,6 +51,12 @@ vornhold::LeaderboardController& AddLeaderboardController(engine::GameObject& ob
   controller.LEADERBOARD_VICTORY_TIMES = ids.victories;
   controller.LEADERBOARD_TOTAL_COINS = ids.totalCoins;
   return controller;
+}
+
+vornhold::ShareScreenShot& AddShareScreenShot(engine::GameObject& button) {
+  auto& share = button.AddComponent<vornhold::ShareScreenShot>();
+  share.URLShare = SettingsOf(button.engine()).shareLink;
+  return share;
 }
 
 }  // namespace content

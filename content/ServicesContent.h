@@ -7,7 +7,8 @@ class Scene;
 
 namespace vornhold {
 class LeaderboardController;
-}
+class ShareScreenShot;
+}  // namespace vornhold
 
 namespace content {
 
@@ -21,5 +22,9 @@ void AddServiceObjects(engine::Scene& scene);
 // Adds the leaderboard controller to an object of the menu, with the board
 // identifiers from the settings.
 vornhold::LeaderboardController& AddLeaderboardController(engine::GameObject& object);
+
+// Adds the screenshot share to a Share button's object, with the download
+// link from the settings.
+vornhold::ShareScreenShot& AddShareScreenShot(engine::GameObject& button);
 
 }  // namespace content

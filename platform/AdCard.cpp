@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/CardWidgets.h"
 
 namespace vornhold::platform {
 
@@ -16,45 +17,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec2;
-
-GameObject& Box(engine::Engine& engine, GameObject& parent, std::string name, Vec2 at, Vec2 size) {
-  GameObject& o = engine.CreateObject(std::move(name), &parent);
-  engine::RectTransform& rt = o.AddRectTransform();
-  rt.anchoredPosition = at;
-  rt.sizeDelta = size;
-  return o;
-}
-
-engine::Text& Label(engine::Engine& engine, GameObject& parent, std::string name, Vec2 at,
-                    Vec2 size, std::string text, int fontSize) {
-  GameObject& o = Box(engine, parent, std::move(name), at, size);
-  auto& label = o.AddComponent<engine::Text>();
-  label.text = std::move(text);
-  label.fontSize = fontSize;
-  label.bold = true;
-  label.outline = true;
-  label.raycastTarget = false;
-  return label;
-}
-
-GameObject& CardButton(engine::Engine& engine, GameObject& parent, std::string name, Vec2 at,
-                       std::string sprite, std::string caption, std::function<void()> onClick) {
-  GameObject& o = Box(engine, parent, std::move(name), at, {260, 84});
-  auto& image = o.AddComponent<engine::Image>();
-  image.sprite = std::move(sprite);
-  image.type = engine::Image::Type::Sliced;
-  auto& button = o.AddComponent<engine::Button>();
-  button.targetGraphic = engine::Ref<engine::Graphic>(&image);
-  button.onClick.AddListener(std::move(onClick));
-  GameObject& text = engine.CreateObject("Text", &o);
-  auto& label = text.AddComponent<engine::Text>();
-  label.text = std::move(caption);
-  label.fontSize = 34;
-  label.bold = true;
-  label.outline = true;
-  label.raycastTarget = false;
-  return o;
-}
 
 std::string Format(const std::string& pattern, int seconds) {
   std::string out = pattern;
@@ -80,19 +42,10 @@ AdCard& AdCard::Open(engine::Engine& engine, const AdCardDef& def, Done onDone) 
   for (AdCard* other : engine.FindObjectsOfType<AdCard>())
     if (!other->ended_) scaleBefore = other->timeScaleBefore_;
 
-  GameObject& root = engine.CreateObject("AdCanvas");
-  root.AddRectTransform();
-  root.AddComponent<engine::Canvas>().sortingOrder = kSortingOrder;
-  engine.DontDestroyOnLoad(root);
+  GameObject& root = card::Overlay(engine, "AdCanvas", kSortingOrder, 0.92f);
+  GameObject& backdrop = *root.FindChild("Backdrop");
 
-  GameObject& backdrop = engine.CreateObject("Backdrop", &root);
-  engine::RectTransform& full = backdrop.AddRectTransform();
-  full.anchorMin = {0, 0};
-  full.anchorMax = {1, 1};
-  full.sizeDelta = {0, 0};
-  backdrop.AddComponent<engine::Image>().color = {0.02f, 0.03f, 0.06f, 0.92f};
-
-  GameObject& panel = Box(engine, backdrop, "Card", {0, 0}, {780, 460});
+  GameObject& panel = card::Box(engine, backdrop, "Card", {0, 0}, {780, 460});
   auto& panelImage = panel.AddComponent<engine::Image>();
   panelImage.sprite = "ui/panel/dark";
   panelImage.type = engine::Image::Type::Sliced;
@@ -103,16 +56,16 @@ AdCard& AdCard::Open(engine::Engine& engine, const AdCardDef& def, Done onDone) 
   card.timeScaleBefore_ = scaleBefore;
   card.endsAt_ = engine.time().unscaledTime + def.seconds;
 
-  Label(engine, panel, "Title", {0, 160}, {720, 70}, def.title, 46);
-  Label(engine, panel, "Body", {0, 70}, {720, 70}, def.body, 30);
-  card.countdown_ =
-      engine::Ref<engine::Text>(&Label(engine, panel, "Countdown", {0, -20}, {720, 60}, "", 36));
+  card::Label(engine, panel, "Title", {0, 160}, {720, 70}, def.title, 46);
+  card::Label(engine, panel, "Body", {0, 70}, {720, 70}, def.body, 30);
+  card.countdown_ = engine::Ref<engine::Text>(
+      &card::Label(engine, panel, "Countdown", {0, -20}, {720, 60}, "", 36));
   const engine::Ref<AdCard> ref(&card);
-  GameObject& skip = CardButton(engine, panel, "Skip", {0, -150}, "ui/button", "Skip", [ref] {
+  GameObject& skip = card::Button(engine, panel, "Skip", {0, -150}, "ui/button", "Skip", [ref] {
     if (AdCard* c = ref.get()) c->Skip();
   });
   GameObject& close =
-      CardButton(engine, panel, "Close", {0, -150}, "ui/button/green", "Close", [ref] {
+      card::Button(engine, panel, "Close", {0, -150}, "ui/button/green", "Close", [ref] {
         if (AdCard* c = ref.get()) c->Close();
       });
   card.skip_ = skip.ref();

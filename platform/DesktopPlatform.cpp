@@ -25,16 +25,19 @@ DesktopPlatform::DesktopPlatform(engine::Engine& engine, const Settings& setting
       queue_(engine),
       video_(queue_),
       banner_(queue_),
-      leaderboards_(queue_, BoardsOf(settings, leaderboardFile)) {
+      leaderboards_(queue_, BoardsOf(settings, leaderboardFile)),
+      share_(engine) {
   engine.SetService<RewardedVideoAds>(&video_);
   engine.SetService<BannerAds>(&banner_);
   engine.SetService<Leaderboards>(&leaderboards_);
+  engine.SetService<ShareSheet>(&share_);
 }
 
 DesktopPlatform::~DesktopPlatform() {
   engine_->SetService<RewardedVideoAds>(nullptr);
   engine_->SetService<BannerAds>(nullptr);
   engine_->SetService<Leaderboards>(nullptr);
+  engine_->SetService<ShareSheet>(nullptr);
 }
 
 }  // namespace vornhold::platform

@@ -4,6 +4,7 @@
 
 #include "platform/DesktopBannerAds.h"
 #include "platform/DesktopLeaderboards.h"
+#include "platform/DesktopShareSheet.h"
 #include "platform/DesktopVideoAds.h"
 #include "platform/ServiceQueue.h"
 
@@ -17,7 +18,7 @@ struct Settings;
 
 // The services a desktop player uses, registered with the engine for as long
 // as this lives: ad cards for videos and interstitials, a banner strip, and
-// local leaderboards kept in `leaderboardFile`.
+// local leaderboards kept in `leaderboardFile`, and a share sheet.
 class DesktopPlatform {
  public:
   static constexpr const char* kLeaderboardFileName = "leaderboards.json";
@@ -38,6 +39,7 @@ class DesktopPlatform {
   DesktopVideoAds video_;
   DesktopBannerAds banner_;
   DesktopLeaderboards leaderboards_;
+  DesktopShareSheet share_;
 };
 
 }  // namespace vornhold::platform

@@ -34,12 +34,14 @@ ScriptedPlatform::ScriptedPlatform(engine::Engine& engine)
   engine.SetService<RewardedVideoAds>(&video_);
   engine.SetService<BannerAds>(&banner_);
   engine.SetService<Leaderboards>(&leaderboards_);
+  engine.SetService<ShareSheet>(&share_);
 }
 
 ScriptedPlatform::~ScriptedPlatform() {
   engine_->SetService<RewardedVideoAds>(nullptr);
   engine_->SetService<BannerAds>(nullptr);
   engine_->SetService<Leaderboards>(nullptr);
+  engine_->SetService<ShareSheet>(nullptr);
 }
 
 void ScriptedPlatform::AddTo(engine::ScenarioRunner& runner) {
@@ -64,6 +66,7 @@ void ScriptedPlatform::AddTo(engine::ScenarioRunner& runner) {
   });
   runner.AddDumpSection("ads", [this] { return DumpAds(); });
   runner.AddDumpSection("leaderboard", [this] { return DumpLeaderboard(); });
+  runner.AddDumpSection("shares", [this] { return share_.Dump(); });
 }
 
 nlohmann::json ScriptedPlatform::DumpAds() const {

@@ -4,6 +4,7 @@
 
 #include "platform/ScriptedBannerAds.h"
 #include "platform/ScriptedLeaderboards.h"
+#include "platform/ScriptedShareSheet.h"
 #include "platform/ScriptedVideoAds.h"
 #include "platform/ServiceQueue.h"
 
@@ -20,7 +21,7 @@ namespace vornhold::platform {
 //   ads next finished|skipped|failed    how the open (or the next) video ends
 //   ads interstitial ok|fail            whether interstitial and banner loads succeed
 //   leaderboard auth ok|fail            the answer to the waiting (or the next) sign-in
-// and the dump sections "ads" and "leaderboard".
+// and the dump sections "ads", "leaderboard" and "shares".
 class ScriptedPlatform {
  public:
   explicit ScriptedPlatform(engine::Engine& engine);
@@ -36,6 +37,7 @@ class ScriptedPlatform {
   ScriptedVideoAds& videoAds() { return video_; }
   ScriptedBannerAds& bannerAds() { return banner_; }
   ScriptedLeaderboards& leaderboards() { return leaderboards_; }
+  ScriptedShareSheet& shareSheet() { return share_; }
 
  private:
   engine::Engine* engine_;
@@ -43,6 +45,7 @@ class ScriptedPlatform {
   ScriptedVideoAds video_;
   ScriptedBannerAds banner_;
   ScriptedLeaderboards leaderboards_;
+  ScriptedShareSheet share_;
 };
 
 }  // namespace vornhold::platform

@@ -34,26 +34,36 @@ std::filesystem::path HomeDirectory() {
   return {};
 }
 
-}  // namespace
-
-std::filesystem::path DataDirectory() {
-  std::filesystem::path base = AbsoluteFromEnv("XDG_DATA_HOME");
+// $XDG_xxx_HOME/vornhold, or $HOME/<fallback>/vornhold, created when missing.
+std::filesystem::path GameDirectory(const char* variable, const std::filesystem::path& fallback,
+                                    const char* what) {
+  std::filesystem::path base = AbsoluteFromEnv(variable);
   if (base.empty()) {
     const std::filesystem::path home = HomeDirectory();
     if (home.empty()) {
-      spdlog::warn("no home directory known; keeping game data in the current directory");
+      spdlog::warn("no home directory known; keeping game {} in the current directory", what);
       base = std::filesystem::current_path();
     } else {
-      base = home / ".local" / "share";
+      base = home / fallback;
     }
   }
   std::filesystem::path directory = base / "vornhold";
   std::error_code error;
   std::filesystem::create_directories(directory, error);
   if (error) {
-    spdlog::warn("cannot create data directory {}: {}", directory.string(), error.message());
+    spdlog::warn("cannot create {} directory {}: {}", what, directory.string(), error.message());
   }
   return directory;
+}
+
+}  // namespace
+
+std::filesystem::path DataDirectory() {
+  return GameDirectory("XDG_DATA_HOME", std::filesystem::path(".local") / "share", "data");
+}
+
+std::filesystem::path CacheDirectory() {
+  return GameDirectory("XDG_CACHE_HOME", ".cache", "cache");
 }
 
 std::filesystem::path DefaultStorePath() {

@@ -10,6 +10,10 @@ namespace engine {
 // reports the problem.
 std::filesystem::path DataDirectory();
 
+// Where the game keeps files it can lose: $XDG_CACHE_HOME/vornhold, or $HOME/.cache/vornhold,
+// under the same rules as DataDirectory.
+std::filesystem::path CacheDirectory();
+
 // DataDirectory()/"progress.json".
 std::filesystem::path DefaultStorePath();
 
