@@ -9,7 +9,7 @@ DEPS := cmake ninja-build g++ pkg-config clang-format xvfb xauth fonts-dejavu-co
 JOBS ?= $(shell nproc)
 SOURCES = $(shell git ls-files '*.h' '*.cpp' 2>/dev/null)
 
-.PHONY: all deps build run test asan debug format format-check clean
+.PHONY: all deps build run test asan debug bench format format-check clean
 
 all: build
 
@@ -37,6 +37,11 @@ asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# Every benchmark at full length (minutes): the crowded battle, the trigger
+# physics against Box2D, drawing.
+bench: build
+	@for b in build/bench/*_bench; do echo "== $$b"; $$b || exit 1; done
 
 debug: deps
 	cmake --preset debug

@@ -9,6 +9,7 @@
 #include "battle/OnDesTroyOtoBoom.h"
 #include "content/Assets.h"
 #include "content/EnemyData.h"
+#include "content/PhysicsLayers.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/loop/Engine.h"
@@ -62,8 +63,9 @@ void BuildEnemy(engine::GameObject& root, const EnemyKind& kind) {
   back.SetActive(false);
 
   auto& body = root.AddComponent<engine::CircleCollider2D>();
-  body.isTrigger = true;
   body.radius = kind.size / 2;
+  body.categoryBits = kLayerEnemy;
+  body.maskBits = kLayerArea;
   root.AddComponent<engine::Rigidbody2D>();
   auto& cry = root.AddComponent<engine::AudioSource>();
   cry.clip = Assets::Clip("base_reached");

@@ -1,6 +1,7 @@
 #include "content/TowerTemplates.h"
 
 #include "content/Assets.h"
+#include "content/PhysicsLayers.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
@@ -104,6 +105,7 @@ void BuildTower(engine::Engine& engine, GameObject& root, const TowerSpec& t) {
   auto& range = root.AddComponent<engine::CircleCollider2D>();
   range.isTrigger = true;
   range.radius = t.range;
+  range.categoryBits = kLayerArea;
   if (t.attack == "ShootEnemies") {
     auto& shooter = root.AddComponent<vornhold::ShootEnemies>();
     shooter.stype1 = AddGuns(root, t, 1);
@@ -147,6 +149,7 @@ void StrikeArea(GameObject& root, float radius) {
   auto& area = root.AddComponent<engine::CircleCollider2D>();
   area.isTrigger = true;
   area.radius = radius;
+  area.categoryBits = kLayerArea;
 }
 
 void BuildProjectile(engine::Engine& engine, GameObject& root, const ProjectileSpec& p) {

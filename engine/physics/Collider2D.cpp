@@ -37,6 +37,8 @@ void Collider2D::Refresh() {
 void Collider2D::Inspect(Inspector& in) {
   in("isTrigger", isTrigger);
   in("offset", offset);
+  in("categoryBits", categoryBits);
+  in("maskBits", maskBits);
 }
 
 ColliderDef CircleCollider2D::MakeShape() const {

@@ -18,6 +18,10 @@ class Collider2D : public Component {
  public:
   bool isTrigger = false;
   Vec2 offset{};
+  // Which colliders this one pairs with: each side's category must be in the
+  // other's mask (see ColliderDef). Read when the collider wakes.
+  uint32_t categoryBits = 1;
+  uint32_t maskBits = 0xFFFFFFFF;
 
   ColliderId colliderId() const { return id_; }
   bool attachedRigidbody() const { return GetComponentInParentOrSelf() != nullptr; }

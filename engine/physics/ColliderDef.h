@@ -25,6 +25,10 @@ struct ColliderDef {
   Vec2 offset{};                 // from the pose position, scaled with the pose
   bool isTrigger = false;
   bool isDynamic = false;  // moved by the game every frame, like a kinematic body
+  // Filtering, as in Box2D: two colliders pair only when each one's category is in the
+  // other's mask. The defaults pair everything with everything.
+  uint32_t categoryBits = 1;
+  uint32_t maskBits = 0xFFFFFFFF;
   uint64_t userData = 0;
 };
 

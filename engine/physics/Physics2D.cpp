@@ -15,6 +15,8 @@ void Physics2D::Add(Collider2D& collider, bool listed) {
   ColliderDef def = collider.MakeShape();
   def.offset = collider.offset;
   def.isTrigger = collider.isTrigger;
+  def.categoryBits = collider.categoryBits;
+  def.maskBits = collider.maskBits;
   def.isDynamic = collider.attachedRigidbody();
   def.userData = collider.id().Packed();
   const Transform& t = collider.transform();
@@ -46,7 +48,8 @@ void Physics2D::Step() {
     const ColliderDef& now = world_.Def(c->id_);
     const ColliderDef want = c->MakeShape();
     if (want.radius != now.radius || !(want.halfExtents == now.halfExtents) ||
-        !(c->offset == now.offset) || c->isTrigger != now.isTrigger) {
+        !(c->offset == now.offset) || c->isTrigger != now.isTrigger ||
+        c->categoryBits != now.categoryBits || c->maskBits != now.maskBits) {
       c->Refresh();
     }
     const Transform& t = c->transform();

@@ -97,6 +97,8 @@ ColliderId TriggerWorld::Create(const ColliderDef& def, Vec2 position, Vec2 scal
   body.trigger = def.isTrigger;
   body.dynamic = def.isDynamic;
   body.box = def.shape == ColliderShape::Box;
+  body.category = def.categoryBits;
+  body.mask = def.maskBits;
   body.offset = def.offset;
   body.halfExtents = def.halfExtents;
   body.localRadius = def.radius;
@@ -208,6 +210,7 @@ bool TriggerWorld::Accepts(uint32_t owner, uint32_t other) const {
   const Body& a = bodies_[owner];
   const Body& b = bodies_[other];
   if (other == owner || (!a.trigger && !b.trigger)) return false;
+  if (!(a.category & b.mask) || !(b.category & a.mask)) return false;
   // A pair of two dynamic colliders belongs to the lower slot, so it is found once.
   if (b.dynamic && other < owner) return false;
   return Overlap(a, b);

@@ -11,10 +11,10 @@ namespace engine {
 
 // 2D trigger areas (circles and axis-aligned boxes) with enter/leave notices and point queries.
 //
-// A pair is considered only if at least one side is a trigger and at least one side is
-// dynamic; touching counts as overlapping. Poses are binned into the grid as soon as they are
-// set, so QueryPoint always sees the current poses; Step compares the overlaps of this step
-// with those of the previous one and reports the difference.
+// A pair is considered only if at least one side is a trigger, at least one side is dynamic
+// and each side's category is in the other's mask; touching counts as overlapping. Poses are binned
+// into the grid as soon as they are set, so QueryPoint always sees the current poses; Step compares
+// the overlaps of this step with those of the previous one and reports the difference.
 //
 // Event order of one Step: all Exits, then all Enters; within each, pairs are ordered by the
 // creation order of `a`, then of `b`, where `a` is the collider created first. The same calls
@@ -54,6 +54,7 @@ class TriggerWorld {
     // Read for every candidate pair, so kept together at the front.
     Vec2 center, lo, hi;  // world shape: centre, radius (circles) and bounds (both)
     float radius = 0;
+    uint32_t category = 1, mask = 0xFFFFFFFF;
     CellRange cells;
     bool enabled = false, trigger = false, dynamic = false, box = false;
     bool large = false;  // in large_ rather than in the grid

@@ -225,6 +225,39 @@ TEST_F(TriggerWorldTest, PairsNeedATriggerAndADynamicSide) {
   }
 }
 
+// Each side's category must be in the other's mask; point queries ignore the
+// filter, so a filtered collider can still be tapped.
+TEST_F(TriggerWorldTest, CategoriesAndMasksFilterPairsBothWays) {
+  struct Case {
+    const char* name;
+    uint32_t categoryA, maskA, categoryB, maskB;
+    bool reported;
+  };
+  const Case cases[] = {
+      {"defaults", 1, 0xFFFFFFFF, 1, 0xFFFFFFFF, true},
+      {"each in the other's mask", 2, 4, 4, 2, true},
+      {"a refuses b", 2, 1, 4, 0xFFFFFFFF, false},
+      {"b refuses a", 2, 0xFFFFFFFF, 4, 1, false},
+      {"same category, masked out", 2, 4, 2, 4, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world = TriggerWorld();
+    ColliderDef da = Circle(1, false, true);
+    da.categoryBits = c.categoryA;
+    da.maskBits = c.maskA;
+    ColliderDef db = Circle(1, true, false);
+    db.categoryBits = c.categoryB;
+    db.maskBits = c.maskB;
+    ColliderId a = world.Create(da, {0, 0});
+    ColliderId b = world.Create(db, {0.5f, 0});
+    EXPECT_EQ(Step(), c.reported ? Events{Enter(a, b)} : Events{});
+    std::vector<ColliderId> under;
+    world.QueryPoint({0.25f, 0}, under);
+    EXPECT_EQ(under, (std::vector<ColliderId>{a, b}));
+  }
+}
+
 TEST_F(TriggerWorldTest, DestroyEndsContactsSilentlyAndStaleIdsAreIgnored) {
   ColliderId tower = world.Create(Circle(2, true), {0, 0});
   ColliderId enemy = world.Create(Circle(0.5f, false, true), {1, 0});

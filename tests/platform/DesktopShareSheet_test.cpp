@@ -26,9 +26,8 @@ class PlatformDesktopShareSheet : public ::testing::Test {
   PlatformDesktopShareSheet() {
     engine.SetService<vornhold::platform::Clipboard>(&clipboard);
     engine.SetService<engine::SpriteSet>(&sprites);
-    engine.sceneManager().AddToBuild("Game", [](engine::Scene& s) {
-      s.CreateObject("Canvas").AddComponent<engine::Canvas>();
-    });
+    engine.sceneManager().AddToBuild(
+        "Game", [](engine::Scene& s) { s.CreateObject("Canvas").AddComponent<engine::Canvas>(); });
     engine.LoadSceneNow("Game");
     engine.Tick();
   }

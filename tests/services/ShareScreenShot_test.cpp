@@ -8,8 +8,8 @@
 #include "engine/gfx/ScreenCapture.h"
 #include "engine/loop/Engine.h"
 #include "engine/store/ProgressStore.h"
-#include "platform/ScriptedShareSheet.h"
 #include "frontend/StartGame.h"
+#include "platform/ScriptedShareSheet.h"
 #include "tests/engine/StoreTestSupport.h"
 #include "tests/frontend/GameWorld.h"
 
