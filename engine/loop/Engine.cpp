@@ -59,7 +59,7 @@ void Engine::UnloadActiveScene() {
     }
     for (auto& r : dying) Release(std::move(r));
   }
-  std::erase_if(components_, [](ObjectId id) { return ObjectDB::Get(id) == nullptr; });
+  SweepComponents();
 }
 
 void Engine::Release(std::unique_ptr<GameObject> object) {
@@ -152,6 +152,7 @@ void Engine::MarkForDestroy(GameObject& object) {
 void Engine::OnComponentAttached(Component& component) {
   byType_[component.typeName()].push_back(&component);
   components_.push_back(component.id());
+  if (component.hasUpdate()) updaters_.push_back(component.id());
   if (constructionDepth_ > 0) {
     constructed_.push_back(component.id());
     return;
@@ -257,7 +258,16 @@ void Engine::DestroyNow(GameObject& object) {
   if (owned) Release(std::move(owned));
 }
 
+void Engine::SweepComponents() {
+  auto gone = [](ObjectId id) { return ObjectDB::Get(id) == nullptr; };
+  std::erase_if(components_, gone);
+  std::erase_if(updaters_, gone);
+}
+
 void Engine::ProcessDestroyed() {
+  // A frame in which nothing died has nothing to sweep: dead entries are
+  // skipped by every pass anyway, so the lists are only tidied after deaths.
+  if (destroyQueue_.empty()) return;
   // Handlers may destroy more objects; those go in the same sweep.
   while (!destroyQueue_.empty()) {
     std::vector<ObjectId> queue;
@@ -281,7 +291,7 @@ void Engine::ProcessDestroyed() {
       }
     }
   }
-  std::erase_if(components_, [](ObjectId id) { return ObjectDB::Get(id) == nullptr; });
+  SweepComponents();
 }
 
 // --- indices --------------------------------------------------------------
@@ -422,9 +432,9 @@ void Engine::RunStarts() {
 
 void Engine::RunUpdates() {
   // Components attached during this pass are beyond `count` and wait a frame.
-  const size_t count = components_.size();
+  const size_t count = updaters_.size();
   for (size_t i = 0; i < count; ++i) {
-    auto* c = static_cast<Component*>(ObjectDB::Get(components_[i]));
+    auto* c = static_cast<Component*>(ObjectDB::Get(updaters_[i]));
     if (c && c->started_ && c->enabledCalled_ && !c->destroyed_) c->Update();
   }
 }

@@ -157,6 +157,7 @@ class Engine {
   void RunStarts();
   void RunUpdates();
   void ProcessDestroyed();
+  void SweepComponents();
   void ApplySceneLoad();
   void LoadEntry(const SceneManager::Entry& entry);
 
@@ -197,7 +198,8 @@ class Engine {
   std::unordered_map<std::string, std::vector<GameObject*>> byName_;
   std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
   std::unordered_map<std::string_view, std::vector<Component*>> byType_;
-  std::vector<ObjectId> components_;  // update order
+  std::vector<ObjectId> components_;  // creation order
+  std::vector<ObjectId> updaters_;    // the ones with an Update, in the same order
   std::vector<ObjectId> startQueue_;
   std::vector<ObjectId> destroyQueue_;
   std::vector<ObjectId> constructed_;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/ObjectDB.h"
 #include "engine/core/Ref.h"
@@ -19,13 +20,18 @@ struct Time;
 
 // Every component names its type once with this macro; the name is how
 // scenario scripts and the inspector address it ("SpawnEnemy.waves[0]").
-#define VH_COMPONENT(TypeName_)                             \
- public:                                                    \
-  static constexpr std::string_view kTypeName = #TypeName_; \
-  std::string_view typeName() const override {              \
-    return kTypeName;                                       \
-  }                                                         \
-                                                            \
+// It also tells the engine whether the type has an Update of its own, so the
+// frame's update pass visits only the components that do something there.
+#define VH_COMPONENT(TypeName_)                                                            \
+ public:                                                                                   \
+  static constexpr std::string_view kTypeName = #TypeName_;                                \
+  std::string_view typeName() const override {                                             \
+    return kTypeName;                                                                      \
+  }                                                                                        \
+  bool hasUpdate() const override {                                                        \
+    return !std::is_same_v<decltype(&TypeName_::Update), void (::engine::Component::*)()>; \
+  }                                                                                        \
+                                                                                           \
  private:
 
 // Behaviour attached to a game object. The engine calls the hooks in the
@@ -35,6 +41,8 @@ class Component : public Object {
   ~Component() override;
 
   virtual std::string_view typeName() const = 0;
+  // Whether Update does anything; a type that cannot tell says yes.
+  virtual bool hasUpdate() const { return true; }
 
   GameObject& gameObject() const { return *gameObject_; }
   Transform& transform() const { return gameObject_->transform(); }
