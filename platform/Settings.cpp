@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "engine/store/DataDir.h"
 #include "engine/store/FileIo.h"
@@ -77,7 +78,7 @@ void CheckTimeServer(std::string& address, std::string_view file) {
 
 }  // namespace
 
-Settings ParseSettings(std::string_view json, std::string_view fileName) {
+Settings ParseSettings(std::string_view json, std::string_view fileName, Settings base) {
   Json root;
   try {
     root = Json::parse(json);
@@ -86,7 +87,7 @@ Settings ParseSettings(std::string_view json, std::string_view fileName) {
   }
   if (!root.is_object()) Fail(fileName, "(file)", "expected an object, got " + KindOf(root));
 
-  Settings s;
+  Settings s = std::move(base);
   Section ads(fileName, "ads.");
   ads.String("gameId", s.ads.gameId);
   ads.String("interstitialUnit", s.ads.interstitialUnit);
@@ -118,25 +119,39 @@ Settings ParseSettings(std::string_view json, std::string_view fileName) {
   return s;
 }
 
-Settings LoadSettings(const std::filesystem::path& file) {
-  const bool explicitFile = !file.empty();
-  const std::filesystem::path path =
-      explicitFile ? file : engine::DataDirectory() / std::string(Settings::kFileName);
+namespace {
+
+// Reads one settings file over `base`; nothing when a file that may be missing is missing.
+std::optional<Settings> ReadSettingsFile(const std::filesystem::path& path, bool mustExist,
+                                         const Settings& base) {
   std::string text, error;
   switch (engine::ReadWholeFile(path, text, error)) {
     case engine::ReadOutcome::Missing:
-      if (explicitFile) throw SettingsError(path.string() + ": no such file");
-      spdlog::debug("No {}; every setting has its default", path.string());
-      return Settings{};
+      if (mustExist) throw SettingsError(path.string() + ": no such file");
+      spdlog::debug("No {}", path.string());
+      return std::nullopt;
     case engine::ReadOutcome::Failed:
       throw SettingsError(path.string() + ": cannot be read: " + error);
     case engine::ReadOutcome::Read:
       break;
   }
-  Settings s = ParseSettings(text, path.string());
+  Settings s = ParseSettings(text, path.string(), base);
   s.source = path;
   spdlog::info("Settings read from {}", path.string());
   return s;
+}
+
+}  // namespace
+
+Settings LoadSettings(const std::filesystem::path& file, const std::filesystem::path& shipped) {
+  Settings settings;
+  if (!shipped.empty())
+    if (auto read = ReadSettingsFile(shipped, false, settings)) settings = std::move(*read);
+  const bool explicitFile = !file.empty();
+  const std::filesystem::path path =
+      explicitFile ? file : engine::ConfigDirectory() / std::string(Settings::kFileName);
+  if (auto read = ReadSettingsFile(path, explicitFile, settings)) settings = std::move(*read);
+  return settings;
 }
 
 std::string Redacted(std::string_view secret) {

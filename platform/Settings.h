@@ -8,9 +8,9 @@
 namespace vornhold::platform {
 
 // The identifiers of the game's outside accounts: ad service ids, leaderboard
-// ids, the time server and the share link. Every field has a default; a JSON
-// file in the data directory (or the one given with --settings) overrides any
-// of them. The layout of the file is documented in README.md.
+// ids, the time server and the share link. Every field has a default; the
+// shipped settings.json and then the player's own file override any of them. The layout of the file
+// is documented in README.md.
 struct Settings {
   struct Ads {
     std::string gameId;            // rewarded-video service
@@ -42,7 +42,7 @@ struct Settings {
   Leaderboards leaderboards;
   std::string timeServer{kDefaultTimeServer};  // scheme and host, no path
   std::string shareLink;
-  std::filesystem::path source;  // the file read, empty when all defaults
+  std::filesystem::path source;  // the last file read, empty when all defaults
 
   // The full address the daily reward asks for the server's time.
   std::string TimeEndpointUrl() const { return timeServer + std::string(kTimeEndpointPath); }
@@ -54,12 +54,15 @@ struct SettingsError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Reads `file`, or DataDirectory()/settings.json when `file` is empty; a
-// missing default file means every default. Unknown keys are reported in the
-// log and ignored. Throws SettingsError.
-Settings LoadSettings(const std::filesystem::path& file = {});
-// The same from text; `fileName` only names the source in messages.
-Settings ParseSettings(std::string_view json, std::string_view fileName);
+// The shipped `shipped` file (the data directory's settings.json) over the built-in defaults,
+// then the player's file over that: `file`, or ConfigDirectory()/settings.json when `file` is
+// empty. Either may set any subset of the keys. A missing shipped or default player file is
+// skipped; a missing `file` is an error. Unknown keys are reported in the log and ignored.
+// Throws SettingsError naming the file at fault.
+Settings LoadSettings(const std::filesystem::path& file = {},
+                      const std::filesystem::path& shipped = {});
+// The same from text, over `base`; `fileName` only names the source in messages.
+Settings ParseSettings(std::string_view json, std::string_view fileName, Settings base = {});
 
 // An identifier as it may appear in logs and dumps: only its last four
 // characters, so an account id never lands in a log in the clear.

@@ -62,6 +62,10 @@ std::filesystem::path DataDirectory() {
   return GameDirectory("XDG_DATA_HOME", std::filesystem::path(".local") / "share", "data");
 }
 
+std::filesystem::path ConfigDirectory() {
+  return GameDirectory("XDG_CONFIG_HOME", ".config", "settings");
+}
+
 std::filesystem::path CacheDirectory() {
   return GameDirectory("XDG_CACHE_HOME", ".cache", "cache");
 }

@@ -4,11 +4,15 @@
 
 namespace engine {
 
-// Where the game keeps its files: $XDG_DATA_HOME/vornhold, or $HOME/.local/share/vornhold when
-// that variable is unset, empty or relative (relative values are invalid there). Created when
-// missing; a failure to create it is logged and the path returned anyway, so the first write
-// reports the problem.
+// Where the game keeps the player's files (progress, log, leaderboards): $XDG_DATA_HOME/vornhold,
+// or $HOME/.local/share/vornhold when that variable is unset, empty or relative (relative values
+// are invalid there). Created when missing; a failure to create it is logged and the path returned
+// anyway, so the first write reports the problem.
 std::filesystem::path DataDirectory();
+
+// Files a player may edit (settings.json): $XDG_CONFIG_HOME/vornhold, or
+// $HOME/.config/vornhold, under the same rules as DataDirectory.
+std::filesystem::path ConfigDirectory();
 
 // Where the game keeps files it can lose: $XDG_CACHE_HOME/vornhold, or $HOME/.cache/vornhold,
 // under the same rules as DataDirectory.

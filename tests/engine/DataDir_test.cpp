@@ -37,39 +37,58 @@ class EnvRestorer {
 
 struct DirCase {
   const char* name;
-  std::optional<std::string> xdgDataHome;  // nullopt: unset; relative values are taken as given
+  std::optional<std::string> xdgValue;  // nullopt: unset; relative values are taken as given
   bool expectXdg;
 };
 
-TEST(DataDirTest, PrefersAnAbsoluteXdgDataHomeAndFallsBackToHome) {
-  EnvRestorer restoreXdg("XDG_DATA_HOME");
+// Each user directory, its variable and where it falls back to under $HOME.
+struct UserDir {
+  const char* variable;
+  const char* homeFallback;
+  fs::path (*lookup)();
+};
+
+TEST(DataDirTest, EachUserDirectoryPrefersAnAbsoluteXdgVariableAndFallsBackToHome) {
   EnvRestorer restoreHome("HOME");
+  const std::vector<UserDir> dirs = {
+      {"XDG_DATA_HOME", ".local/share", &engine::DataDirectory},
+      {"XDG_CONFIG_HOME", ".config", &engine::ConfigDirectory},
+      {"XDG_CACHE_HOME", ".cache", &engine::CacheDirectory},
+  };
   const std::vector<DirCase> cases = {
-      {"absolute XDG_DATA_HOME", std::string("xdg"), true},
+      {"absolute", std::string("xdg"), true},
       {"unset", std::nullopt, false},
       {"empty", std::string(""), false},
       {"relative (invalid)", std::string("relative/data"), false},
   };
-  for (const DirCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    TempDir root;
-    const fs::path home = root.path() / "home";
-    ::setenv("HOME", home.c_str(), 1);
-    fs::path xdg;
-    if (!c.xdgDataHome) {
-      ::unsetenv("XDG_DATA_HOME");
-    } else if (c.expectXdg) {
-      xdg = root.path() / *c.xdgDataHome;
-      ::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
-    } else {
-      ::setenv("XDG_DATA_HOME", c.xdgDataHome->c_str(), 1);
+  for (const UserDir& d : dirs) {
+    EnvRestorer restoreXdg(d.variable);
+    for (const DirCase& c : cases) {
+      SCOPED_TRACE(std::string(d.variable) + " " + c.name);
+      TempDir root;
+      const fs::path home = root.path() / "home";
+      ::setenv("HOME", home.c_str(), 1);
+      fs::path xdg;
+      if (!c.xdgValue) {
+        ::unsetenv(d.variable);
+      } else if (c.expectXdg) {
+        xdg = root.path() / *c.xdgValue;
+        ::setenv(d.variable, xdg.c_str(), 1);
+      } else {
+        ::setenv(d.variable, c.xdgValue->c_str(), 1);
+      }
+      const fs::path expected = c.expectXdg ? xdg / "vornhold" : home / d.homeFallback / "vornhold";
+      EXPECT_EQ(d.lookup(), expected);
+      EXPECT_TRUE(fs::is_directory(expected));
     }
-    const fs::path expected =
-        c.expectXdg ? xdg / "vornhold" : home / ".local" / "share" / "vornhold";
-    EXPECT_EQ(engine::DataDirectory(), expected);
-    EXPECT_TRUE(fs::is_directory(expected));
-    EXPECT_EQ(engine::DefaultStorePath(), expected / "progress.json");
   }
+}
+
+TEST(DataDirTest, TheStoreLivesInTheDataDirectory) {
+  EnvRestorer restoreXdg("XDG_DATA_HOME");
+  TempDir root;
+  ::setenv("XDG_DATA_HOME", root.path().c_str(), 1);
+  EXPECT_EQ(engine::DefaultStorePath(), root.path() / "vornhold" / "progress.json");
 }
 
 }  // namespace

@@ -73,22 +73,41 @@ TEST(PlatformSettings, AnUnknownKeyIsReportedAndIgnored) {
       << log.text();
 }
 
-TEST(PlatformSettings, TheFileIsFoundInTheDataDirectoryOrWhereTheCommandLineSays) {
+TEST(PlatformSettings, ThePlayersFileInTheConfigDirectoryOverridesTheShippedOne) {
   store_test::TempDir dir;
-  const char* before = std::getenv("XDG_DATA_HOME");
+  const char* before = std::getenv("XDG_CONFIG_HOME");
   const std::string saved = before ? before : "";
-  setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
-  EXPECT_EQ(LoadSettings().source, "") << "no file: every default";
-  std::filesystem::create_directories(dir.path() / "vornhold");
-  store_test::WriteFile(dir.path() / "vornhold" / "settings.json", R"({"shareLink": "a"})");
-  EXPECT_EQ(LoadSettings().shareLink, "a");
-  store_test::WriteFile(dir.path() / "other.json", R"({"shareLink": "b"})");
-  EXPECT_EQ(LoadSettings(dir.path() / "other.json").shareLink, "b");
-  EXPECT_THROW(LoadSettings(dir.path() / "missing.json"), SettingsError);
+  setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
+  const auto shipped = dir.path() / "shipped.json";
+  const auto mine = dir.path() / "vornhold" / "settings.json";
+
+  EXPECT_EQ(LoadSettings({}, shipped).source, "") << "no file at all: every default";
+  store_test::WriteFile(shipped, R"({"shareLink": "shipped", "ads": {"gameId": "g1"}})");
+  EXPECT_EQ(LoadSettings({}, shipped).shareLink, "shipped");
+  std::filesystem::create_directories(mine.parent_path());
+  store_test::WriteFile(mine, R"({"shareLink": "mine"})");
+  const Settings layered = LoadSettings({}, shipped);
+  EXPECT_EQ(layered.shareLink, "mine");
+  EXPECT_EQ(layered.ads.gameId, "g1") << "keys the player left out keep the shipped value";
+  EXPECT_EQ(layered.source, mine);
+
+  store_test::WriteFile(dir.path() / "other.json", R"({"shareLink": "other"})");
+  EXPECT_EQ(LoadSettings(dir.path() / "other.json", shipped).shareLink, "other")
+      << "--settings stands in for the player's file";
+  EXPECT_THROW(LoadSettings(dir.path() / "missing.json", shipped), SettingsError);
+
+  store_test::WriteFile(mine, R"({"timeServer": "http://clock"})");
+  try {
+    LoadSettings({}, shipped);
+    ADD_FAILURE() << "accepted a plain-http clock";
+  } catch (const SettingsError& e) {
+    EXPECT_NE(std::string(e.what()).find(mine.string() + ": timeServer"), std::string::npos)
+        << e.what();
+  }
   if (before)
-    setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
   else
-    unsetenv("XDG_DATA_HOME");
+    unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST(PlatformSettings, RedactedShowsAtMostTheLastFourCharacters) {
