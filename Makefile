@@ -4,12 +4,16 @@
 DEPS := cmake ninja-build g++ pkg-config clang-format xvfb xauth fonts-dejavu-core \
         libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libcairo2-dev \
         nlohmann-json3-dev libspdlog-dev libcli11-dev libcurl4-openssl-dev libcpp-httplib-dev \
-        libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
+        libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev \
+        desktop-file-utils appstream dpkg-dev file
 
 JOBS ?= $(shell nproc)
+# `make install` puts the game under $(DESTDIR)$(PREFIX); `make uninstall` takes the same two.
+PREFIX ?= /usr/local
+DESTDIR ?=
 SOURCES = $(shell git ls-files '*.h' '*.cpp' 2>/dev/null)
 
-.PHONY: all deps build run test asan debug bench format format-check clean
+.PHONY: all deps build run test asan debug bench format format-check clean install uninstall package
 
 all: build
 
@@ -31,6 +35,16 @@ run: build
 
 test: build
 	ctest --preset release -j $(JOBS)
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
+
+uninstall:
+	DESTDIR="$(DESTDIR)" cmake -DPREFIX="$(PREFIX)" -DDATA_DIR=share/vornhold -P cmake/Uninstall.cmake
+
+# A .deb for /usr, written to build/vornhold_VERSION_ARCH.deb.
+package: build
+	cd build && cpack -G DEB
 
 # The tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan: deps

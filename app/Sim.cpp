@@ -21,6 +21,7 @@
 #include "core/ProgressDefaults.h"
 #include "core/StoreKeys.h"
 #include "engine/loop/Engine.h"
+#include "engine/store/DataDir.h"
 #include "engine/store/ProgressStore.h"
 #include "towers/Control.h"
 #include "towers/Control_PlayGame.h"
@@ -174,19 +175,26 @@ void PrintTable(const std::vector<Result>& results) {
 }  // namespace
 
 int RunSim(int argc, char** argv) {
-  CLI::App app{"Plays levels headless with a built-in strategy or a plan and reports the result"};
+  CLI::App app{"Plays levels headless with a built-in strategy or a plan and reports the result",
+               "vornhold sim"};
   RunOptions o;
   bool all = false, table = false;
   std::string dataDir;
-  app.add_option("--level", o.level, "Level number, from 1")->check(CLI::PositiveNumber);
-  app.add_option("--grade", o.grade, "1 Easy, 2 Medium, 3 Hard")->check(CLI::Range(1, 3));
+  app.add_option("--level", o.level, "Level number, from 1")
+      ->type_name("N")
+      ->check(CLI::Validator(CLI::PositiveNumber).description(""));
+  app.add_option("--grade", o.grade, "1 Easy, 2 Medium, 3 Hard")
+      ->type_name("G")
+      ->check(CLI::Validator(CLI::Range(1, 3)).description(""));
   app.add_option("--plan", o.plan,
-                 "A plan file, auto (the built-in player) or none (build nothing)");
-  app.add_option("--loadout", o.loadout, "The five palette positions, as the store keeps them");
-  app.add_option("--seed", o.seed, "Seed of the random source");
+                 "A plan file, auto (the built-in player) or none (build nothing)")
+      ->type_name("FILE|auto|none");
+  app.add_option("--loadout", o.loadout, "The five palette positions, as the store keeps them")
+      ->type_name("CHARS");
+  app.add_option("--seed", o.seed, "Seed of the random source")->type_name("N");
   app.add_flag("--all", all, "Every shipped level at every grade");
   app.add_flag("--table", table, "A readable table instead of JSON lines");
-  app.add_option("--data", dataDir, "The data directory");
+  app.add_option("--data", dataDir, "The data directory")->type_name("DIR");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -215,7 +223,8 @@ int RunSim(int argc, char** argv) {
   std::shared_ptr<const content::GameData> data;
   try {
     const std::filesystem::path dir =
-        dataDir.empty() ? content::FindDataDirectory(argv[0]) : std::filesystem::path(dataDir);
+        dataDir.empty() ? content::FindDataDirectory(engine::RunningExecutable(nullptr))
+                        : std::filesystem::path(dataDir);
     data = std::make_shared<const content::GameData>(content::LoadGameData(dir));
   } catch (const content::DataError& e) {
     std::cerr << e.what() << "\n";

@@ -8,6 +8,7 @@
 #include "app/ScriptedServices.h"
 #include "app/SdlClipboard.h"
 #include "app/Sim.h"
+#include "app/Version.h"
 #include "app/Window.h"
 #include "content/Assets.h"
 #include "content/DataError.h"
@@ -62,6 +63,26 @@ class LazyPresentation {
   std::shared_ptr<const content::GameData> data_;
   std::unique_ptr<content::Presentation> presentation_;
 };
+
+// The command line as typed, for the log: which options a reported problem ran with.
+std::string CommandLine(int argc, char** argv) {
+  std::string line;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view arg(argv[i]);
+    if (i > 0) line += ' ';
+    if (!arg.empty() && arg.find_first_of(" \t\"'") == std::string_view::npos)
+      line += arg;
+    else
+      line += "'" + std::string(arg) + "'";
+  }
+  return line;
+}
+
+// Start-up errors quote what was in the file; a huge bad value must not flood the terminal.
+int StartupError(const std::exception& e) {
+  std::cerr << engine::TruncatedMessage(e.what(), 2048) << "\n";
+  return 2;
+}
 
 std::string FirstScene(const Options& options) {
   return options.gallery ? std::string("Gallery") : std::string();
@@ -137,33 +158,67 @@ int main(int argc, char** argv) {
   // `vornhold sim ...` is the balance simulator; it has options of its own.
   if (argc > 1 && std::string_view(argv[1]) == "sim")
     return vornhold::sim::RunSim(argc - 1, argv + 1);
-  CLI::App app{"Vornhold - a tower-defense game"};
+  CLI::App app{"Vornhold - a tower-defense game", "vornhold"};
+  app.set_version_flag("--version", std::string("vornhold ") + ::app::kVersion,
+                       "Print the version and exit");
+  app.footer(
+      "Commands:\n"
+      "  sim                         Play levels headless with a built-in strategy and\n"
+      "                              report the results (see vornhold sim --help)\n"
+      "\n"
+      "Files:\n"
+      "  $XDG_DATA_HOME/vornhold     progress.json, vornhold.log, leaderboards.json\n"
+      "  $XDG_CONFIG_HOME/vornhold   settings.json, the player's settings\n"
+      "  $XDG_CACHE_HOME/vornhold    the picture made for sharing\n"
+      "  (by default ~/.local/share, ~/.config and ~/.cache; see man 6 vornhold)");
+  // The value names in --help say what to give; the checks explain themselves when they fail.
+  auto silent = [](CLI::Validator check) { return check.description(""); };
   Options options;
   app.add_flag("--headless", options.headless, "Run without a window or sound device");
-  app.add_option("--script", options.script, "Scenario script to run (headless)")
-      ->check(CLI::ExistingFile);
-  app.add_option("--seed", options.seed, "Seed of the random source");
-  app.add_option("--fps", options.fps, "Fixed frames per second of the simulation")
-      ->check(CLI::Range(10, 240));
-  app.add_option("--store", options.storePath, "Progress file (default: in the data directory)");
-  app.add_flag("-v,--verbose", options.verbose, "Log debug lines to the console");
-  app.add_option("--data", options.dataDir, "Data directory (default: next to the binary)");
-  app.add_option("--level", options.level, "Start level N (1-based) directly")
-      ->check(CLI::PositiveNumber);
+  app.add_option("--script", options.script, "Run a scenario script (implies --headless)")
+      ->type_name("FILE")
+      ->check(silent(CLI::ExistingFile));
+  app.add_option("--seed", options.seed, "Seed of the random source (default 1)")->type_name("N");
+  app.add_option("--fps", options.fps, "Frames per second of the simulation, 10-240 (default 60)")
+      ->type_name("N")
+      ->check(silent(CLI::Range(10, 240)));
+  app.add_option("--store", options.storePath,
+                 "Progress file (default $XDG_DATA_HOME/vornhold/progress.json)")
+      ->type_name("FILE");
+  app.add_flag("-v,--verbose", options.verbose, "Write debug lines to the console and the log");
+  app.add_option("--data", options.dataDir,
+                 "Game data (default share/vornhold of the install,\n"
+                 "or data/ of the source tree)")
+      ->type_name("DIR");
+  app.add_option("--level", options.level, "Start level N (from 1) directly")
+      ->type_name("N")
+      ->check(silent(CLI::PositiveNumber));
   app.add_option("--grade", options.grade, "Grade of --level: 1 Easy, 2 Medium, 3 Hard")
-      ->check(CLI::Range(1, 3));
+      ->type_name("G")
+      ->check(silent(CLI::Range(1, 3)));
   app.add_flag("--gallery", options.gallery, "Open the gallery of art, widgets and animations");
   app.add_option("--settings", options.settingsPath,
-                 "Settings file (default: settings.json in the data directory)")
-      ->check(CLI::ExistingFile);
+                 "Player's settings, read over the shipped ones\n"
+                 "(default $XDG_CONFIG_HOME/vornhold/settings.json)")
+      ->type_name("FILE")
+      ->check(silent(CLI::ExistingFile));
   app.add_option("--services", options.services,
-                 "Outside services: scripted (the headless default) or desktop")
-      ->check(CLI::IsMember({"scripted", "desktop"}));
+                 "Outside services: scripted (the default headless) or desktop")
+      ->type_name("KIND")
+      ->check(silent(CLI::IsMember({"scripted", "desktop"})));
   CLI11_PARSE(app, argc, argv);
   if (!options.script.empty()) options.headless = true;
 
-  engine::InitLogging(engine::DataDirectory() / "vornhold.log",
-                      options.verbose ? spdlog::level::debug : spdlog::level::warn);
+  engine::LogOptions logOptions;
+  logOptions.file = engine::DataDirectory() / "vornhold.log";
+  logOptions.consoleLevel = options.verbose ? spdlog::level::debug : spdlog::level::warn;
+  logOptions.debug = options.verbose;
+  engine::InitLogging(logOptions);
+  spdlog::info("Vornhold {} started as: {}", ::app::kVersion, CommandLine(argc, argv));
+  const std::filesystem::path dataDir =
+      options.dataDir.empty() ? content::FindDataDirectory(engine::RunningExecutable(argv[0]))
+                              : std::filesystem::path(options.dataDir);
+  spdlog::info("Game data from {}", dataDir.string());
   const std::filesystem::path storeFile = options.storePath.empty()
                                               ? engine::DefaultStorePath()
                                               : std::filesystem::path(options.storePath);
@@ -178,10 +233,10 @@ int main(int argc, char** argv) {
   engine.SetStore(store);
   vornhold::platform::Settings settings;
   try {
-    settings = vornhold::platform::LoadSettings(options.settingsPath);
+    settings = vornhold::platform::LoadSettings(
+        options.settingsPath, dataDir / std::string(vornhold::platform::Settings::kFileName));
   } catch (const vornhold::platform::SettingsError& e) {
-    std::cerr << e.what() << "\n";
-    return 2;
+    return StartupError(e);
   }
   const bool scripted =
       options.services.empty() ? options.headless : options.services == "scripted";
@@ -190,12 +245,9 @@ int main(int argc, char** argv) {
                                                : vornhold::ScriptedServices::Kind::Desktop);
   std::shared_ptr<const content::GameData> data;
   try {
-    data = std::make_shared<const content::GameData>(
-        content::LoadGameData(options.dataDir.empty() ? content::FindDataDirectory(argv[0])
-                                                      : std::filesystem::path(options.dataDir)));
+    data = std::make_shared<const content::GameData>(content::LoadGameData(dataDir));
   } catch (const content::DataError& e) {
-    std::cerr << e.what() << "\n";
-    return 2;
+    return StartupError(e);
   }
   if (options.level > static_cast<int>(data->levels.size())) {
     std::cerr << "There is no level " << options.level << "; levels 1 to " << data->levels.size()
@@ -205,8 +257,7 @@ int main(int argc, char** argv) {
   try {
     content::RegisterGame(engine, data);
   } catch (const content::DataError& e) {
-    std::cerr << e.what() << "\n";
-    return 2;
+    return StartupError(e);
   }
   presentation.SetData(data);
   content::RegisterGallery(engine);

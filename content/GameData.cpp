@@ -7,6 +7,10 @@
 #include "content/AchievementData.h"
 #include "content/DataError.h"
 
+#ifndef VH_INSTALLED_DATA_DIR
+#define VH_INSTALLED_DATA_DIR "../share/vornhold"
+#endif
+
 namespace content {
 
 namespace {
@@ -59,7 +63,10 @@ std::filesystem::path FindDataDirectory(const std::filesystem::path& executable)
   if (!executable.empty()) {
     const std::filesystem::path dir =
         std::filesystem::weakly_canonical(executable, ec).parent_path();
-    for (const auto& candidate : {dir / "data", dir.parent_path() / "data"})
+    // Installed (PREFIX/bin/vornhold beside PREFIX/share/vornhold), then the build tree
+    // (build/vornhold beside the source tree's data/), then a folder shipped with its data.
+    for (const auto& candidate : {(dir / VH_INSTALLED_DATA_DIR).lexically_normal(),
+                                  dir.parent_path() / "data", dir / "data"})
       if (std::filesystem::exists(candidate / "enemies.json", ec)) return candidate;
   }
   return std::filesystem::path(VH_SOURCE_DIR) / "data";

@@ -26,7 +26,8 @@ struct GameData {
 // file and field of the first problem, so a malformed file stops start-up.
 GameData LoadGameData(const std::filesystem::path& directory);
 
-// The data directory: `data` next to the binary or one level up, else the
+// The data directory of the game binary `executable`: share/vornhold of the prefix it is
+// installed in, `data` one level up (a build folder in the source tree) or next to it, else the
 // source tree's. `executable` may be empty.
 std::filesystem::path FindDataDirectory(const std::filesystem::path& executable);
 

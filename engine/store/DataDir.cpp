@@ -70,6 +70,14 @@ std::filesystem::path CacheDirectory() {
   return GameDirectory("XDG_CACHE_HOME", ".cache", "cache");
 }
 
+std::filesystem::path RunningExecutable(const char* argv0) {
+  // argv[0] is only a name when the binary was found through $PATH; the kernel knows the file.
+  std::error_code error;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error && self.is_absolute()) return self;
+  return argv0 ? std::filesystem::path(argv0) : std::filesystem::path();
+}
+
 std::filesystem::path DefaultStorePath() {
   return DataDirectory() / "progress.json";
 }

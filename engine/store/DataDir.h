@@ -18,6 +18,9 @@ std::filesystem::path ConfigDirectory();
 // under the same rules as DataDirectory.
 std::filesystem::path CacheDirectory();
 
+// The file of the running program (from /proc/self/exe), or `argv0` where that is unknown.
+std::filesystem::path RunningExecutable(const char* argv0);
+
 // DataDirectory()/"progress.json".
 std::filesystem::path DefaultStorePath();
 
