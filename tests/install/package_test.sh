@@ -7,7 +7,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/vh-package.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" > cpack.log 2>&1) ||
+(cd "$work" && cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake" > cpack.log 2>&1) ||
   { cat "$work/cpack.log"; fail "cpack"; }
 debs=("$work"/vornhold_"$version"_*.deb)
 [ -f "${debs[0]}" ] || fail "no vornhold_${version}_*.deb in $(ls "$work")"
