@@ -27,8 +27,8 @@ EnemyKind ReadKind(const JsonReader& r, const nlohmann::json& v, const std::stri
                    std::string name, int soundSets) {
   r.RequireObject(v, path);
   r.OnlyKnown(v, path,
-              {"art", "about", "health", "speed", "size", "value", "scoreBonus", "indexSound",
-               "splitsInto"});
+              {"art", "about", "title", "special", "health", "speed", "size", "value", "scoreBonus",
+               "indexSound", "splitsInto"});
   EnemyKind k;
   k.name = std::move(name);
   k.art = r.String(r.Require(v, path, "art"), JsonReader::At(path, "art"));
@@ -37,6 +37,11 @@ EnemyKind ReadKind(const JsonReader& r, const nlohmann::json& v, const std::stri
            "names \"" + k.art + "\", which the art does not paint (1 to 9, 9s)");
   if (const auto* about = r.Optional(v, "about"))
     k.about = r.String(*about, JsonReader::At(path, "about"));
+  k.title = k.name;
+  if (const auto* title = r.Optional(v, "title"))
+    k.title = r.String(*title, JsonReader::At(path, "title"));
+  if (const auto* special = r.Optional(v, "special"))
+    k.special = r.String(*special, JsonReader::At(path, "special"));
   k.health = r.Number(r.Require(v, path, "health"), JsonReader::At(path, "health"), 1,
                       std::numeric_limits<float>::max());
   k.speed = r.Number(r.Require(v, path, "speed"), JsonReader::At(path, "speed"), 0.05f, kMaxSpeed);

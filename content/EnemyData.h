@@ -13,8 +13,10 @@ namespace content {
 // the names of their copies.
 struct EnemyKind {
   std::string name;
-  std::string art;    // the kind in the art's sprite names, enemy/<art>/<direction>
-  std::string about;  // a line for the designer; not shown
+  std::string art;      // the kind in the art's sprite names, enemy/<art>/<direction>
+  std::string about;    // a line for the designer; not shown
+  std::string title;    // the kind's name on the information panel; `name` when not given
+  std::string special;  // what the information panel says sets the kind apart
   float health = 100;
   float speed = 1;    // world units per second
   float size = 0.6f;  // diameter of its trigger circle, world units

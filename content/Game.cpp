@@ -10,8 +10,9 @@
 #include "content/LevelScene.h"
 #include "content/MenuScene.h"
 #include "content/TowerControls.h"
-#include "content/UpgradePlaceholder.h"
+#include "content/UpgradeScene.h"
 #include "engine/loop/Engine.h"
+#include "frontend/SceneShopController.h"
 #include "services/VideoAdManager.h"
 
 namespace content {
@@ -29,12 +30,18 @@ void RegisterGame(engine::Engine& engine, std::shared_ptr<const GameData> data) 
     scenes.AddToBuild(
         name, [data, i](engine::Scene& scene) { BuildLevelScene(scene, *data, data->levels[i]); });
   }
-  scenes.AddNamed("Upgrade", BuildUpgradePlaceholder);
+  scenes.AddNamed("Upgrade",
+                  [data](engine::Scene& scene) { BuildUpgradeScene(scene, data->enemies); });
   // A finished video pays the screens that asked for one.
-  vornhold::VideoAdManager::SetReceiver(
+  using vornhold::VideoAdManager;
+  VideoAdManager::SetReceiver(vornhold::VideoReward::FreeGems,
+                              VideoAdManager::Receiver<vornhold::SceneShopController>(
+                                  vornhold::SceneShopController::isWatchVideoAds,
+                                  &vornhold::SceneShopController::VideoAdsCallBack));
+  VideoAdManager::SetReceiver(
       vornhold::VideoReward::SpecialWeapon,
-      vornhold::VideoAdManager::Receiver<vornhold::ZeusWeapon>(
-          vornhold::ZeusWeapon::isClickVideoAds, &vornhold::ZeusWeapon::VideoAdCallBack));
+      VideoAdManager::Receiver<vornhold::ZeusWeapon>(vornhold::ZeusWeapon::isClickVideoAds,
+                                                     &vornhold::ZeusWeapon::VideoAdCallBack));
 }
 
 void RegisterGame(engine::Engine& engine) {

@@ -18,7 +18,7 @@ class AroundNSlowEnemies : public PulseTower {
   int32_t checkEnemyDie = 0;
   int32_t checkEnemyRemove = 0;
 
-  AroundNSlowEnemies() : PulseTower(6, 1.35f, 1.7f) {}
+  AroundNSlowEnemies() : PulseTower(6, PulseDamageSteps(6)[1], PulseDamageSteps(6)[2]) {}
 
   engine::Routine SlowSecEnemies(engine::Ref<engine::GameObject> enemy);
 

@@ -8,7 +8,7 @@ namespace vornhold {
 class AroundShotEnemies : public PulseTower {
   VH_COMPONENT(AroundShotEnemies)
  public:
-  AroundShotEnemies() : PulseTower(4, 1.4f, 1.8f) {}
+  AroundShotEnemies() : PulseTower(4, PulseDamageSteps(4)[1], PulseDamageSteps(4)[2]) {}
 
  protected:
   void Pulse() override;

@@ -8,7 +8,7 @@ namespace vornhold {
 class AroundShotEnemies1 : public PulseTower {
   VH_COMPONENT(AroundShotEnemies1)
  public:
-  AroundShotEnemies1() : PulseTower(9, 1.4f, 1.8f) {}
+  AroundShotEnemies1() : PulseTower(9, PulseDamageSteps(9)[1], PulseDamageSteps(9)[2]) {}
 
  protected:
   void Pulse() override;

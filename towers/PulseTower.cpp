@@ -10,6 +10,18 @@
 
 namespace vornhold {
 
+std::array<float, 3> PulseDamageSteps(int kind) {
+  switch (kind) {
+    case 4:
+    case 9:
+      return {1, 1.4f, 1.8f};
+    case 6:
+      return {1, 1.35f, 1.7f};
+    default:
+      return {1, 1, 1};
+  }
+}
+
 void PulseTower::Awake() {
   ParticleEF = gameObject().GetComponentInChildren<engine::ParticleSystem>(true);
   damageKey_ = keys::MachineDamageKey(kind_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/anim/ParticleSystem.h"
@@ -10,6 +11,11 @@ namespace vornhold {
 
 class GameManagerBehavior;
 class TowerData;
+
+// The steps of an aura kind's pulse damage at level index 0, 1 and 2: the
+// Voltage and Tesla towers 1, 1.4, 1.8, the Toxic tower 1, 1.35, 1.7; the Ice
+// tower deals none, so its steps stay 1.
+std::array<float, 3> PulseDamageSteps(int kind);
 
 // What the aura towers share: a range list, a pulse timer whose interval is
 // fixed when the tower is created, and the effect that loops while enemies

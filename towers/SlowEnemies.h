@@ -11,7 +11,7 @@ namespace vornhold {
 class SlowEnemies : public PulseTower {
   VH_COMPONENT(SlowEnemies)
  public:
-  SlowEnemies() : PulseTower(2, 1, 1) {}
+  SlowEnemies() : PulseTower(2, PulseDamageSteps(2)[1], PulseDamageSteps(2)[2]) {}
 
   void Inspect(engine::Inspector& in) override;
 

@@ -28,7 +28,7 @@ click StartGame.btn_Start
 wait 1.1
 click SelectLevel.btn_Upgrade
 wait 2.1
-click UpgradeShopBack.btn_Back
+click SceneShopController.btn_Back
 wait 1
 expect field EscapeEvent.leaveTheApplication == false
 wait 0.2

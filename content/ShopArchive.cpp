@@ -1,0 +1,354 @@
+#include "content/ShopArchive.h"
+
+#include <cstdio>
+#include <string>
+
+#include "content/EnemyData.h"
+#include "content/FlowContent.h"
+#include "content/UiFactory.h"
+#include "engine/loop/Engine.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "frontend/Infor.h"
+#include "frontend/TowerStatsRow.h"
+#include "towers/PulseTower.h"
+#include "towers/TowerCatalog.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using Align = engine::Text::Alignment;
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kLeft{0, 0.5f};
+constexpr Vec2 kTop{0.5f, 1};
+constexpr Vec2 kTopLeft{0, 1};
+constexpr engine::Color kPale{0.82f, 0.9f, 1, 1};
+constexpr engine::Color kGreen{0.55f, 1, 0.55f, 1};
+// The pages' scrolling view, right of the tab strip.
+constexpr Vec2 kViewSize{930, 560};
+constexpr float kEnemyRow = 118;
+constexpr float kTowerRow = 178;
+constexpr float kRowGap = 10;
+// Enemies face the player on the panel (direction 6 walks down the screen).
+constexpr int kEnemyFacing = 6;
+
+std::string Decimal(float value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
+  return text;
+}
+
+void Stretch(GameObject& object) {
+  engine::RectTransform& rect = *object.rectTransform();
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  rect.anchoredPosition = {};
+  rect.sizeDelta = {};
+}
+
+engine::Image& Plate(GameObject& parent, std::string name, std::string sprite, const Place& place,
+                     bool blocksPointer = true) {
+  engine::Image& plate = ui::Picture(parent, std::move(name), std::move(sprite), place, true);
+  plate.raycastTarget = blocksPointer;
+  plate.preserveAspect = false;
+  return plate;
+}
+
+engine::Text& Line(GameObject& parent, std::string name, std::string text, int32_t size,
+                   const Place& place, Align alignment = Align::MiddleLeft) {
+  return ui::Label(parent, std::move(name), std::move(text), size, place, alignment);
+}
+
+// A scrolling page inside the view: a mask, and content as tall as its rows,
+// its top edge at the top of the view.
+GameObject& ScrollPage(GameObject& view, std::string name, float contentHeight) {
+  engine::Image& page = Plate(view, std::move(name), "", {kCentre, kCentre, {}, kViewSize});
+  page.color = {0, 0, 0, 0};
+  page.gameObject().AddComponent<engine::RectMask2D>();
+  GameObject& content =
+      ui::Node(page.gameObject(), "Content", {kTop, kTop, {}, {kViewSize.x, contentHeight}});
+  auto& scroll = page.gameObject().AddComponent<engine::ScrollRect>();
+  scroll.content = &content;
+  scroll.horizontal = false;
+  scroll.vertical = true;
+  return content;
+}
+
+// One number with its caption above it, as the rows show health, speed...
+void Stat(GameObject& row, std::string name, std::string icon, std::string caption,
+          std::string value, float x) {
+  GameObject& stat = ui::Node(row, std::move(name), {kLeft, kLeft, {x, 0}, {104, 96}});
+  Line(stat, "Caption", std::move(caption), 18, {kTop, kTop, {0, -10}, {104, 24}},
+       Align::MiddleCenter)
+      .color = kPale;
+  const bool withIcon = !icon.empty();
+  if (withIcon) ui::Picture(stat, "Icon", std::move(icon), {kLeft, kLeft, {0, -12}, {34, 34}});
+  Line(stat, "Value", std::move(value), 28,
+       {kLeft, kLeft, {withIcon ? 36.0f : 0.0f, -12}, {withIcon ? 68.0f : 104.0f, 40}},
+       withIcon ? Align::MiddleLeft : Align::MiddleCenter);
+}
+
+void EnemyRow(GameObject& content, const EnemyKind& kind, int index) {
+  const float y = -static_cast<float>(index) * (kEnemyRow + kRowGap);
+  engine::Image& plate = Plate(content, "Enemy" + kind.art, "ui/panel/dark",
+                               {kTop, kTop, {0, y}, {kViewSize.x - 30, kEnemyRow}}, false);
+  GameObject& row = plate.gameObject();
+  ui::Picture(row, "Picture", "enemy/" + kind.art + "/" + std::to_string(kEnemyFacing),
+              {kLeft, kLeft, {14, 0}, {108, 108}});
+  Line(row, "Name", kind.title, 30, {kTopLeft, kTopLeft, {134, -10}, {420, 40}}).color = ui::kGold;
+  Line(row, "Special", kind.special, 20, {kTopLeft, kTopLeft, {134, -50}, {420, 56}}).color = kPale;
+  Stat(row, "Health", "ui/heart", "HEALTH", std::to_string(static_cast<int>(kind.health)), 566);
+  Stat(row, "Speed", "", "SPEED", Decimal(kind.speed), 676);
+  Stat(row, "Reward", "ui/coin", "REWARD", std::to_string(kind.value) + "$", 780);
+}
+
+// What a kind does, from the attack its towers fire and their projectile.
+std::string Role(const vornhold::TowerSpec& tower, const vornhold::TowerCatalog& catalog) {
+  const vornhold::ProjectileSpec* shot = catalog.FindProjectile(tower.levels[0].projectile);
+  if (tower.attack == "SlowEnemies") return "Support: slows every enemy in range";
+  if (tower.attack == "AroundNSlowEnemies")
+    return "Pulse: poisons every enemy in range and slows it by " +
+           Decimal(tower.levels[0].SlowSpeed);
+  if (tower.attack == "AroundShotEnemies" || tower.attack == "AroundShotEnemies1")
+    return "Pulse: strikes every enemy in range at once";
+  if (shot && shot->type == "arcing")
+    return "Splash: lobs shells that hit everything within " + Decimal(shot->area);
+  if (shot && shot->type == "area")
+    return "Splash: missiles that blast everything within " + Decimal(shot->area);
+  return "Single target: rapid homing bullets";
+}
+
+void TowerRow(GameObject& content, const vornhold::TowerSpec& tower,
+              const vornhold::TowerCatalog& catalog, int index) {
+  const float y = -static_cast<float>(index) * (kTowerRow + kRowGap);
+  engine::Image& plate = Plate(content, "Tower" + std::to_string(tower.kind), "ui/panel/dark",
+                               {kTop, kTop, {0, y}, {kViewSize.x - 30, kTowerRow}}, false);
+  GameObject& row = plate.gameObject();
+  GameObject& picture = ui::Node(row, "Picture", {kLeft, kLeft, {10, 0}, {130, 148}});
+  TowerKindPicture(picture, tower.kind, 130, 0);
+  Line(row, "Name", TowerKindName(tower.kind), 30, {kTopLeft, kTopLeft, {150, -10}, {300, 40}})
+      .color = ui::kGold;
+  Line(row, "Role", Role(tower, catalog), 20, {kTopLeft, kTopLeft, {150, -50}, {330, 60}}).color =
+      kPale;
+
+  auto& stats = row.AddComponent<vornhold::TowerStatsRow>();
+  stats.kind = tower.kind;
+  stats.fireRate = tower.levels[0].fireRate;
+  const std::array<float, 3> steps = vornhold::PulseDamageSteps(tower.kind);
+  for (size_t l = 0; l < 3; ++l) {
+    const vornhold::TowerLevelSpec& level = tower.levels[l];
+    stats.range[l] = tower.range;
+    stats.slow[l] = level.SlowSpeed;
+    if (const vornhold::ProjectileSpec* shot = catalog.FindProjectile(level.projectile)) {
+      stats.rule = vornhold::TowerStatsRow::DamageRule::Projectile;
+      stats.damage[l] = static_cast<float>(shot->damage);
+    } else if (tower.attack == "SlowEnemies") {
+      stats.rule = vornhold::TowerStatsRow::DamageRule::Slow;
+    } else {
+      stats.rule = vornhold::TowerStatsRow::DamageRule::Pulse;
+      stats.damage[l] = tower.damage * steps[l];
+    }
+  }
+  stats.text_Factors = &Line(row, "Factors", "", 19, {kTopLeft, kTopLeft, {150, -118}, {340, 50}});
+  stats.text_Factors->color = kGreen;
+
+  // The table: a column per level, a line per number.
+  const bool slows = stats.rule == vornhold::TowerStatsRow::DamageRule::Slow;
+  const char* lines[] = {slows ? "SLOW" : "DAMAGE", "EVERY", "RANGE"};
+  constexpr float kTableX = 480, kColumn = 100, kLine = 38, kTableTop = -14;
+  engine::Image& table =
+      Plate(row, "Table", "ui/panel",
+            {kTopLeft, kTopLeft, {kTableX - 10, -8}, {kViewSize.x - 30 - kTableX, kTowerRow - 16}},
+            false);
+  table.color = {0.55f, 0.6f, 0.75f, 0.5f};
+  for (int line = 0; line < 3; ++line)
+    Line(row, std::string("Line") + lines[line], lines[line], 19,
+         {kTopLeft,
+          kTopLeft,
+          {kTableX, kTableTop - kLine * static_cast<float>(line + 1)},
+          {90, kLine}})
+        .color = kPale;
+  for (int l = 0; l < 3; ++l) {
+    const float x = kTableX + 90 + kColumn * static_cast<float>(l);
+    const std::string level = std::to_string(l + 1);
+    Line(row, "Level" + level, "LV " + level, 20,
+         {kTopLeft, kTopLeft, {x, kTableTop}, {kColumn, kLine}}, Align::MiddleCenter)
+        .color = ui::kGold;
+    const auto cell = [&](const char* what, int line) -> engine::Text& {
+      return Line(row, what + level, "", 26,
+                  {kTopLeft,
+                   kTopLeft,
+                   {x, kTableTop - kLine * static_cast<float>(line + 1)},
+                   {kColumn, kLine}},
+                  Align::MiddleCenter);
+    };
+    stats.text_Damage[static_cast<size_t>(l)] = &cell("Damage", 0);
+    stats.text_Rate[static_cast<size_t>(l)] = &cell("Rate", 1);
+    stats.text_Range[static_cast<size_t>(l)] = &cell("Range", 2);
+  }
+}
+
+// A tab of the strip: the plain face that takes the click, and the
+// highlighted face over it while its page is shown.
+std::pair<engine::Button*, engine::Button*> Tab(GameObject& strip, const char* name,
+                                                const char* caption, float y) {
+  const Place place{kTopLeft, kTopLeft, {24, y}, {210, 96}};
+  engine::Button& off = ui::TextButton(strip, std::string("btn_") + name + "Off",
+                                       "ui/button/disabled", caption, 30, place);
+  engine::Button& on = ui::TextButton(strip, std::string("btn_") + name + "On", "ui/button/green",
+                                      caption, 30, place);
+  return {&off, &on};
+}
+
+}  // namespace
+
+const char* TowerKindName(int kind) {
+  static constexpr const char* kNames[] = {"MACHINE", "ICE",   "LASER",  "VOLTAGE", "REAPER",
+                                           "TOXIC",   "CANON", "TOBBER", "TESLA",   "MISSION"};
+  return kind >= 1 && kind <= 10 ? kNames[kind - 1] : "";
+}
+
+void TowerKindPicture(GameObject& parent, int kind, float width, float y) {
+  // Tower art is 1.4 x 1.6 units; the aiming kinds carry a gun over the body.
+  static constexpr bool kAims[] = {true, false, true, false, true, false, true, true, false, true};
+  if (kind < 1 || kind > 10) return;
+  const Place place{kCentre, kCentre, {0, y}, {width, width * 1.6f / 1.4f}};
+  const std::string k = std::to_string(kind);
+  ui::Picture(parent, "Tower", "tower/" + k + "/1", place);
+  if (kAims[kind - 1]) ui::Picture(parent, "Gun", "gun/" + k + "/1/3", place);
+}
+
+vornhold::Infor& BuildInformationPanel(GameObject& canvas, GameObject& returnTo,
+                                       const EnemyTable& enemies,
+                                       const vornhold::TowerCatalog& towers) {
+  engine::Image& backdrop = Plate(canvas, "panel_infor", "", {});
+  Stretch(backdrop.gameObject());
+  backdrop.color = {0.05f, 0.06f, 0.12f, 0.92f};
+  GameObject& panel = backdrop.gameObject();
+  auto& infor = panel.AddComponent<vornhold::Infor>();
+  infor.panel_infor = &panel;
+  infor.panel_Show = &returnTo;
+
+  GameObject& strip = ui::Node(panel, "panel_Button", {});
+  Stretch(strip);
+  infor.panel_Button = &strip;
+  Line(strip, "Title", "ARCHIVE", 44, {kTopLeft, kTopLeft, {24, -28}, {210, 70}},
+       Align::MiddleCenter)
+      .color = ui::kGold;
+  auto [enemyOff, enemyOn] = Tab(strip, "Enemy", "ENEMIES", -130);
+  auto [towerOff, towerOn] = Tab(strip, "Tower", "TOWERS", -246);
+  infor.btn_EnemyOff = enemyOff;
+  infor.btn_EnemyOn = enemyOn;
+  infor.btn_TowerOff = towerOff;
+  infor.btn_TowerOn = towerOn;
+  towerOn->gameObject().SetActive(false);
+  infor.btn_Back = &ui::TextButton(strip, "btn_Back", "ui/button/red", "BACK", 32,
+                                   {{0, 0}, {0, 0}, {24, 30}, {210, 90}});
+
+  GameObject& scroll = ui::Node(panel, "panel_Scroll", {});
+  Stretch(scroll);
+  infor.panel_Scroll = &scroll;
+  engine::Image& frame = Plate(scroll, "Frame", "ui/panel",
+                               {{1, 0.5f}, {1, 0.5f}, {-20, 0}, kViewSize + Vec2{60, 120}});
+  GameObject& view = frame.gameObject();
+  // Each page: its heading over its scrolling list.
+  const auto page = [&view](const char* name, const char* title,
+                            float contentHeight) -> std::pair<GameObject*, GameObject*> {
+    GameObject& node = ui::Node(view, name, {});
+    Stretch(node);
+    Line(node, "Heading", title, 34, {kTop, kTop, {0, -16}, {800, 48}}, Align::MiddleCenter).color =
+        ui::kGold;
+    GameObject& area = ui::Node(node, "View", {kCentre, kCentre, {0, -24}, kViewSize});
+    return {&node, &ScrollPage(area, "List", contentHeight)};
+  };
+  const float enemyHeight =
+      static_cast<float>(enemies.kinds.size()) * (kEnemyRow + kRowGap) - kRowGap;
+  auto [enemyPage, enemyContent] =
+      page("panel_Enemy", "ENEMIES AND WHAT THEY ARE WORTH", enemyHeight);
+  for (size_t i = 0; i < enemies.kinds.size(); ++i)
+    EnemyRow(*enemyContent, enemies.kinds[i], static_cast<int>(i));
+
+  int rows = 0;
+  for (int kind = 1; kind <= 10; ++kind) rows += towers.FindKind(kind) ? 1 : 0;
+  auto [towerPage, towerContent] = page("panel_Tower", "TOWERS WITH YOUR STARS",
+                                        static_cast<float>(rows) * (kTowerRow + kRowGap) - kRowGap);
+  int row = 0;
+  for (int kind = 1; kind <= 10; ++kind)
+    if (const vornhold::TowerSpec* tower = towers.FindKind(kind))
+      TowerRow(*towerContent, *tower, towers, row++);
+
+  infor.panel_Enemy = enemyPage;
+  infor.panel_Tower = towerPage;
+  towerPage->SetActive(false);
+  panel.SetActive(false);
+  return infor;
+}
+
+void BuildArchivePage(GameObject& page, vornhold::Infor& infor, const EnemyTable& enemies,
+                      const vornhold::TowerCatalog& towers) {
+  const engine::Ref<vornhold::Infor> ref(&infor);
+  const auto card = [&page](const char* name, const char* title, float x) -> GameObject& {
+    engine::Image& plate =
+        Plate(page, name, "ui/panel/dark", {kCentre, kCentre, {x, 0}, {580, 560}}, true);
+    Line(plate.gameObject(), "Title", title, 38, {kTop, kTop, {0, -16}, {520, 56}},
+         Align::MiddleCenter)
+        .color = ui::kGold;
+    return plate.gameObject();
+  };
+  // Five pictures a line, two lines.
+  const auto cellAt = [](int i) -> Vec2 {
+    return {-216.0f + 108.0f * static_cast<float>(i % 5),
+            130.0f - 170.0f * static_cast<float>(i / 5)};
+  };
+
+  GameObject& enemyCard = card("Enemies", "ENEMIES", -300);
+  for (size_t i = 0; i < enemies.kinds.size() && i < 10; ++i) {
+    const EnemyKind& kind = enemies.kinds[i];
+    GameObject& cell = ui::Node(enemyCard, "Enemy" + kind.art,
+                                {kCentre, kCentre, cellAt(static_cast<int>(i)), {104, 160}});
+    ui::Picture(cell, "Picture", "enemy/" + kind.art + "/" + std::to_string(kEnemyFacing),
+                {kCentre, kCentre, {0, 30}, {86, 86}});
+    Line(cell, "Name", kind.title, 18, {kCentre, kCentre, {0, -24}, {104, 26}},
+         Align::MiddleCenter);
+    ui::Picture(cell, "Heart", "ui/heart", {kCentre, kCentre, {-30, -52}, {26, 26}});
+    Line(cell, "Health", std::to_string(static_cast<int>(kind.health)), 20,
+         {kCentre, kCentre, {14, -52}, {66, 28}}, Align::MiddleLeft);
+  }
+  engine::Button& enemies_ =
+      ui::TextButton(enemyCard, "btn_Enemies", "ui/button/green", "ENEMY BOOK", 32,
+                     {{0.5f, 0}, {0.5f, 0}, {0, 24}, {320, 90}});
+
+  GameObject& towerCard = card("Towers", "TOWERS", 300);
+  for (int kind = 1; kind <= 10; ++kind) {
+    if (!towers.FindKind(kind)) continue;
+    GameObject& cell = ui::Node(towerCard, "Tower" + std::to_string(kind),
+                                {kCentre, kCentre, cellAt(kind - 1), {104, 160}});
+    GameObject& picture = ui::Node(cell, "Picture", {kCentre, kCentre, {0, 22}, {90, 103}});
+    TowerKindPicture(picture, kind, 90, 0);
+    Line(cell, "Name", TowerKindName(kind), 18, {kCentre, kCentre, {0, -50}, {104, 26}},
+         Align::MiddleCenter);
+  }
+  engine::Button& towers_ = ui::TextButton(towerCard, "btn_Towers", "ui/button/green", "TOWER BOOK",
+                                           32, {{0.5f, 0}, {0.5f, 0}, {0, 24}, {320, 90}});
+
+  // Opening the panel covers the shop; the panel's own tabs then pick the page.
+  const auto open = [ref](bool enemyPage) {
+    vornhold::Infor* panel = ref.get();
+    if (!panel) return;
+    if (panel->panel_Show) panel->panel_Show->SetActive(false);
+    if (panel->panel_infor) panel->panel_infor->SetActive(true);
+    if (enemyPage) {
+      panel->OnClickEnemy();
+    } else {
+      panel->OnClickTower();
+    }
+  };
+  enemies_.onClick.AddListener([open] { open(true); });
+  towers_.onClick.AddListener([open] { open(false); });
+}
+
+}  // namespace content

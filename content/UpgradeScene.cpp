@@ -1,0 +1,216 @@
+#include "content/UpgradeScene.h"
+
+#include <string>
+
+#include "battle/GameManagerBehavior.h"
+#include "content/Assets.h"
+#include "content/EnemyData.h"
+#include "content/FlowContent.h"
+#include "content/MenuScene.h"
+#include "content/SceneFrame.h"
+#include "content/ServicesContent.h"
+#include "content/ShopArchive.h"
+#include "content/UiFactory.h"
+#include "engine/loop/Engine.h"
+#include "flow/EscapeEvent.h"
+#include "frontend/Infor.h"
+#include "frontend/SceneShopController.h"
+#include "services/AspectCam.h"
+#include "towers/TowerCatalog.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using Align = engine::Text::Alignment;
+using vornhold::SceneShopController;
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kLeft{0, 0.5f};
+constexpr Vec2 kBottom{0.5f, 0};
+// The pages fill the frame below the header.
+constexpr Vec2 kPageSize{1220, 590};
+constexpr Vec2 kPagePosition{0, -52};
+constexpr Vec2 kCard{228, 290};
+constexpr float kCardGap = 10;
+constexpr float kStarSize = 34;
+
+void Stretch(GameObject& object) {
+  engine::RectTransform& rect = *object.rectTransform();
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  rect.anchoredPosition = {};
+  rect.sizeDelta = {};
+}
+
+engine::Image& Plate(GameObject& parent, std::string name, std::string sprite, const Place& place) {
+  engine::Image& plate = ui::Picture(parent, std::move(name), std::move(sprite), place, true);
+  plate.preserveAspect = false;
+  return plate;
+}
+
+template <class Handler>
+void Bind(engine::Button& button, SceneShopController& shop, Handler handler) {
+  engine::AddClickListener(button, shop, handler);
+}
+
+// A tower kind's card on the towers page: its picture and name, the five
+// star marks over five gold stars, and at its foot the buy buttons of the
+// five stars in one place with the price over them, or the full mark.
+void BuildKindCard(GameObject& page, SceneShopController& shop, int kind) {
+  const int column = (kind - 1) % 5, line = (kind - 1) / 5;
+  const float x = (static_cast<float>(column) - 2) * (kCard.x + kCardGap);
+  const float y = (line == 0 ? 1 : -1) * (kCard.y + kCardGap) / 2;
+  engine::Image& face = Plate(page, "Card" + std::to_string(kind), "ui/panel/dark",
+                              {kCentre, kCentre, {x, y}, kCard});
+  GameObject& card = face.gameObject();
+  GameObject& picture = ui::Node(card, "Picture", {kCentre, kCentre, {0, 76}, {150, 171}});
+  TowerKindPicture(picture, kind, 150, 0);
+  ui::Label(card, "Name", TowerKindName(kind), 26, {kCentre, kCentre, {0, -12}, {210, 32}});
+
+  SceneShopController::KindMarks& marks = shop.kinds[static_cast<size_t>(kind - 1)];
+  for (int i = 0; i < 5; ++i) {
+    const Place place{
+        kCentre, kCentre, {(static_cast<float>(i) - 2) * 38, -46}, {kStarSize, kStarSize}};
+    ui::Picture(card, "Star" + std::to_string(i + 1), "ui/star", place);
+    marks.star[static_cast<size_t>(i)] =
+        &ui::Picture(card, "Empty" + std::to_string(i + 1), "ui/star/empty", place).gameObject();
+  }
+
+  const Place foot{kBottom, kBottom, {0, 12}, {200, 64}};
+  const SceneShopController::Handler buy = SceneShopController::BuyHandler(kind);
+  for (int k = 0; k < 5; ++k) {
+    engine::Image& buttonFace =
+        Plate(card, "Upgrade" + std::to_string(k + 1), "ui/button/green", foot);
+    auto& button = buttonFace.gameObject().AddComponent<engine::Button>();
+    button.targetGraphic = engine::Ref<engine::Graphic>(&buttonFace);
+    Bind(button, shop, buy);
+    buttonFace.gameObject().SetActive(false);
+    marks.upgrade[static_cast<size_t>(k)] = &buttonFace.gameObject();
+  }
+  // The price sits over whichever buy button is shown; labels and icons take
+  // no touches, so the press reaches the button beneath.
+  GameObject& price = ui::Node(card, "Price", foot);
+  ui::Picture(price, "Gem", "ui/gem", {kLeft, kLeft, {40, 3}, {42, 42}});
+  marks.coinPays =
+      &ui::Label(price, "coinPays", "", 34, {kLeft, kLeft, {88, 3}, {100, 50}}, Align::MiddleLeft);
+
+  engine::Image& full = Plate(card, "Full", "ui/button", foot);
+  full.raycastTarget = false;
+  ui::Label(full.gameObject(), "Caption", "MAXED", 32, {kCentre, kCentre, {0, 3}, foot.size});
+  full.gameObject().SetActive(false);
+  marks.full = &full.gameObject();
+}
+
+void BuildGemsPage(GameObject& page, SceneShopController& shop) {
+  ui::Label(page, "Heading", "FREE GEMS", 48, {kCentre, kCentre, {0, 236}, {900, 64}}).color =
+      ui::kGold;
+  ui::Label(page, "Hint", "Watch a video to the end and 5 gems are yours.", 28,
+            {kCentre, kCentre, {0, 186}, {1000, 40}});
+  engine::Ref<engine::Button>* buttons[] = {&shop.FreeGemBtn1, &shop.FreeGemBtn2,
+                                            &shop.FreeGemsBtn3};
+  const char* names[] = {"FreeGemBtn1", "FreeGemBtn2", "FreeGemsBtn3"};
+  for (int offer = 0; offer < 3; ++offer) {
+    const float x = (static_cast<float>(offer) - 1) * 360;
+    engine::Image& card = Plate(page, "Offer" + std::to_string(offer + 1), "ui/panel/dark",
+                                {kCentre, kCentre, {x, -60}, {320, 380}});
+    // One, two and three gems on the cards: the same reward, drawn three ways.
+    for (int g = 0; g <= offer; ++g) {
+      const float gx = (static_cast<float>(g) - static_cast<float>(offer) / 2) * 70;
+      ui::Picture(card.gameObject(), "Gem" + std::to_string(g + 1), "ui/gem",
+                  {kCentre, kCentre, {gx, 96 - 10.0f * static_cast<float>(g % 2)}, {110, 110}});
+    }
+    ui::Label(card.gameObject(), "Amount", "+5", 64, {kCentre, kCentre, {0, -18}, {280, 80}})
+        .color = ui::kGold;
+    engine::Button& watch = ui::TextButton(card.gameObject(), names[offer], "ui/button/green",
+                                           "WATCH", 34, {kBottom, kBottom, {24, 24}, {250, 92}});
+    ui::Picture(watch.gameObject(), "Icon", "ui/play", {kLeft, kLeft, {18, 3}, {46, 46}});
+    Bind(watch, shop, &SceneShopController::VideoAds);
+    *buttons[offer] = &watch;
+  }
+}
+
+// The header: Back at the left, the three tabs, the gem balance at the right.
+void BuildHeader(GameObject& frame, SceneShopController& shop) {
+  engine::Button& back = ui::TextButton(frame, "btn_Back", "ui/button/red", "BACK", 32,
+                                        {{0, 1}, {0, 1}, {22, -16}, {180, 88}});
+  Bind(back, shop, &SceneShopController::BackClick);
+  shop.btn_Back = &back;
+
+  struct TabSpec {
+    const char* name;
+    const char* caption;
+    void (SceneShopController::*handler)();
+    engine::Ref<engine::Button>* field;
+  };
+  const TabSpec tabs[] = {
+      {"btn_Tower", "TOWERS", &SceneShopController::ClickTower, &shop.btn_Tower},
+      {"btn_Archive", "ARCHIVE", &SceneShopController::ClickArchive, &shop.btn_Archive},
+      {"btn_Shop", "GEMS", &SceneShopController::ClickShop, &shop.btn_Shop}};
+  for (int t = 0; t < 3; ++t) {
+    engine::Button& tab = ui::TextButton(
+        frame, tabs[t].name, "ui/tab", tabs[t].caption, 34,
+        {{0.5f, 1}, {0.5f, 1}, {(static_cast<float>(t) - 1) * 250 - 20, -16}, {236, 88}});
+    Bind(tab, shop, tabs[t].handler);
+    *tabs[t].field = &tab;
+    shop.textButtonChoose[static_cast<size_t>(t)] =
+        tab.gameObject().FindChild("Caption")->GetComponent<engine::Text>();
+  }
+
+  engine::Image& gems =
+      Plate(frame, "Gems", "ui/panel/dark", {{1, 1}, {1, 1}, {-22, -22}, {220, 76}});
+  ui::Picture(gems.gameObject(), "Icon", "ui/gem", {kLeft, kLeft, {12, 0}, {52, 52}});
+  shop.yourgems = &ui::Label(gems.gameObject(), "yourgems", "0", 36,
+                             {kLeft, kLeft, {74, 2}, {136, 60}}, Align::MiddleLeft);
+  shop.yourgems->color = ui::kGold;
+}
+
+}  // namespace
+
+void BuildUpgradeScene(engine::Scene& scene, const EnemyTable& enemies) {
+  const SceneFrame frame = BuildFrame(scene);
+  frame.camera->AddComponent<vornhold::AspectCam>();
+  BuildMenuBackdrop(scene, *frame.camera);
+  BuildSoundManager(scene);
+  AddServiceObjects(scene);
+
+  // The controller stays on while the information panel covers its screen,
+  // so a video that finishes then still finds it.
+  GameObject& root = ui::Node(*frame.canvas, "Shop", {});
+  Stretch(root);
+  auto& shop = root.AddComponent<SceneShopController>();
+  GameObject& screen = ui::Node(root, "Screen", {});
+  Stretch(screen);
+  engine::Image& shade = ui::Picture(screen, "Shade", "", {}, true);
+  Stretch(shade.gameObject());
+  shade.color = {0.03f, 0.04f, 0.08f, 0.55f};
+  engine::Image& box = Plate(screen, "Frame", "ui/panel", {kCentre, kCentre, {}, {1264, 708}});
+  BuildHeader(box.gameObject(), shop);
+
+  const char* pageNames[] = {"PageTowers", "PageArchive", "PageGems"};
+  for (int p = 0; p < SceneShopController::kPages; ++p)
+    shop.pagesUpgrade[static_cast<size_t>(p)] =
+        &ui::Node(box.gameObject(), pageNames[p], {kCentre, kCentre, kPagePosition, kPageSize});
+  for (int kind = 1; kind <= 10; ++kind) BuildKindCard(*shop.pagesUpgrade[0], shop, kind);
+
+  static const vornhold::TowerCatalog kNoTowers;
+  const auto* catalog = scene.engine().service<vornhold::TowerCatalog>();
+  const vornhold::TowerCatalog& towers = catalog ? *catalog : kNoTowers;
+  vornhold::Infor& infor = BuildInformationPanel(*frame.canvas, screen, enemies, towers);
+  BuildArchivePage(*shop.pagesUpgrade[1], infor, enemies, towers);
+  BuildGemsPage(*shop.pagesUpgrade[2], shop);
+
+  // The shop plays the map's music, as the menu does.
+  auto& gm = scene.CreateObject("GameManager").AddComponent<vornhold::GameManagerBehavior>();
+  gm.scenesValue = 0;
+  gm.SoundMap = Assets::Clip("music/map");
+  gm.SoundLevel = Assets::Clip("music/battle");
+
+  auto& escape = scene.CreateObject("EscapeEvent").AddComponent<vornhold::EscapeEvent>();
+  escape.sceneName = "GameMenu";
+  BuildGateCanvas(scene);
+}
+
+}  // namespace content
