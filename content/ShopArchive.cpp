@@ -179,7 +179,7 @@ void TowerRow(GameObject& content, const vornhold::TowerSpec& tower,
          {kTopLeft, kTopLeft, {x, kTableTop}, {kColumn, kLine}}, Align::MiddleCenter)
         .color = ui::kGold;
     const auto cell = [&](const char* what, int line) -> engine::Text& {
-      return Line(row, what + level, "", 26,
+      return Line(row, what + level, "", 24,
                   {kTopLeft,
                    kTopLeft,
                    {x, kTableTop - kLine * static_cast<float>(line + 1)},
@@ -227,8 +227,15 @@ vornhold::Infor& BuildInformationPanel(GameObject& canvas, GameObject& returnTo,
                                        const vornhold::TowerCatalog& towers) {
   engine::Image& backdrop = Plate(canvas, "panel_infor", "", {});
   Stretch(backdrop.gameObject());
-  backdrop.color = {0.05f, 0.06f, 0.12f, 0.92f};
+  backdrop.color = {0.07f, 0.08f, 0.15f, 1};
   GameObject& panel = backdrop.gameObject();
+  // Shown while the panel grows in, before the strip and the pages arrive
+  // over it.
+  Line(panel, "Emblem", "ARCHIVE", 96, {kCentre, kCentre, {0, 40}, {900, 120}}, Align::MiddleCenter)
+      .color = ui::kGold;
+  Line(panel, "Subtitle", "every enemy and every tower", 34,
+       {kCentre, kCentre, {0, -50}, {900, 50}}, Align::MiddleCenter)
+      .color = kPale;
   auto& infor = panel.AddComponent<vornhold::Infor>();
   infor.panel_infor = &panel;
   infor.panel_Show = &returnTo;

@@ -32,8 +32,8 @@ constexpr Vec2 kLeft{0, 0.5f};
 constexpr Vec2 kBottom{0.5f, 0};
 // The pages fill the frame below the header.
 constexpr Vec2 kPageSize{1220, 590};
-constexpr Vec2 kPagePosition{0, -52};
-constexpr Vec2 kCard{228, 290};
+constexpr Vec2 kPagePosition{0, -48};
+constexpr Vec2 kCard{228, 286};
 constexpr float kCardGap = 10;
 constexpr float kStarSize = 34;
 
@@ -125,8 +125,9 @@ void BuildGemsPage(GameObject& page, SceneShopController& shop) {
     ui::Label(card.gameObject(), "Amount", "+5", 64, {kCentre, kCentre, {0, -18}, {280, 80}})
         .color = ui::kGold;
     engine::Button& watch = ui::TextButton(card.gameObject(), names[offer], "ui/button/green",
-                                           "WATCH", 34, {kBottom, kBottom, {24, 24}, {250, 92}});
-    ui::Picture(watch.gameObject(), "Icon", "ui/play", {kLeft, kLeft, {18, 3}, {46, 46}});
+                                           "WATCH", 34, {kBottom, kBottom, {0, 24}, {250, 92}});
+    ui::Picture(watch.gameObject(), "Icon", "ui/play", {kLeft, kLeft, {22, 3}, {46, 46}});
+    watch.gameObject().FindChild("Caption")->rectTransform()->anchoredPosition = {24, 4};
     Bind(watch, shop, &SceneShopController::VideoAds);
     *buttons[offer] = &watch;
   }
