@@ -37,6 +37,11 @@ constexpr Vec2 kCard{228, 286};
 constexpr float kCardGap = 10;
 constexpr float kStarSize = 34;
 
+// Where tab t (0..2) sits across the header, from the frame's centre.
+float TabX(int t) {
+  return (static_cast<float>(t) - 1) * 250 - 20;
+}
+
 void Stretch(GameObject& object) {
   engine::RectTransform& rect = *object.rectTransform();
   rect.anchorMin = {0, 0};
@@ -151,9 +156,8 @@ void BuildHeader(GameObject& frame, SceneShopController& shop) {
       {"btn_Archive", "ARCHIVE", &SceneShopController::ClickArchive, &shop.btn_Archive},
       {"btn_Shop", "GEMS", &SceneShopController::ClickShop, &shop.btn_Shop}};
   for (int t = 0; t < 3; ++t) {
-    engine::Button& tab = ui::TextButton(
-        frame, tabs[t].name, "ui/tab", tabs[t].caption, 34,
-        {{0.5f, 1}, {0.5f, 1}, {(static_cast<float>(t) - 1) * 250 - 20, -16}, {236, 88}});
+    engine::Button& tab = ui::TextButton(frame, tabs[t].name, "ui/tab", tabs[t].caption, 34,
+                                         {{0.5f, 1}, {0.5f, 1}, {TabX(t), -16}, {236, 88}});
     Bind(tab, shop, tabs[t].handler);
     *tabs[t].field = &tab;
     shop.textButtonChoose[static_cast<size_t>(t)] =
@@ -191,9 +195,15 @@ void BuildUpgradeScene(engine::Scene& scene, const EnemyTable& enemies) {
   BuildHeader(box.gameObject(), shop);
 
   const char* pageNames[] = {"PageTowers", "PageArchive", "PageGems"};
-  for (int p = 0; p < SceneShopController::kPages; ++p)
-    shop.pagesUpgrade[static_cast<size_t>(p)] =
-        &ui::Node(box.gameObject(), pageNames[p], {kCentre, kCentre, kPagePosition, kPageSize});
+  for (int p = 0; p < SceneShopController::kPages; ++p) {
+    GameObject& page =
+        ui::Node(box.gameObject(), pageNames[p], {kCentre, kCentre, kPagePosition, kPageSize});
+    shop.pagesUpgrade[static_cast<size_t>(p)] = &page;
+    // A gold bar under the page's own tab, shown and hidden with the page.
+    engine::Image& bar =
+        ui::Picture(page, "TabMark", "", {{0.5f, 1}, {0.5f, 0.5f}, {TabX(p), 2}, {196, 8}});
+    bar.color = ui::kGold;
+  }
   for (int kind = 1; kind <= 10; ++kind) BuildKindCard(*shop.pagesUpgrade[0], shop, kind);
 
   static const vornhold::TowerCatalog kNoTowers;

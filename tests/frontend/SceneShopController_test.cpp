@@ -1,5 +1,7 @@
 #include "frontend/SceneShopController.h"
 
+#include <cmath>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -318,6 +320,33 @@ TEST_F(Shop, TheTowerPageShowsEveryLevelWithTheStarsBought) {
   EXPECT_EQ(texts(rows[2]->text_Rate), (V{"0.25 s", "0.25 s", "0.25 s"}));
   EXPECT_EQ(texts(rows[3]->text_Range), (V{"2.8", "2.8", "2.8"}));
   EXPECT_EQ(rows[4]->text_Factors->text, "3/5 STARS   DAMAGE x1.5   INTERVAL x0.75");
+}
+
+TEST_F(Shop, TheEnemyPageHasARowForEveryKindInTheEnemyData) {
+  const content::GameData data =
+      content::LoadGameData(std::filesystem::path(VH_SOURCE_DIR) / "data");
+  Enter();
+  vornhold::Infor& infor = Get<vornhold::Infor>();
+  engine::GameObject* list = infor.panel_Enemy->FindChild("View")->FindChild("List");
+  ASSERT_NE(list, nullptr);
+  engine::GameObject& rows = *list->FindChild("Content");
+  ASSERT_EQ(rows.children().size(), data.enemies.kinds.size());
+  const auto text = [](engine::GameObject& row, const char* stat) {
+    engine::GameObject* node = row.FindChild(stat);
+    if (node && node->FindChild("Value")) node = node->FindChild("Value");
+    return node ? node->GetComponent<engine::Text>()->text : "(none)";
+  };
+  for (const content::EnemyKind& kind : data.enemies.kinds) {
+    SCOPED_TRACE(kind.name);
+    engine::GameObject* row = rows.FindChild("Enemy" + kind.art);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(text(*row, "Name"), kind.title);
+    EXPECT_EQ(text(*row, "Special"), kind.special);
+    EXPECT_FALSE(kind.special.empty());
+    EXPECT_EQ(text(*row, "Health"), std::to_string(static_cast<int>(kind.health)));
+    EXPECT_EQ(std::stof(text(*row, "Speed")), std::round(kind.speed * 10) / 10);
+    EXPECT_EQ(text(*row, "Reward"), std::to_string(kind.value) + "$");
+  }
 }
 
 // The whole road: a fresh store, gems from videos, a star bought, and the
