@@ -334,8 +334,8 @@ void BuildArchivePage(GameObject& page, vornhold::Infor& infor, const EnemyTable
     if (!towers.FindKind(kind)) continue;
     GameObject& cell = ui::Node(towerCard, "Tower" + std::to_string(kind),
                                 {kCentre, kCentre, cellAt(kind - 1), {104, 160}});
-    GameObject& picture = ui::Node(cell, "Picture", {kCentre, kCentre, {0, 22}, {90, 103}});
-    TowerKindPicture(picture, kind, 90, 0);
+    GameObject& picture = ui::Node(cell, "Picture", {kCentre, kCentre, {0, 26}, {112, 128}});
+    TowerKindPicture(picture, kind, 112, 0);
     Line(cell, "Name", TowerKindName(kind), 18, {kCentre, kCentre, {0, -50}, {104, 26}},
          Align::MiddleCenter);
   }
