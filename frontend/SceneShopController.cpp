@@ -100,18 +100,17 @@ void SceneShopController::ClickShop() {
 
 void SceneShopController::BuyStar(int kind) {
   engine::ProgressStore& store = engine().store();
-  const float s = store.GetFloat(keys::StarKey(kind));
-  // A kind at five stars shows no buy button; should one be pressed anyway
-  // (or the file hold more), it is refused like a purchase without the gems.
-  const bool full = !(s < static_cast<float>(kMaxStars));
-  if (full || static_cast<float>(store.GetInt(keys::kGems)) < (s + 1) * 100) {
+  const int s = StarsOf(store, kind);
+  // A kind at five stars shows no buy button; should one be pressed anyway,
+  // it is refused like a purchase without the gems.
+  if (s >= kMaxStars ||
+      static_cast<float>(store.GetInt(keys::kGems)) < static_cast<float>(NextStarPrice(s))) {
     if (SoundManager* sound = Sound()) sound->DisableBtn();
     return;
   }
   if (SoundManager* sound = Sound()) sound->ButtonOnclick();
-  store.SetFloat(keys::StarKey(kind), s + 1);
-  const float reached = store.GetFloat(keys::StarKey(kind));
-  const int n = std::clamp(static_cast<int>(reached), 1, kMaxStars);
+  const int n = s + 1;
+  store.SetFloat(keys::StarKey(kind), static_cast<float>(n));
   store.SetInt(keys::kGems, store.GetInt(keys::kGems) - n * 100);
   if (yourgems) yourgems->text = std::to_string(store.GetInt(keys::kGems));
 

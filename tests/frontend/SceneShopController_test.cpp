@@ -163,6 +163,14 @@ TEST_F(Shop, ADamagedStarCountShowsNoMarkOrButtonPastTheFifth) {
   Enter();
   EXPECT_TRUE(LookOf(2).full);
   EXPECT_EQ(LookOf(3).buyButton, 0);
+  // Read as the nearest end: the Ice sells nothing more, the Laser sells its first star.
+  store.SetInt("Gems", 100);
+  shop().ClickButtonUpgradeIceTower();
+  EXPECT_EQ(LastButtonSound(), "refused");
+  Buy(3);
+  EXPECT_EQ(store.GetFloat("StarLase"), 1);
+  EXPECT_FLOAT_EQ(store.GetFloat("Machine3Damage"), 1.25f);
+  EXPECT_EQ(store.GetInt("Gems"), 0);
 }
 
 TEST_F(Shop, ReEnteringShowsEveryKindAsItWasRightAfterBuying) {
