@@ -15,6 +15,7 @@
 #include "flow/EscapeEvent.h"
 #include "frontend/Infor.h"
 #include "frontend/SceneShopController.h"
+#include "frontend/ShopFactorLabel.h"
 #include "services/AspectCam.h"
 #include "towers/TowerCatalog.h"
 
@@ -35,7 +36,7 @@ constexpr Vec2 kPageSize{1220, 590};
 constexpr Vec2 kPagePosition{0, -48};
 constexpr Vec2 kCard{228, 286};
 constexpr float kCardGap = 10;
-constexpr float kStarSize = 34;
+constexpr float kStarSize = 30;
 
 // Where tab t (0..2) sits across the header, from the frame's centre.
 float TabX(int t) {
@@ -64,27 +65,32 @@ void Bind(engine::Button& button, SceneShopController& shop, Handler handler) {
 // A tower kind's card on the towers page: its picture and name, the five
 // star marks over five gold stars, and at its foot the buy buttons of the
 // five stars in one place with the price over them, or the full mark.
-void BuildKindCard(GameObject& page, SceneShopController& shop, int kind) {
+void BuildKindCard(GameObject& page, SceneShopController& shop, int kind, bool slows) {
   const int column = (kind - 1) % 5, line = (kind - 1) / 5;
   const float x = (static_cast<float>(column) - 2) * (kCard.x + kCardGap);
   const float y = (line == 0 ? 1 : -1) * (kCard.y + kCardGap) / 2;
   engine::Image& face = Plate(page, "Card" + std::to_string(kind), "ui/panel/dark",
                               {kCentre, kCentre, {x, y}, kCard});
   GameObject& card = face.gameObject();
-  GameObject& picture = ui::Node(card, "Picture", {kCentre, kCentre, {0, 76}, {150, 171}});
-  TowerKindPicture(picture, kind, 150, 0);
-  ui::Label(card, "Name", TowerKindName(kind), 26, {kCentre, kCentre, {0, -12}, {210, 32}});
+  GameObject& picture = ui::Node(card, "Picture", {kCentre, kCentre, {0, 82}, {144, 165}});
+  TowerKindPicture(picture, kind, 144, 0);
+  ui::Label(card, "Name", TowerKindName(kind), 26, {kCentre, kCentre, {0, -4}, {210, 32}});
+  auto& factors = card.AddComponent<vornhold::ShopFactorLabel>();
+  factors.kind = kind;
+  factors.slows = slows;
+  factors.label = &ui::Label(card, "Factors", "", 17, {kCentre, kCentre, {0, -30}, {224, 24}});
+  factors.label->color = {0.6f, 1, 0.6f, 1};
 
   SceneShopController::KindMarks& marks = shop.kinds[static_cast<size_t>(kind - 1)];
   for (int i = 0; i < 5; ++i) {
     const Place place{
-        kCentre, kCentre, {(static_cast<float>(i) - 2) * 38, -46}, {kStarSize, kStarSize}};
+        kCentre, kCentre, {(static_cast<float>(i) - 2) * 36, -58}, {kStarSize, kStarSize}};
     ui::Picture(card, "Star" + std::to_string(i + 1), "ui/star", place);
     marks.star[static_cast<size_t>(i)] =
         &ui::Picture(card, "Empty" + std::to_string(i + 1), "ui/star/empty", place).gameObject();
   }
 
-  const Place foot{kBottom, kBottom, {0, 12}, {200, 64}};
+  const Place foot{kBottom, kBottom, {0, 10}, {200, 60}};
   const SceneShopController::Handler buy = SceneShopController::BuyHandler(kind);
   for (int k = 0; k < 5; ++k) {
     engine::Image& buttonFace =
@@ -204,11 +210,13 @@ void BuildUpgradeScene(engine::Scene& scene, const EnemyTable& enemies) {
         ui::Picture(page, "TabMark", "", {{0.5f, 1}, {0.5f, 0.5f}, {TabX(p), 2}, {196, 8}});
     bar.color = ui::kGold;
   }
-  for (int kind = 1; kind <= 10; ++kind) BuildKindCard(*shop.pagesUpgrade[0], shop, kind);
-
   static const vornhold::TowerCatalog kNoTowers;
   const auto* catalog = scene.engine().service<vornhold::TowerCatalog>();
   const vornhold::TowerCatalog& towers = catalog ? *catalog : kNoTowers;
+  for (int kind = 1; kind <= 10; ++kind) {
+    const vornhold::TowerSpec* tower = towers.FindKind(kind);
+    BuildKindCard(*shop.pagesUpgrade[0], shop, kind, tower && tower->attack == "SlowEnemies");
+  }
   vornhold::Infor& infor = BuildInformationPanel(*frame.canvas, screen, enemies, towers);
   BuildArchivePage(*shop.pagesUpgrade[1], infor, enemies, towers);
   BuildGemsPage(*shop.pagesUpgrade[2], shop);

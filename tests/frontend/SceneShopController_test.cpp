@@ -15,6 +15,7 @@
 #include "core/StoreKeys.h"
 #include "engine/runner/ScenarioRunner.h"
 #include "frontend/Infor.h"
+#include "frontend/ShopFactorLabel.h"
 #include "frontend/TowerStatsRow.h"
 #include "tests/frontend/GameWorld.h"
 
@@ -355,6 +356,23 @@ TEST_F(Shop, TheEnemyPageHasARowForEveryKindInTheEnemyData) {
     EXPECT_EQ(std::stof(text(*row, "Speed")), std::round(kind.speed * 10) / 10);
     EXPECT_EQ(text(*row, "Reward"), std::to_string(kind.value) + "$");
   }
+}
+
+TEST(ShopFactorLabel, TellsTheGainsOfTheStarsBought) {
+  struct Case {
+    float damage, rate;
+    bool slows;
+    const char* text;
+  };
+  const Case cases[] = {{1, 1, false, "NO BONUS YET"},
+                        {1.25f, 1, false, "DAMAGE +25%"},
+                        {1.5f, 0.75f, false, "DMG +50% FIRE +33%"},
+                        {1.6f, 0.5f, false, "DMG +60% FIRE +100%"},
+                        {1.25f, 0.75f, true, "SLOW +25% FIRE +33%"},
+                        {1, 0.5f, true, "FIRE RATE +100%"},
+                        {1, 0, false, "NO BONUS YET"}};  // a factor never set up
+  for (const Case& c : cases)
+    EXPECT_EQ(vornhold::ShopFactorLabel::Describe(c.damage, c.rate, c.slows), c.text);
 }
 
 // The whole road: a fresh store, gems from videos, a star bought, and the
