@@ -64,6 +64,21 @@ float AutoStrategy::Worth(const TowerSpec& tower, int level) {
   return 0;  // the projectile kinds are valued by the caller, who has the catalogue
 }
 
+float AutoStrategy::Worth(const TowerCatalog& catalog, const TowerSpec& tower, int level) {
+  if (float w = Worth(tower, level); w > 0) return w;
+  const auto& l = tower.levels[static_cast<size_t>(level)];
+  const ProjectileSpec* p = catalog.FindProjectile(l.projectile);
+  if (!p) return 0.0f;
+  const float splash = p->type == "area" || p->type == "arcing" ? kSplash : 1;
+  return static_cast<float>(p->damage) / l.fireRate * splash;
+}
+
+float AutoStrategy::Strength(const TowerCatalog& catalog, int kind) {
+  const TowerSpec* tower = catalog.FindKind(kind);
+  if (!tower || tower->levels.empty()) return 0;
+  return Worth(catalog, *tower, 0) * tower->range;
+}
+
 float AutoStrategy::PathInRange(engine::Vec2 at, float range) const {
   int inside = 0;
   for (engine::Vec2 p : pathSamples_)
@@ -75,14 +90,7 @@ void AutoStrategy::Act(SimPlayer& player) {
   Control* control = Control::instance.get();
   auto* gm = control ? control->gameManager.get() : nullptr;
   if (!control || !gm || gm->gameOver) return;
-  const auto worth = [this](const TowerSpec& t, int level) {
-    if (float w = Worth(t, level); w > 0) return w;
-    const ProjectileSpec* p =
-        catalog_->FindProjectile(t.levels[static_cast<size_t>(level)].projectile);
-    if (!p) return 0.0f;
-    const float splash = p->type == "area" || p->type == "arcing" ? kSplash : 1;
-    return static_cast<float>(p->damage) / t.levels[static_cast<size_t>(level)].fireRate * splash;
-  };
+  const auto worth = [this](const TowerSpec& t, int level) { return Worth(*catalog_, t, level); };
   struct Option {
     bool build = false;
     int kind = 0, spot = 0, cost = 0;

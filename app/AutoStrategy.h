@@ -33,6 +33,11 @@ class AutoStrategy {
   // The estimated damage per second of a kind at a level index, against one
   // enemy standing in range.
   static float Worth(const TowerSpec& tower, int level);
+  // The same for every kind, projectile kinds included.
+  static float Worth(const TowerCatalog& catalog, const TowerSpec& tower, int level);
+  // What a kind is worth to a loadout before any level is seen: the damage
+  // per second of its first level times its range, 0 for an unknown kind.
+  static float Strength(const TowerCatalog& catalog, int kind);
 
  private:
   float PathInRange(engine::Vec2 at, float range) const;

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/AutoStrategy.h"
+#include "app/SimCampaign.h"
 #include "app/SimPlan.h"
 #include "app/SimPlayer.h"
 #include "battle/GameManagerBehavior.h"
@@ -175,6 +176,9 @@ void PrintTable(const std::vector<Result>& results) {
 }  // namespace
 
 int RunSim(int argc, char** argv) {
+  // The campaign is a run of its own, with its own options.
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]) == "--campaign") return RunCampaign(argc, argv);
   CLI::App app{"Plays levels headless with a built-in strategy or a plan and reports the result",
                "vornhold sim"};
   RunOptions o;

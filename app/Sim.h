@@ -7,6 +7,7 @@ namespace vornhold::sim {
 //
 //   sim --level N --grade G [--plan FILE|auto|none] [--loadout 1a000] [--seed N]
 //   sim --all [--plan auto|none] [--table] [--loadout ...] [--seed N]
+//   sim --campaign ...   (a new player's whole game: app/SimCampaign.h)
 //
 // The plan file format is documented in app/SimPlan.h. The built-in player
 // (app/AutoStrategy.h) writes each of its moves to stderr when the

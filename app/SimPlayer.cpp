@@ -2,7 +2,7 @@
 
 #include "engine/loop/Engine.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/runner/Pointer.h"
 #include "engine/ui/RectLayout.h"
 #include "towers/Control.h"
 #include "towers/Control_PlayGame.h"
@@ -12,18 +12,35 @@ namespace vornhold::sim {
 
 namespace {
 
-using engine::PointerInput;
-
-// Finger moves of a drag: enough steps for the event system to see the drag
-// start past its threshold and the copy to follow.
-constexpr int kDragMoves = 4;
+// Finger moves of a palette drag: enough steps for the event system to see
+// the drag start past its threshold and the copy to follow.
+constexpr int kBuildDragMoves = 4;
 
 }  // namespace
 
-void SimPlayer::Press(engine::Vec2 screen) {
-  engine_->eventSystem().Queue({PointerInput::Type::Down, screen});
-  engine_->eventSystem().Queue({PointerInput::Type::Up, screen});
-  engine_->Tick();
+void SimPlayer::PressAt(engine::Vec2 screen) {
+  engine::PressAt(*engine_, screen);
+}
+
+bool SimPlayer::CanPress(engine::GameObject& object, std::string* why) const {
+  const std::optional<engine::Vec2> at = engine::PointerPositionOf(*engine_, object);
+  std::string reason = at ? engine::WhyUnreachable(*engine_, object, *at) : "there is no camera";
+  if (reason.empty()) return true;
+  if (why) *why = std::move(reason);
+  return false;
+}
+
+bool SimPlayer::Press(engine::GameObject& object, std::string* why) {
+  if (!CanPress(object, why)) return false;
+  PressAt(*engine::PointerPositionOf(*engine_, object));
+  return true;
+}
+
+bool SimPlayer::DragAcross(engine::GameObject& object, engine::Vec2 from, engine::Vec2 to,
+                           int moves, int holdFrames) {
+  if (!engine::WhyUnreachable(*engine_, object, from).empty()) return false;
+  engine::DragBetween(*engine_, from, to, moves, holdFrames);
+  return true;
 }
 
 engine::Vec2 SimPlayer::SpotOnScreen(const Control& control, int spot) const {
@@ -48,18 +65,8 @@ bool SimPlayer::Build(int kind, int spot) {
   engine::GameObject* entry = toolbar->Gun_play[static_cast<size_t>(kind - 1)].get();
   engine::GameObject* slot = control->towerUI[static_cast<size_t>(spot)].get();
   if (!entry || !entry->activeInHierarchy() || !slot) return false;
-  const engine::Vec2 from = engine::ScreenRectOf(*entry).center();
-  const engine::Vec2 to = engine::ScreenRectOf(*slot).center();
-  engine::EventSystem& events = engine_->eventSystem();
-  events.Queue({PointerInput::Type::Down, from});
-  engine_->Tick();
-  for (int i = 1; i <= kDragMoves; ++i) {
-    events.Queue(
-        {PointerInput::Type::Move, from + (to - from) * (static_cast<float>(i) / kDragMoves)});
-    engine_->Tick();
-  }
-  events.Queue({PointerInput::Type::Up, to});
-  engine_->Tick();
+  engine::DragBetween(*engine_, engine::ScreenRectOf(*entry).center(),
+                      engine::ScreenRectOf(*slot).center(), kBuildDragMoves);
   return control->TowerOn(spot) != nullptr;
 }
 
@@ -67,8 +74,8 @@ bool SimPlayer::OpenPanel(Control& control, int spot) {
   if (spot < 0 || spot >= static_cast<int>(control.tower.size()) || !control.TowerOn(spot))
     return false;
   // A tap while the panel is marked open only closes it.
-  if (control.delPrefabUpSell) Press(SpotOnScreen(control, spot));
-  Press(SpotOnScreen(control, spot));
+  if (control.delPrefabUpSell) PressAt(SpotOnScreen(control, spot));
+  PressAt(SpotOnScreen(control, spot));
   return control.delPrefabUpSell && control.index == spot;
 }
 
@@ -76,14 +83,14 @@ bool SimPlayer::Upgrade(int spot) {
   Control* control = Control::instance.get();
   if (!control || !OpenPanel(*control, spot) || !control->btn_Uplevel) return false;
   const int before = LevelOn(spot);
-  Press(engine::ScreenRectOf(control->btn_Uplevel->gameObject()).center());
+  PressAt(engine::ScreenRectOf(control->btn_Uplevel->gameObject()).center());
   return LevelOn(spot) > before;
 }
 
 bool SimPlayer::Sell(int spot) {
   Control* control = Control::instance.get();
   if (!control || !OpenPanel(*control, spot) || !control->btn_Sell) return false;
-  Press(engine::ScreenRectOf(control->btn_Sell->gameObject()).center());
+  PressAt(engine::ScreenRectOf(control->btn_Sell->gameObject()).center());
   return control->TowerOn(spot) == nullptr;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/math/Vec.h"
 
 namespace engine {
@@ -14,13 +16,26 @@ class TowerData;
 
 namespace vornhold::sim {
 
-// Plays a level the way a player's finger does: every action is pointer
-// input queued at the screen position of what it touches, and the engine's
-// event system delivers it. Each action runs the frames it takes and tells
-// whether the game took it.
+// Plays the game the way a player's finger does: every action is pointer
+// input queued at the screen position of what it touches (the same presses
+// and drags as a scenario's click, tap and drag), and the engine's event
+// system delivers it. Each action runs the frames it takes and tells whether
+// the game took it.
 class SimPlayer {
  public:
   explicit SimPlayer(engine::Engine& engine) : engine_(&engine) {}
+
+  // Presses a UI object (a click) or a world object (a tap) where it shows,
+  // if a player could reach it there now; false, and no frame run, if not.
+  // `why` gets the reason it could not be reached.
+  bool Press(engine::GameObject& object, std::string* why = nullptr);
+  // Whether Press would reach the object now.
+  bool CanPress(engine::GameObject& object, std::string* why = nullptr) const;
+  // Drags across `object` (a scroll view, say) from one screen point to
+  // another, holding still at the end before lifting; false, and no frame
+  // run, when the object is not what the pointer reaches at `from`.
+  bool DragAcross(engine::GameObject& object, engine::Vec2 from, engine::Vec2 to, int moves,
+                  int holdFrames);
 
   // Drags the palette entry of `kind` onto the drop slot of `spot`.
   bool Build(int kind, int spot);
@@ -34,7 +49,7 @@ class SimPlayer {
 
  private:
   bool OpenPanel(Control& control, int spot);
-  void Press(engine::Vec2 screen);
+  void PressAt(engine::Vec2 screen);
   engine::Vec2 SpotOnScreen(const Control& control, int spot) const;
 
   engine::Engine* engine_;

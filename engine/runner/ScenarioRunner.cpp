@@ -8,12 +8,8 @@
 #include "engine/input/Input.h"
 #include "engine/inspect/FieldPath.h"
 #include "engine/loop/Engine.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/render/Camera.h"
+#include "engine/runner/Pointer.h"
 #include "engine/store/ProgressStore.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -52,12 +48,6 @@ bool TryParseDouble(const std::string& text, double& out) {
 
 void Arity(const ScenarioRunner::Args& args, size_t count, std::string_view usage) {
   if (args.size() != count) ScenarioRunner::Usage("usage: " + std::string(usage));
-}
-
-bool IsWithin(const GameObject* hit, const GameObject& target) {
-  for (const GameObject* o = hit; o; o = o->parent())
-    if (o == &target) return true;
-  return false;
 }
 
 nlohmann::json StoreValueJson(const ProgressStore::Value& v) {
@@ -222,33 +212,16 @@ GameObject& ScenarioRunner::ResolveObject(std::string_view target) {
 }
 
 Vec2 ScenarioRunner::PointerPositionOf(GameObject& object, std::string_view target) {
-  if (object.rectTransform()) return ScreenRectOf(object).center();
-  Camera* camera = Camera::main(*engine_);
-  if (!camera) Fail("cannot touch '" + std::string(target) + "': there is no main camera");
-  return camera->WorldToScreenPoint(object.transform().position());
+  const std::optional<Vec2> at = engine::PointerPositionOf(*engine_, object);
+  if (!at) Fail("cannot touch '" + std::string(target) + "': there is no main camera");
+  return *at;
 }
 
 // A script may only touch what a player could: the object must be shown and
 // be the one the pointer reaches at that point.
 void ScenarioRunner::CheckReachable(GameObject& object, Vec2 screen, std::string_view target) {
-  const std::string name = "'" + std::string(target) + "'";
-  if (!object.activeInHierarchy()) Fail("cannot touch " + name + ": it is not active");
-  GameObject* ui = engine_->eventSystem().RaycastUI(screen);
-  if (object.rectTransform()) {
-    const ScreenRect rect = ScreenRectOf(object);
-    if (rect.width <= 0 || rect.height <= 0)
-      Fail("cannot touch " + name + ": it has no size on screen (zero scale or size)");
-    if (!ui) Fail("cannot touch " + name + ": nothing there takes pointer events");
-    if (!IsWithin(ui, object)) Fail("cannot touch " + name + ": it is covered by " + ui->Path());
-    return;
-  }
-  if (ui) Fail("cannot touch " + name + ": the UI covers it (" + ui->Path() + ")");
-  Camera* camera = Camera::main(*engine_);
-  const Vec2 world = camera->ScreenToWorldPoint(screen).xy();
-  auto hits = engine_->physics().OverlapPoint(world);
-  if (hits.empty()) Fail("cannot touch " + name + ": it has no collider under the pointer");
-  if (!IsWithin(&hits.back()->gameObject(), object))
-    Fail("cannot touch " + name + ": " + hits.back()->gameObject().Path() + " lies on top");
+  const std::string why = WhyUnreachable(*engine_, object, screen);
+  if (!why.empty()) Fail("cannot touch '" + std::string(target) + "': " + why);
 }
 
 // --- comparisons ------------------------------------------------------------
@@ -350,9 +323,7 @@ void ScenarioRunner::RegisterBuiltins() {
     if (!world && !object.rectTransform()) Fail("'" + target + "' is not a UI object; use tap");
     const Vec2 at = PointerPositionOf(object, target);
     CheckReachable(object, at, target);
-    engine_->eventSystem().Queue({PointerInput::Type::Down, at});
-    engine_->eventSystem().Queue({PointerInput::Type::Up, at});
-    RunTicks(1);
+    PressAt(*engine_, at);
   };
   AddCommand("click", [press](const Args& a) {
     Arity(a, 2, "click TARGET");
@@ -369,17 +340,8 @@ void ScenarioRunner::RegisterBuiltins() {
     const Vec2 start = PointerPositionOf(from, a[1]);
     const Vec2 end = PointerPositionOf(to, a[2]);
     CheckReachable(from, start, a[1]);
-    EventSystem& events = engine_->eventSystem();
-    events.Queue({PointerInput::Type::Down, start});
-    RunTicks(1);
     constexpr int kMoves = 8;
-    for (int i = 1; i <= kMoves; ++i) {
-      const float t = static_cast<float>(i) / kMoves;
-      events.Queue({PointerInput::Type::Move, start + (end - start) * t});
-      RunTicks(1);
-    }
-    events.Queue({PointerInput::Type::Up, end});
-    RunTicks(1);
+    DragBetween(*engine_, start, end, kMoves);
   });
   AddCommand("key", [this](const Args& a) {
     Arity(a, 2, "key escape|back|space|return");

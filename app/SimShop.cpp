@@ -1,0 +1,104 @@
+#include "app/SimShop.h"
+
+#include <charconv>
+
+#include "app/SimPlayer.h"
+#include "core/StoreKeys.h"
+#include "engine/inspect/FieldPath.h"
+#include "engine/loop/Engine.h"
+#include "engine/store/ProgressStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "frontend/UpgradeShopBack.h"
+
+namespace vornhold::sim {
+
+namespace {
+
+constexpr const char* kShop = "SceneShopController";
+// The shop's scene reference stems of the ten kinds, in kind order.
+constexpr const char* kStems[] = {"MachineTower", "IceTower",    "LaserTower", "VoltageTower",
+                                  "ReaperTower",  "ToxicTower",  "CanonTower", "ToberTower",
+                                  "TeslaTower",   "MissionTower"};
+constexpr int kStars = 5;
+constexpr int kCheapestStar = 100;
+// Long enough for a bought star to show on the labels.
+constexpr double kAfterBuySeconds = 0.1;
+
+int NumberOn(const engine::GameObject* object) {
+  if (!object) return -1;
+  const engine::Text* text = object->GetComponent<engine::Text>();
+  if (!text) text = object->GetComponentInChildren<engine::Text>(true);
+  if (!text) return -1;
+  int value = -1;
+  const std::string& s = text->text;
+  const char* begin = s.data();
+  while (begin < s.data() + s.size() && (*begin < '0' || *begin > '9')) ++begin;
+  std::from_chars(begin, s.data() + s.size(), value);
+  return value;
+}
+
+}  // namespace
+
+engine::GameObject* SimShop::Field(const std::string& path) const {
+  engine::Component* shop = engine_->FindComponentByTypeName(kShop);
+  const auto parsed = engine::ParseFieldPath(path);
+  if (!shop || !parsed) return nullptr;
+  engine::GameObject* found = nullptr;
+  engine::VisitField(*shop, *parsed, [&found](const engine::Leaf& leaf) {
+    if (const auto* link = std::get_if<engine::ObjectLink>(&leaf))
+      found = link->get ? link->get() : nullptr;
+  });
+  return found;
+}
+
+int SimShop::Gems() const {
+  // The shop's label when it is open; the balance the menu knows otherwise.
+  const int shown = NumberOn(Field("yourgems"));
+  return shown >= 0 ? shown : engine_->store().GetInt(keys::kGems);
+}
+
+bool SimShop::WorthAVisit() const {
+  const int gems = Gems();
+  return !nothingToSell_ && gems >= kCheapestStar && gems != gemsAfterLastVisit_;
+}
+
+bool SimShop::Open() const {
+  return BackButton() != nullptr;
+}
+
+engine::GameObject* SimShop::BackButton() const {
+  if (auto* back = engine_->FindObjectOfType<UpgradeShopBack>())
+    if (back->btn_Back && back->btn_Back->gameObject().activeInHierarchy())
+      return &back->btn_Back->gameObject();
+  if (!engine_->FindComponentByTypeName(kShop)) return nullptr;
+  engine::GameObject* back = engine_->Find("btn_Back");
+  return back && back->activeInHierarchy() ? back : nullptr;
+}
+
+void SimShop::Buy(const std::vector<int>& team, const std::function<void(double)>& wait) {
+  bool anyButton = false;
+  for (int kind : team) {
+    if (kind < 1 || kind > 10) continue;
+    const std::string stem = kStems[kind - 1];
+    for (int bought = 0; bought < kStars; ++bought) {
+      engine::GameObject* button = nullptr;
+      for (int s = 0; s < kStars && !button; ++s) {
+        engine::GameObject* b = Field("upgrade" + stem + "[" + std::to_string(s) + "]");
+        if (b && b->activeInHierarchy()) button = b;
+      }
+      if (!button) break;
+      anyButton = true;
+      const int price = NumberOn(Field("coinPays" + stem));
+      if (price <= 0 || price > Gems()) break;
+      const int before = Gems();
+      if (!player_->Press(*button)) break;
+      wait(kAfterBuySeconds);
+      if (Gems() >= before) break;  // refused
+    }
+  }
+  nothingToSell_ = !anyButton;
+  gemsAfterLastVisit_ = Gems();
+}
+
+}  // namespace vornhold::sim

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CampaignRun {
+  std::vector<std::string> lines;
+  int exitCode = -1;
+};
+
+// The campaign through the game binary; stderr is left to the test log.
+CampaignRun Campaign(const std::string& args) {
+  const std::string command = std::string(VH_BINARY) + " sim --campaign " + args;
+  CampaignRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  EXPECT_NE(pipe, nullptr);
+  if (!pipe) return run;
+  std::string out;
+  char buffer[1024];
+  while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) run.lines.push_back(line);
+  return run;
+}
+
+std::vector<nlohmann::ordered_json> Parse(const CampaignRun& run) {
+  std::vector<nlohmann::ordered_json> out;
+  for (const std::string& line : run.lines) out.push_back(nlohmann::ordered_json::parse(line));
+  return out;
+}
+
+std::vector<std::string> KeysOf(const nlohmann::ordered_json& line) {
+  std::vector<std::string> keys;
+  for (auto it = line.begin(); it != line.end(); ++it) keys.push_back(it.key());
+  return keys;
+}
+
+// A data directory of `levels` levels: the shipped ones first, the rest
+// copies of the first, so the map holds levels a player must scroll to.
+class DataWithLevels {
+ public:
+  explicit DataWithLevels(int levels) {
+    const fs::path source = fs::path(VH_SOURCE_DIR) / "data";
+    dir_ = fs::temp_directory_path() /
+           ("vornhold-campaign-data-" + std::to_string(::getpid()) + "-" + std::to_string(levels));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "levels");
+    fs::copy_file(source / "enemies.json", dir_ / "enemies.json");
+    fs::copy_file(source / "towers.json", dir_ / "towers.json");
+    for (int n = 1; n <= levels; ++n) {
+      char name[32];
+      std::snprintf(name, sizeof name, "level%02d.json", n);
+      const fs::path shipped = source / "levels" / name;
+      fs::copy_file(fs::exists(shipped) ? shipped : source / "levels" / "level01.json",
+                    dir_ / "levels" / name);
+    }
+  }
+  ~DataWithLevels() {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+  std::string path() const { return dir_.string(); }
+
+ private:
+  fs::path dir_;
+};
+
+// A new player's first three levels at Easy, from an empty store and by the
+// pointer alone: each is won, one JSON line each with the level's outcome,
+// then the summary.
+TEST(SimCampaign, WinsTheFirstThreeLevelsAtEasyFromAnEmptyStore) {
+  const CampaignRun run = Campaign("--grade 1 --levels 3 --seed 1");
+  EXPECT_EQ(run.exitCode, 0);
+  const std::vector<nlohmann::ordered_json> lines = Parse(run);
+  ASSERT_EQ(lines.size(), 4u) << ::testing::PrintToString(run.lines);
+  const std::vector<std::string> levelKeys = {"level", "grade", "result", "health",  "kills",
+                                              "score", "coins", "gems",   "loadout", "gameSeconds"};
+  for (int i = 0; i < 3; ++i) {
+    const nlohmann::ordered_json& line = lines[static_cast<size_t>(i)];
+    SCOPED_TRACE(line.dump());
+    EXPECT_EQ(KeysOf(line), levelKeys);
+    EXPECT_EQ(line["level"], i + 1);
+    EXPECT_EQ(line["grade"], 1);
+    EXPECT_EQ(line["result"], "won");
+    EXPECT_GT(line["health"].get<int>(), 0);
+    EXPECT_GT(line["kills"].get<int>(), 0);
+    EXPECT_GT(line["score"].get<int>(), 0);
+    EXPECT_GE(line["coins"].get<int>(), 0);
+    EXPECT_EQ(line["gems"], 0);
+    EXPECT_GT(line["gameSeconds"].get<double>(), 0);
+    // Five positions of "0"-"9" and "a", the first tower always among them.
+    const std::string loadout = line["loadout"];
+    EXPECT_EQ(loadout.size(), 5u);
+    EXPECT_EQ(loadout.find_first_not_of("0123456789a"), std::string::npos);
+    EXPECT_NE(loadout.find('1'), std::string::npos);
+  }
+  const nlohmann::ordered_json& summary = lines[3];
+  EXPECT_EQ(KeysOf(summary), (std::vector<std::string>{"levelsWon", "result", "wallSeconds"}));
+  EXPECT_EQ(summary["levelsWon"], 3);
+  EXPECT_EQ(summary["result"], "won");
+  EXPECT_GT(summary["wallSeconds"].get<double>(), 0);
+}
+
+// The same seed plays the same campaign; only the wall time differs.
+TEST(SimCampaign, ASeedPlaysTheSameCampaignEveryTime) {
+  auto withoutWallTime = [](const CampaignRun& run) {
+    std::vector<nlohmann::ordered_json> lines = Parse(run);
+    if (!lines.empty()) lines.back().erase("wallSeconds");
+    return lines;
+  };
+  const CampaignRun first = Campaign("--grade 2 --levels 2 --seed 5");
+  EXPECT_EQ(withoutWallTime(Campaign("--grade 2 --levels 2 --seed 5")), withoutWallTime(first));
+}
+
+// A map longer than the screen: the bot scrolls to the levels past its edge
+// and plays the campaign to its end, however many levels there are.
+TEST(SimCampaign, ScrollsTheMapToLevelsPastTheScreenEdge) {
+  const DataWithLevels data(8);
+  const std::vector<nlohmann::ordered_json> lines =
+      Parse(Campaign("--grade 1 --seed 2 --data " + data.path()));
+  ASSERT_FALSE(lines.empty());
+  const nlohmann::ordered_json& summary = lines.back();
+  EXPECT_EQ(summary["result"], "won") << summary.dump();
+  EXPECT_EQ(summary["levelsWon"], 8);
+  ASSERT_EQ(lines.size(), 9u);
+  EXPECT_EQ(lines[7]["level"], 8);
+}
+
+// Every run ends: a frame limit stops it mid-level with the reason, and the
+// exit code tells a stopped run from a finished one.
+TEST(SimCampaign, AFrameLimitStopsTheRunAndSaysWhy) {
+  const CampaignRun run = Campaign("--levels 3 --max-frames 3000");
+  EXPECT_EQ(run.exitCode, 1);
+  const std::vector<nlohmann::ordered_json> lines = Parse(run);
+  ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(run.lines);
+  EXPECT_EQ(lines[0]["levelsWon"], 0);
+  EXPECT_EQ(lines[0]["result"], "limit");
+  EXPECT_NE(lines[0]["reason"].get<std::string>().find("frame limit of 3000"), std::string::npos);
+}
+
+// The table: a header naming the columns, the loadout among them, a row per
+// level and a closing line.
+TEST(SimCampaign, TableShowsEachLevelWithItsLoadout) {
+  const CampaignRun run = Campaign("--levels 1 --table");
+  EXPECT_EQ(run.exitCode, 0);
+  ASSERT_EQ(run.lines.size(), 3u) << ::testing::PrintToString(run.lines);
+  EXPECT_NE(run.lines[0].find("loadout"), std::string::npos);
+  EXPECT_EQ(run.lines[1].rfind("1 ", 0), 0u);
+  EXPECT_NE(run.lines[1].find("won"), std::string::npos);
+  EXPECT_EQ(run.lines[2].rfind("levels won 1 of 1, won", 0), 0u);
+}
+
+TEST(SimCampaign, BadArgumentsAreRefused) {
+  for (const char* args : {"--grade 4", "--levels 0", "--max-frames -1", "--bogus"}) {
+    SCOPED_TRACE(args);
+    EXPECT_EQ(Campaign(std::string(args) + " 2>/dev/null").exitCode, 2);
+  }
+}
+
+}  // namespace
