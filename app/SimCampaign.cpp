@@ -39,6 +39,8 @@
 #include "frontend/StartGame.h"
 #include "platform/RecordingVibration.h"
 #include "platform/ScriptedPlatform.h"
+#include "services/AchiementItem.h"
+#include "services/Achievements.h"
 #include "towers/ChooseGun.h"
 #include "towers/Control.h"
 #include "towers/Control_PlayGame.h"
@@ -277,6 +279,7 @@ class CampaignBot {
           return title ? ObjectOf(title->btn_Start) : nullptr;
         },
         "Start on the title");
+    ClaimAchievements();
     Click(
         [this, level]() -> engine::GameObject* {
           auto* map = engine_.FindObjectOfType<SelectLevel>();
@@ -308,6 +311,39 @@ class CampaignBot {
     Click([this] { return Loadout() ? ObjectOf(Loadout()->btn_Play) : nullptr; },
           "Play on the loadout");
     return Battle(level, loadout);
+  }
+
+  // Opens the achievements page from the map, takes the coins of every goal
+  // reached, and closes it again.
+  void ClaimAchievements() {
+    Click(
+        [this]() -> engine::GameObject* {
+          auto* map = engine_.FindObjectOfType<SelectLevel>();
+          return map ? ObjectOf(map->btn_Achievement) : nullptr;
+        },
+        "Achievements on the map");
+    WaitFor([this] { return engine_.FindObjectOfType<Achievements>() != nullptr; },
+            "the achievements page");
+    for (;;) {
+      engine::Ref<engine::Button> claim;
+      for (AchiementItem* item : engine_.FindObjectsOfType<AchiementItem>())
+        if (item->btn_Money && item->btn_Money->gameObject().activeInHierarchy()) {
+          claim = item->btn_Money;
+          break;
+        }
+      if (!claim) break;
+      Click([&claim] { return ObjectOf(claim); }, "a claim button on the achievements page");
+      Frame();
+      if (claim && claim->gameObject().activeInHierarchy()) break;  // not taken
+    }
+    Click(
+        [this]() -> engine::GameObject* {
+          auto* page = engine_.FindObjectOfType<Achievements>();
+          return page ? ObjectOf(page->btn_Back) : nullptr;
+        },
+        "Back on the achievements page");
+    WaitFor([this] { return engine_.FindObjectOfType<Achievements>() == nullptr; },
+            "the achievements page to close");
   }
 
   PickGun* Loadout() const {

@@ -9,13 +9,15 @@
 #include "engine/store/ProgressStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "frontend/UpgradeShopBack.h"
 
 namespace vornhold::sim {
 
 namespace {
 
-constexpr const char* kShop = "SceneShopController";
+constexpr const char* kShop = SimShop::kShopScreen;
+// What stands in the shop's place while the shop is not built: a screen
+// with nothing but its Back button.
+constexpr const char* kStandIn = "UpgradeShopBack";
 // The shop's scene reference stems of the ten kinds, in kind order.
 constexpr const char* kStems[] = {"MachineTower", "IceTower",    "LaserTower", "VoltageTower",
                                   "ReaperTower",  "ToxicTower",  "CanonTower", "ToberTower",
@@ -40,8 +42,8 @@ int NumberOn(const engine::GameObject* object) {
 
 }  // namespace
 
-engine::GameObject* SimShop::Field(const std::string& path) const {
-  engine::Component* shop = engine_->FindComponentByTypeName(kShop);
+engine::GameObject* SimShop::Field(const std::string& path, const char* component) const {
+  engine::Component* shop = engine_->FindComponentByTypeName(component);
   const auto parsed = engine::ParseFieldPath(path);
   if (!shop || !parsed) return nullptr;
   engine::GameObject* found = nullptr;
@@ -68,12 +70,10 @@ bool SimShop::Open() const {
 }
 
 engine::GameObject* SimShop::BackButton() const {
-  if (auto* back = engine_->FindObjectOfType<UpgradeShopBack>())
-    if (back->btn_Back && back->btn_Back->gameObject().activeInHierarchy())
-      return &back->btn_Back->gameObject();
-  if (!engine_->FindComponentByTypeName(kShop)) return nullptr;
-  engine::GameObject* back = engine_->Find("btn_Back");
-  return back && back->activeInHierarchy() ? back : nullptr;
+  for (const char* screen : {kShop, kStandIn})
+    if (engine::GameObject* back = Field("btn_Back", screen); back && back->activeInHierarchy())
+      return back;
+  return nullptr;
 }
 
 void SimShop::Buy(const std::vector<int>& team, const std::function<void(double)>& wait) {

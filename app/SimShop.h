@@ -17,10 +17,12 @@ class SimPlayer;
 // star it goes in, buys the next stars of its team's kinds, strongest kind
 // first, while the gems on the label pay for them, and comes back. The shop
 // screen is found by its fields' names (`upgrade` + stem, `coinPays` + stem,
-// `yourgems`), so a shop that offers no buy buttons is simply left, and not
-// visited again.
+// `yourgems`, `btn_Back`), not by its type, so a shop that offers no buy
+// buttons is simply left, and not visited again.
 class SimShop {
  public:
+  static constexpr const char* kShopScreen = "SceneShopController";
+
   SimShop(engine::Engine& engine, SimPlayer& player) : engine_(&engine), player_(&player) {}
 
   // Whether the gems pay for the cheapest star and the last visit did not
@@ -35,7 +37,9 @@ class SimShop {
   engine::GameObject* BackButton() const;
 
  private:
-  engine::GameObject* Field(const std::string& path) const;
+  // The object a field of the screen's component refers to, found by the
+  // field's name; null when the screen or the field is not there.
+  engine::GameObject* Field(const std::string& path, const char* component = kShopScreen) const;
   int Gems() const;
 
   engine::Engine* engine_;

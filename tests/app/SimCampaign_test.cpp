@@ -59,8 +59,8 @@ class DataWithLevels {
            ("vornhold-campaign-data-" + std::to_string(::getpid()) + "-" + std::to_string(levels));
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "levels");
-    fs::copy_file(source / "enemies.json", dir_ / "enemies.json");
-    fs::copy_file(source / "towers.json", dir_ / "towers.json");
+    for (const fs::directory_entry& file : fs::directory_iterator(source))
+      if (file.is_regular_file()) fs::copy_file(file.path(), dir_ / file.path().filename());
     for (int n = 1; n <= levels; ++n) {
       char name[32];
       std::snprintf(name, sizeof name, "level%02d.json", n);
