@@ -88,6 +88,7 @@ struct Options {
   double maxWallSeconds = kDefaultWallSeconds;
   bool table = false;
   std::string dataDir;
+  int videosPerShopVisit = 0;
 };
 
 struct LevelResult {
@@ -165,7 +166,7 @@ class CampaignBot {
         levels_(levels),
         player_(engine),
         catalog_(engine.service<TowerCatalog>()),
-        shop_(engine, player_),
+        shop_(engine, player_, options.videosPerShopVisit),
         maxFrames_(options.maxFrames > 0
                        ? options.maxFrames
                        : static_cast<long long>((kLevelGiveUpSeconds + kMenuSecondsPerLevel) /
@@ -272,6 +273,13 @@ class CampaignBot {
   }
 
   LevelResult PlayLevel(int level) {
+    shop_.NewRound();
+    return PlayRound(level);
+  }
+
+  // One pass through the menu to the level; a visit to the shop comes back
+  // to the title and makes another.
+  LevelResult PlayRound(int level) {
     WaitFor([this] { return engine_.FindObjectOfType<StartGame>() != nullptr; }, "the title");
     Click(
         [this] {
@@ -303,9 +311,14 @@ class CampaignBot {
       Click([this] { return Loadout() ? ObjectOf(Loadout()->btn_upgrade) : nullptr; },
             "Upgrade on the loadout");
       WaitFor([this] { return shop_.Open(); }, "the upgrade shop");
-      shop_.Buy(Team(), [this](double seconds) { Frames(seconds); });
+      shop_.Visit(
+          Team(),
+          [this](const std::function<engine::GameObject*()>& find, const std::string& what) {
+            Click(find, what);
+          },
+          [this](double seconds) { Frames(seconds); });
       Click([this] { return shop_.BackButton(); }, "Back in the upgrade shop");
-      return PlayLevel(level);  // the menu again, from the title
+      return PlayRound(level);  // the menu again, from the title
     }
     const std::string loadout = Loadout()->LoadoutString();
     Click([this] { return Loadout() ? ObjectOf(Loadout()->btn_Play) : nullptr; },
@@ -583,6 +596,9 @@ int RunCampaign(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   app.add_option("--max-wall-seconds", o.maxWallSeconds, "Stop after this much real time")
       ->check(CLI::PositiveNumber);
+  app.add_option("--shop-videos", o.videosPerShopVisit,
+                 "Free-gems videos to watch in the upgrade shop before each level (default 0)")
+      ->check(CLI::NonNegativeNumber);
   app.add_flag("--table", o.table, "A readable table instead of JSON lines");
   app.add_option("--data", o.dataDir, "The data directory");
   try {

@@ -12,7 +12,11 @@ namespace vornhold::sim {
 // played and a summary line, or a table with --table.
 //
 //   sim --campaign [--seed N] [--grade G] [--levels N] [--table]
-//                  [--max-frames N] [--max-wall-seconds S] [--data DIR]
+//                  [--shop-videos N] [--max-frames N] [--max-wall-seconds S]
+//                  [--data DIR]
+//
+// With --shop-videos the bot goes to the shop before every level and
+// watches that many free-gems videos there before it buys stars.
 //
 // Every run ends: a level that has not ended after an hour of game time, a
 // screen whose button never becomes reachable, or the frame or wall-time

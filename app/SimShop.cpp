@@ -24,8 +24,10 @@ constexpr const char* kStems[] = {"MachineTower", "IceTower",    "LaserTower", "
                                   "TeslaTower",   "MissionTower"};
 constexpr int kStars = 5;
 constexpr int kCheapestStar = 100;
-// Long enough for a bought star to show on the labels.
+// Long enough for a bought star to show on the labels, and for a video to
+// end and its gems to be paid.
 constexpr double kAfterBuySeconds = 0.1;
+constexpr double kAfterVideoSeconds = 0.2;
 
 int NumberOn(const engine::GameObject* object) {
   if (!object) return -1;
@@ -61,8 +63,7 @@ int SimShop::Gems() const {
 }
 
 bool SimShop::WorthAVisit() const {
-  const int gems = Gems();
-  return !nothingToSell_ && gems >= kCheapestStar && gems != gemsAfterLastVisit_;
+  return !nothingToSell_ && !visitedThisRound_ && (videosPerVisit_ > 0 || Gems() >= kCheapestStar);
 }
 
 bool SimShop::Open() const {
@@ -76,7 +77,25 @@ engine::GameObject* SimShop::BackButton() const {
   return nullptr;
 }
 
-void SimShop::Buy(const std::vector<int>& team, const std::function<void(double)>& wait) {
+void SimShop::Visit(const std::vector<int>& team,
+                    const std::function<void(const std::function<engine::GameObject*()>&,
+                                             const std::string&)>& click,
+                    const std::function<void(double)>& wait) {
+  visitedThisRound_ = true;
+  if (!engine_->FindComponentByTypeName(kShop)) {
+    nothingToSell_ = true;  // the stand-in: only a way back
+    return;
+  }
+  if (videosPerVisit_ > 0) {
+    click([this] { return Field("btn_Shop"); }, "the gems tab of the shop");
+    for (int v = 0; v < videosPerVisit_; ++v) {
+      const int before = Gems();
+      click([this] { return Field("FreeGemBtn1"); }, "a free-gems button");
+      wait(kAfterVideoSeconds);
+      if (Gems() <= before) break;  // no video to be had
+    }
+    click([this] { return Field("btn_Tower"); }, "the towers tab of the shop");
+  }
   bool anyButton = false;
   for (int kind : team) {
     if (kind < 1 || kind > 10) continue;
@@ -98,7 +117,6 @@ void SimShop::Buy(const std::vector<int>& team, const std::function<void(double)
     }
   }
   nothingToSell_ = !anyButton;
-  gemsAfterLastVisit_ = Gems();
 }
 
 }  // namespace vornhold::sim
