@@ -329,6 +329,8 @@ class CampaignBot {
   // Opens the achievements page from the map, takes the coins of every goal
   // reached, and closes it again.
   void ClaimAchievements() {
+    WaitFor([this] { return engine_.FindObjectOfType<SelectLevel>() != nullptr; }, "the map");
+    if (!engine_.FindObjectOfType<SelectLevel>()->btn_Achievement) return;
     Click(
         [this]() -> engine::GameObject* {
           auto* map = engine_.FindObjectOfType<SelectLevel>();
