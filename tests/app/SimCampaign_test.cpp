@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -49,8 +51,8 @@ std::vector<std::string> KeysOf(const nlohmann::ordered_json& line) {
   return keys;
 }
 
-// A data directory of `levels` levels: the shipped ones first, the rest
-// copies of the first, so the map holds levels a player must scroll to.
+// A data directory of `levels` copies of the first level, so the map holds
+// as many levels as a test needs, however the shipped ones are balanced.
 class DataWithLevels {
  public:
   explicit DataWithLevels(int levels) {
@@ -64,10 +66,25 @@ class DataWithLevels {
     for (int n = 1; n <= levels; ++n) {
       char name[32];
       std::snprintf(name, sizeof name, "level%02d.json", n);
-      const fs::path shipped = source / "levels" / name;
-      fs::copy_file(fs::exists(shipped) ? shipped : source / "levels" / "level01.json",
-                    dir_ / "levels" / name);
+      fs::copy_file(source / "levels" / "level01.json", dir_ / "levels" / name);
     }
+  }
+  // Every enemy `factor` times as tough as the data says.
+  void ToughenEnemies(int factor) {
+    const fs::path file = dir_ / "enemies.json";
+    std::ifstream in(file);
+    nlohmann::json enemies = nlohmann::json::parse(in);
+    in.close();
+    std::function<void(nlohmann::json&)> walk = [&](nlohmann::json& node) {
+      for (auto it = node.begin(); it != node.end(); ++it) {
+        if (node.is_object() && it.key() == "health" && it->is_number())
+          *it = it->get<double>() * factor;
+        else if (it->is_structured())
+          walk(*it);
+      }
+    };
+    walk(enemies);
+    std::ofstream(file) << enemies.dump();
   }
   ~DataWithLevels() {
     std::error_code ignored;
@@ -138,6 +155,22 @@ TEST(SimCampaign, ScrollsTheMapToLevelsPastTheScreenEdge) {
   EXPECT_EQ(summary["levelsWon"], 8);
   ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[7]["level"], 8);
+}
+
+// A lost level ends the campaign: the defeat panel's Finish is pressed, the
+// lost level is the last line, and the run counts as finished.
+TEST(SimCampaign, ALostLevelEndsTheCampaign) {
+  DataWithLevels data(3);
+  data.ToughenEnemies(50);
+  const CampaignRun run = Campaign("--data " + data.path());
+  EXPECT_EQ(run.exitCode, 0);
+  const std::vector<nlohmann::ordered_json> lines = Parse(run);
+  ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(run.lines);
+  EXPECT_EQ(lines[0]["level"], 1);
+  EXPECT_EQ(lines[0]["result"], "lost");
+  EXPECT_EQ(lines[0]["health"], 0);
+  EXPECT_EQ(lines[1]["levelsWon"], 0);
+  EXPECT_EQ(lines[1]["result"], "lost");
 }
 
 // Every run ends: a frame limit stops it mid-level with the reason, and the
