@@ -86,6 +86,15 @@ class DataWithLevels {
     walk(enemies);
     std::ofstream(file) << enemies.dump();
   }
+  // One goal only: the first win at Easy pays `coins`.
+  void FirstWinPays(int coins) {
+    nlohmann::json goal = {{"infor1", "Windfall"},
+                           {"infor2", "levels won on Easy"},
+                           {"key", "WinEasy"},
+                           {"totalProgress", 1},
+                           {"money", coins}};
+    std::ofstream(dir_ / "achievements.json") << nlohmann::json{{"achievements", {goal}}}.dump();
+  }
   ~DataWithLevels() {
     std::error_code ignored;
     fs::remove_all(dir_, ignored);
@@ -155,6 +164,19 @@ TEST(SimCampaign, ScrollsTheMapToLevelsPastTheScreenEdge) {
   EXPECT_EQ(summary["levelsWon"], 8);
   ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[7]["level"], 8);
+}
+
+// Coins enough for the dearest tower: the bot claims them on the
+// achievements page, pages the catalogue to buy tower 10 and fields it.
+TEST(SimCampaign, ClaimsAchievementCoinsAndBuysFromTheCataloguesSecondPage) {
+  DataWithLevels data(2);
+  data.FirstWinPays(2000);
+  const std::vector<nlohmann::ordered_json> lines = Parse(Campaign("--data " + data.path()));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1]["result"], "won");
+  const std::string loadout = lines[1]["loadout"];
+  EXPECT_NE(loadout.find('a'), std::string::npos) << loadout;
+  EXPECT_EQ(loadout.find('0'), std::string::npos) << loadout;  // five kinds owned, five fielded
 }
 
 // A lost level ends the campaign: the defeat panel's Finish is pressed, the
