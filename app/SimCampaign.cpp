@@ -308,11 +308,12 @@ class CampaignBot {
     BuyTowers();
     PickTeam();
     if (shop_.WorthAVisit()) {
+      const std::vector<int> team = Team();  // seen on the loadout, before it goes
       Click([this] { return Loadout() ? ObjectOf(Loadout()->btn_upgrade) : nullptr; },
             "Upgrade on the loadout");
       WaitFor([this] { return shop_.Open(); }, "the upgrade shop");
       shop_.Visit(
-          Team(),
+          team,
           [this](const std::function<engine::GameObject*()>& find, const std::string& what) {
             Click(find, what);
           },
