@@ -15,9 +15,6 @@ namespace vornhold::sim {
 namespace {
 
 constexpr const char* kShop = SimShop::kShopScreen;
-// What stands in the shop's place while the shop is not built: a screen
-// with nothing but its Back button.
-constexpr const char* kStandIn = "UpgradeShopBack";
 // The shop's scene reference stems of the ten kinds, in kind order.
 constexpr const char* kStems[] = {"MachineTower", "IceTower",    "LaserTower", "VoltageTower",
                                   "ReaperTower",  "ToxicTower",  "CanonTower", "ToberTower",
@@ -44,8 +41,8 @@ int NumberOn(const engine::GameObject* object) {
 
 }  // namespace
 
-engine::GameObject* SimShop::Field(const std::string& path, const char* component) const {
-  engine::Component* shop = engine_->FindComponentByTypeName(component);
+engine::GameObject* SimShop::Field(const std::string& path) const {
+  engine::Component* shop = engine_->FindComponentByTypeName(kShop);
   const auto parsed = engine::ParseFieldPath(path);
   if (!shop || !parsed) return nullptr;
   engine::GameObject* found = nullptr;
@@ -71,10 +68,8 @@ bool SimShop::Open() const {
 }
 
 engine::GameObject* SimShop::BackButton() const {
-  for (const char* screen : {kShop, kStandIn})
-    if (engine::GameObject* back = Field("btn_Back", screen); back && back->activeInHierarchy())
-      return back;
-  return nullptr;
+  engine::GameObject* back = Field("btn_Back");
+  return back && back->activeInHierarchy() ? back : nullptr;
 }
 
 void SimShop::Visit(const std::vector<int>& team,
@@ -83,7 +78,7 @@ void SimShop::Visit(const std::vector<int>& team,
                     const std::function<void(double)>& wait) {
   visitedThisRound_ = true;
   if (!engine_->FindComponentByTypeName(kShop)) {
-    nothingToSell_ = true;  // the stand-in: only a way back
+    nothingToSell_ = true;  // a screen without the shop: nothing to do there
     return;
   }
   if (videosPerVisit_ > 0) {

@@ -48,9 +48,9 @@ class SimShop {
   engine::GameObject* BackButton() const;
 
  private:
-  // The object a field of the screen's component refers to, found by the
-  // field's name; null when the screen or the field is not there.
-  engine::GameObject* Field(const std::string& path, const char* component = kShopScreen) const;
+  // The object a field of the shop screen refers to, found by the field's
+  // name; null when the screen or the field is not there.
+  engine::GameObject* Field(const std::string& path) const;
   int Gems() const;
 
   engine::Engine* engine_;

@@ -179,6 +179,15 @@ TEST(SimCampaign, ClaimsAchievementCoinsAndBuysFromTheCataloguesSecondPage) {
   EXPECT_EQ(loadout.find('0'), std::string::npos) << loadout;  // five kinds owned, five fielded
 }
 
+// The shop on a new player's road: twenty-one free-gems videos pay 105
+// gems, the first star of the strongest kind costs 100 of them, 5 are left.
+TEST(SimCampaign, WatchesFreeGemsVideosAndBuysAStarInTheShop) {
+  const std::vector<nlohmann::ordered_json> lines = Parse(Campaign("--levels 1 --shop-videos 21"));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["result"], "won");
+  EXPECT_EQ(lines[0]["gems"], 5);
+}
+
 // A lost level ends the campaign: the defeat panel's Finish is pressed, the
 // lost level is the last line, and the run counts as finished.
 TEST(SimCampaign, ALostLevelEndsTheCampaign) {
