@@ -81,6 +81,7 @@ std::vector<std::string> DocumentedNames() {
                         "share",
                         "trophy",
                         "gift",
+                        "sunburst",
                         "back",
                         "close",
                         "skull",
