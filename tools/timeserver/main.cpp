@@ -68,6 +68,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // A client that hangs up mid-answer must not end the server.
+  signal(SIGPIPE, SIG_IGN);
   // Blocked before any thread starts, so only the watcher receives them.
   sigset_t signals;
   sigemptyset(&signals);
