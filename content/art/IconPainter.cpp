@@ -345,6 +345,15 @@ Sprite Icon(float ppu, const std::function<void(cairo_t*)>& paint) {
   return cv.Finish(IconLook());
 }
 
+// Soft light has no outline or shadow, and is painted large: it is shown
+// behind a whole reward.
+Sprite SunburstSprite(float ppu) {
+  Canvas cv = Canvas::Ui(4 * kSize, 4 * kSize, ppu);
+  cairo_scale(cv.cr(), 4, 4);
+  Sunburst(cv.cr());
+  return cv.Finish(Look::Flat());
+}
+
 Sprite Badge(float ppu) {
   Canvas cv = Canvas::Ui(32, 32, ppu);
   cairo_t* cr = cv.cr();
@@ -403,7 +412,6 @@ void PaintIcons(SpriteJobs& out, float ppu) {
       {"ui/share", Share},
       {"ui/trophy", Trophy},
       {"ui/gift", Gift},
-      {"ui/sunburst", Sunburst},
       {"ui/back", Back},
       {"ui/close", Close},
       {"ui/skull", Skull},
@@ -414,6 +422,7 @@ void PaintIcons(SpriteJobs& out, float ppu) {
     out.push_back({name, [=] { return Icon(ppu, paint); }});
   }
   out.push_back({"ui/badge", [=] { return Badge(ppu); }});
+  out.push_back({"ui/sunburst", [=] { return SunburstSprite(ppu); }});
 }
 
 }  // namespace content::art
