@@ -102,6 +102,7 @@ engine::Routine TimeManager::getTime(std::shared_ptr<bool> usable) {
   }
   _currentDate = reading->date;
   _currentTime = reading->time;
+  spdlog::debug("Server time {} {}", _currentDate, _currentTime);
   if (usable) *usable = true;
 }
 
