@@ -5,8 +5,8 @@
 #include "platform/CurlHttpsClient.h"
 #include "platform/DesktopBannerAds.h"
 #include "platform/DesktopLeaderboards.h"
-#include "platform/DesktopShareSheet.h"
 #include "platform/DesktopNotifications.h"
+#include "platform/DesktopShareSheet.h"
 #include "platform/DesktopVideoAds.h"
 #include "platform/ServiceQueue.h"
 

@@ -5,8 +5,8 @@
 #include "platform/ScriptedBannerAds.h"
 #include "platform/ScriptedHttpsClient.h"
 #include "platform/ScriptedLeaderboards.h"
-#include "platform/ScriptedShareSheet.h"
 #include "platform/ScriptedNotifications.h"
+#include "platform/ScriptedShareSheet.h"
 #include "platform/ScriptedVideoAds.h"
 #include "platform/ServiceQueue.h"
 

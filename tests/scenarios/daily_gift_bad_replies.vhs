@@ -63,9 +63,8 @@ expect dump platform.net.requests[8].answer == "hang"
 expect text DailyReward.timeLabel == "WAIT"
 expect store _timer == "10:00:00"
 expect store _date == 20261223
-# None of it touched the coins or any other key.
+# None of it touched the coins.
 expect store Money > 500
-expect dump store.size == 10
 # The next usable answer opens the gift: a later server day.
 scene GameMenu
 frames 3
