@@ -10,6 +10,7 @@
 #include "content/FlowContent.h"
 #include "content/GameData.h"
 #include "content/MenuLoadout.h"
+#include "content/RewardContent.h"
 #include "content/SceneFrame.h"
 #include "content/ServicesContent.h"
 #include "content/UiFactory.h"
@@ -84,6 +85,7 @@ struct Menu {
   vornhold::SelectLevel* select = nullptr;
   vornhold::StartGame* title = nullptr;
   engine::Button* achievements = nullptr;
+  DailyGiftControl gift;
 };
 
 void BuildTitle(Menu& menu) {
@@ -233,6 +235,7 @@ void BuildMap(Menu& menu, int playableLevels) {
       IconButton(map, "btn_Share", "ui/button", "ui/share", {{0, 0}, {0, 0}, {16, 16}, {88, 88}});
   engine::AddClickListener(share, AddShareScreenShot(share.gameObject()),
                            &vornhold::ShareScreenShot::ButtonShare);
+  menu.gift = BuildDailyGiftControl(map);
   BuildGradeChooser(map, select);
   map.SetActive(false);
 }
@@ -345,6 +348,9 @@ void BuildMenuScene(engine::Scene& scene, const GameData& data) {
     Click();
     if (page) page->SetActive(true);
   });
+
+  const RewardPanel rewards = BuildRewardPanel(canvas);
+  BuildDailyReward(canvas, menu.gift, rewards);
 
   GameObject& exit = BuildExitDialog(canvas);
   menu.select->Panel_Exit = &exit;

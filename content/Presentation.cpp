@@ -149,6 +149,17 @@ void AddMotions(engine::MotionSet& motions) {
       {{Track("", Property::Rotation,
               {{0, 0}, {0.08f, -12}, {0.16f, 12}, {0.24f, -9}, {0.32f, 9}, {0.4f, 0}, {1, 0}}),
         Track("", Property::Scale, {{0, 1}, {0.2f, 1.08f}, {0.4f, 1}})}});
+  // The daily gift: the box wobbles while it can be opened and dims while
+  // the time runs; the reward's light turns slowly and its amount pops.
+  motions.Add("GiftActive",
+              {{Track("btn_Gift/Icon", Property::Rotation,
+                      {{0, 0}, {0.06f, -14}, {0.12f, 14}, {0.18f, -10}, {0.24f, 10}, {0.3f, 0}}),
+                Track("btn_Gift", Property::Scale, {{0, 1}, {0.15f, 1.08f}, {0.3f, 1}})}});
+  motions.Add("GiftInactive", {{Track("btn_Gift/Icon", Property::Alpha, {{0, 0.7f}})}});
+  motions.Add("BurstRunning",
+              {{Track("", Property::Rotation, {{0, 0}, {1, -360}}),
+                Track("", Property::Scale, {{0, 0.3f}, {0.04f, 1.05f}, {0.08f, 1}})}});
+  motions.Add("RewardPop", {{Track("", Property::Scale, {{0, 1}, {0.3f, 1.25f}, {1, 1}})}});
 }
 
 std::unique_ptr<Presentation> Presentation::Build() {

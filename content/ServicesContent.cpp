@@ -6,6 +6,7 @@
 #include "services/DataManager.h"
 #include "services/LeaderboardController.h"
 #include "services/ShareScreenShot.h"
+#include "services/TimeManager.h"
 #include "services/VideoAdManager.h"
 
 namespace content {
@@ -38,7 +39,9 @@ void AddServiceObjects(engine::Scene& scene) {
   banner.BannerID = settings.ads.bannerUnit;
   engine::GameObject& data = make("DataManager");
   data.AddComponent<vornhold::DataManager>();
-  for (engine::GameObject* object : {&videos, &banners, &data}) object->SetActive(true);
+  engine::GameObject& clock = make("TimeManager");
+  clock.AddComponent<vornhold::TimeManager>()._url = settings.TimeEndpointUrl();
+  for (engine::GameObject* object : {&videos, &banners, &data, &clock}) object->SetActive(true);
 }
 
 vornhold::LeaderboardController& AddLeaderboardController(engine::GameObject& object) {

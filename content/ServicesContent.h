@@ -13,8 +13,9 @@ class ShareScreenShot;
 namespace content {
 
 // Puts the application-wide service objects "VideoAdManager",
-// "BannerAdController" and "DataManager" into a scene being built, with their
-// identifiers from the settings. Every scene builder calls it, so whichever
+// "BannerAdController", "DataManager" and "TimeManager" into a scene being
+// built, with their identifiers and the time server's address from the
+// settings. Every scene builder calls it, so whichever
 // scene a run starts in creates the one instance of each; in later scenes the
 // copies destroy themselves.
 void AddServiceObjects(engine::Scene& scene);

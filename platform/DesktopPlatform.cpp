@@ -26,11 +26,15 @@ DesktopPlatform::DesktopPlatform(engine::Engine& engine, const Settings& setting
       video_(queue_),
       banner_(queue_),
       leaderboards_(queue_, BoardsOf(settings, leaderboardFile)),
-      share_(engine) {
+      share_(engine),
+      https_(queue_, {.caFile = settings.timeServerCaFile}),
+      notifications_(queue_) {
   engine.SetService<RewardedVideoAds>(&video_);
   engine.SetService<BannerAds>(&banner_);
   engine.SetService<Leaderboards>(&leaderboards_);
   engine.SetService<ShareSheet>(&share_);
+  engine.SetService<HttpsClient>(&https_);
+  engine.SetService<LocalNotifications>(&notifications_);
 }
 
 DesktopPlatform::~DesktopPlatform() {
@@ -38,6 +42,8 @@ DesktopPlatform::~DesktopPlatform() {
   engine_->SetService<BannerAds>(nullptr);
   engine_->SetService<Leaderboards>(nullptr);
   engine_->SetService<ShareSheet>(nullptr);
+  engine_->SetService<HttpsClient>(nullptr);
+  engine_->SetService<LocalNotifications>(nullptr);
 }
 
 }  // namespace vornhold::platform

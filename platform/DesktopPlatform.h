@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "platform/CurlHttpsClient.h"
 #include "platform/DesktopBannerAds.h"
 #include "platform/DesktopLeaderboards.h"
+#include "platform/DesktopNotifications.h"
 #include "platform/DesktopShareSheet.h"
 #include "platform/DesktopVideoAds.h"
 #include "platform/ServiceQueue.h"
@@ -17,8 +19,9 @@ namespace vornhold::platform {
 struct Settings;
 
 // The services a desktop player uses, registered with the engine for as long
-// as this lives: ad cards for videos and interstitials, a banner strip, and
-// local leaderboards kept in `leaderboardFile`, and a share sheet.
+// as this lives: ad cards for videos and interstitials, a banner strip, local
+// leaderboards kept in `leaderboardFile`, a share sheet, HTTPS over libcurl and
+// the desktop's notifications.
 class DesktopPlatform {
  public:
   static constexpr const char* kLeaderboardFileName = "leaderboards.json";
@@ -32,6 +35,7 @@ class DesktopPlatform {
   DesktopVideoAds& videoAds() { return video_; }
   DesktopBannerAds& bannerAds() { return banner_; }
   DesktopLeaderboards& leaderboards() { return leaderboards_; }
+  CurlHttpsClient& https() { return https_; }
 
  private:
   engine::Engine* engine_;
@@ -40,6 +44,8 @@ class DesktopPlatform {
   DesktopBannerAds banner_;
   DesktopLeaderboards leaderboards_;
   DesktopShareSheet share_;
+  CurlHttpsClient https_;
+  DesktopNotifications notifications_;
 };
 
 }  // namespace vornhold::platform

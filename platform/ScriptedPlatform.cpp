@@ -27,14 +27,58 @@ nlohmann::json Optional(const std::optional<ShowResult>& result) {
   return result ? nlohmann::json(std::string(ToString(*result))) : nlohmann::json("open");
 }
 
+void NetCommand(ScriptedHttpsClient& https, const Args& a) {
+  using Answer = ScriptedHttpsClient::Answer;
+  const char* usage = "usage: net time \"DATE/TIME\" | net reply TEXT [xN] | net fail | net hang";
+  if (a.size() == 3 && a[1] == "time") {
+    https.SetClock(a[2]);
+  } else if ((a.size() == 3 || a.size() == 4) && a[1] == "reply") {
+    size_t times = 1;
+    if (a.size() == 4) {
+      if (a[3].size() < 2 || a[3][0] != 'x' ||
+          a[3].find_first_not_of("0123456789", 1) != std::string::npos)
+        engine::ScenarioRunner::Usage(usage);
+      times = std::stoul(a[3].substr(1));
+    }
+    std::string body;
+    body.reserve(a[2].size() * times);
+    for (size_t i = 0; i < times; ++i) body += a[2];
+    https.Queue({Answer::Kind::Body, std::move(body)});
+  } else if (a.size() == 2 && a[1] == "fail") {
+    https.Queue({Answer::Kind::Fail, {}});
+  } else if (a.size() == 2 && a[1] == "hang") {
+    https.Queue({Answer::Kind::Hang, {}});
+  } else {
+    engine::ScenarioRunner::Usage(usage);
+  }
+}
+
+nlohmann::json AnswerJson(const ScriptedHttpsClient::Answer& answer) {
+  using Kind = ScriptedHttpsClient::Answer::Kind;
+  if (answer.kind == Kind::Fail) return "fail";
+  if (answer.kind == Kind::Hang) return "hang";
+  // A long body is shown by its start and its length.
+  constexpr size_t kShown = 64;
+  if (answer.body.size() <= kShown) return {{"body", answer.body}};
+  return {{"body", answer.body.substr(0, kShown) + "..."}, {"bytes", answer.body.size()}};
+}
+
 }  // namespace
 
 ScriptedPlatform::ScriptedPlatform(engine::Engine& engine)
-    : engine_(&engine), queue_(engine), video_(queue_), banner_(queue_), leaderboards_(queue_) {
+    : engine_(&engine),
+      queue_(engine),
+      video_(queue_),
+      banner_(queue_),
+      leaderboards_(queue_),
+      https_(queue_),
+      notifications_(engine) {
   engine.SetService<RewardedVideoAds>(&video_);
   engine.SetService<BannerAds>(&banner_);
   engine.SetService<Leaderboards>(&leaderboards_);
   engine.SetService<ShareSheet>(&share_);
+  engine.SetService<HttpsClient>(&https_);
+  engine.SetService<LocalNotifications>(&notifications_);
 }
 
 ScriptedPlatform::~ScriptedPlatform() {
@@ -42,6 +86,8 @@ ScriptedPlatform::~ScriptedPlatform() {
   engine_->SetService<BannerAds>(nullptr);
   engine_->SetService<Leaderboards>(nullptr);
   engine_->SetService<ShareSheet>(nullptr);
+  engine_->SetService<HttpsClient>(nullptr);
+  engine_->SetService<LocalNotifications>(nullptr);
 }
 
 void ScriptedPlatform::AddTo(engine::ScenarioRunner& runner) {
@@ -64,9 +110,12 @@ void ScriptedPlatform::AddTo(engine::ScenarioRunner& runner) {
       engine::ScenarioRunner::Usage("usage: leaderboard auth ok|fail");
     leaderboards_.Answer(OnOff(a[2], "ok", "fail", "leaderboard auth ok|fail"));
   });
+  runner.AddCommand("net", [this](const Args& a) { NetCommand(https_, a); });
   runner.AddDumpSection("ads", [this] { return DumpAds(); });
   runner.AddDumpSection("leaderboard", [this] { return DumpLeaderboard(); });
   runner.AddDumpSection("shares", [this] { return share_.Dump(); });
+  runner.AddDumpSection("net", [this] { return DumpNet(); });
+  runner.AddDumpSection("notifications", [this] { return DumpNotifications(); });
 }
 
 nlohmann::json ScriptedPlatform::DumpAds() const {
@@ -109,6 +158,39 @@ nlohmann::json ScriptedPlatform::DumpLeaderboard() const {
           {"posted", posted},
           {"screensShown", leaderboards_.screensShown()},
           {"signOuts", leaderboards_.signOuts()}};
+}
+
+nlohmann::json ScriptedPlatform::DumpNet() const {
+  nlohmann::json requests = nlohmann::json::array();
+  for (const auto& r : https_.requests())
+    requests.push_back({{"url", r.url},
+                        {"frame", r.frame},
+                        {"answer", r.answer ? AnswerJson(*r.answer) : nlohmann::json("waiting")}});
+  nlohmann::json answers = nlohmann::json::array();
+  for (const auto& answer : https_.answersWaiting()) answers.push_back(AnswerJson(answer));
+  return {{"clock", https_.clock() ? nlohmann::json(*https_.clock()) : nlohmann::json(nullptr)},
+          {"requests", requests},
+          {"answersWaiting", answers}};
+}
+
+nlohmann::json ScriptedPlatform::DumpNotifications() const {
+  nlohmann::json scheduled = nlohmann::json::array();
+  for (const auto& s : notifications_.scheduled()) {
+    const NotificationRequest& r = s.request;
+    scheduled.push_back({{"frame", s.frame},
+                         {"id", r.id},
+                         {"delayMs", r.delayMs},
+                         {"title", r.title},
+                         {"text", r.text},
+                         {"color", {r.red, r.green, r.blue, r.alpha}},
+                         {"sound", r.sound},
+                         {"vibrate", r.vibrate},
+                         {"lights", r.lights},
+                         {"largeIcon", r.largeIcon},
+                         {"customSound", r.customSound},
+                         {"channel", r.channel}});
+  }
+  return {{"clears", notifications_.clears()}, {"scheduled", scheduled}};
 }
 
 }  // namespace vornhold::platform

@@ -9,6 +9,7 @@
 
 #include "engine/store/DataDir.h"
 #include "engine/store/FileIo.h"
+#include "platform/HttpsUrl.h"
 
 namespace vornhold::platform {
 
@@ -70,10 +71,16 @@ void CheckTimeServer(std::string& address, std::string_view file) {
   if (!address.starts_with("https://") || address.size() <= 8)
     Fail(file, "timeServer", "expected an https:// address, got \"" + address + "\"");
   while (address.ends_with('/')) address.pop_back();
-  if (address.find('/', 8) != std::string::npos)
+  std::string why;
+  const std::optional<HttpsUrl> url = ParseHttpsUrl(address, &why);
+  if (!url)
+    Fail(file, "timeServer",
+         "expected https://HOST or https://HOST:PORT, got \"" + address + "\" (" + why + ")");
+  if (!url->path.empty())
     Fail(file, "timeServer",
          "expected only a scheme and host (the game adds " +
              std::string(Settings::kTimeEndpointPath) + "), got \"" + address + "\"");
+  address = url->Origin();
 }
 
 }  // namespace
@@ -105,6 +112,7 @@ Settings ParseSettings(std::string_view json, std::string_view fileName, Setting
   top.Object("ads", [&](const Json& v, const std::string&) { ads.Read(v); });
   top.Object("leaderboards", [&](const Json& v, const std::string&) { boards.Read(v); });
   top.String("timeServer", s.timeServer);
+  top.String("timeServerCaFile", s.timeServerCaFile);
   top.String("shareLink", s.shareLink);
   top.Read(root);
 
@@ -137,6 +145,9 @@ std::optional<Settings> ReadSettingsFile(const std::filesystem::path& path, bool
   }
   Settings s = ParseSettings(text, path.string(), base);
   s.source = path;
+  // A certificate file named next to the settings is found from anywhere.
+  if (!s.timeServerCaFile.empty() && std::filesystem::path(s.timeServerCaFile).is_relative())
+    s.timeServerCaFile = (path.parent_path() / s.timeServerCaFile).string();
   spdlog::info("Settings read from {}", path.string());
   return s;
 }

@@ -41,6 +41,9 @@ struct Settings {
   Ads ads;
   Leaderboards leaderboards;
   std::string timeServer{kDefaultTimeServer};  // scheme and host, no path
+  // Certificates trusted for the time server instead of the system's (PEM),
+  // for a private server with a certificate of its own; empty: the system's.
+  std::string timeServerCaFile;
   std::string shareLink;
   std::filesystem::path source;  // the last file read, empty when all defaults
 

@@ -251,6 +251,27 @@ void Gift(cairo_t* cr) {
   VerticalShade(cr, Hex(0xfff07a), Hex(0xe0a01a));
 }
 
+// Rays of light fading out from the centre, drawn behind a reward.
+void Sunburst(cairo_t* cr) {
+  constexpr int kRays = 16;
+  for (int i = 0; i < kRays; ++i) {
+    const double a = 2 * kPi * i / kRays;
+    cairo_move_to(cr, kC, kC);
+    cairo_arc(cr, kC, kC, kC, a, a + kPi / kRays);
+    cairo_close_path(cr);
+  }
+  cairo_pattern_t* rays = cairo_pattern_create_radial(kC, kC, 0, kC, kC, kC);
+  cairo_pattern_add_color_stop_rgba(rays, 0, 1, 0.97, 0.7, 0.95);
+  cairo_pattern_add_color_stop_rgba(rays, 0.55, 1, 0.85, 0.35, 0.55);
+  cairo_pattern_add_color_stop_rgba(rays, 1, 1, 0.75, 0.2, 0);
+  cairo_set_source(cr, rays);
+  cairo_fill(cr);
+  Circle(cr, kC, kC, 0.4 * kC);
+  cairo_set_source(cr, rays);
+  cairo_fill(cr);
+  cairo_pattern_destroy(rays);
+}
+
 void Back(cairo_t* cr) {
   Polygon(cr, {{8, 32}, {30, 10}, {30, 22}, {56, 22}, {56, 42}, {30, 42}, {30, 54}});
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -324,6 +345,15 @@ Sprite Icon(float ppu, const std::function<void(cairo_t*)>& paint) {
   return cv.Finish(IconLook());
 }
 
+// Soft light has no outline or shadow, and is painted large: it is shown
+// behind a whole reward.
+Sprite SunburstSprite(float ppu) {
+  Canvas cv = Canvas::Ui(4 * kSize, 4 * kSize, ppu);
+  cairo_scale(cv.cr(), 4, 4);
+  Sunburst(cv.cr());
+  return cv.Finish(Look::Flat());
+}
+
 Sprite Badge(float ppu) {
   Canvas cv = Canvas::Ui(32, 32, ppu);
   cairo_t* cr = cv.cr();
@@ -392,6 +422,7 @@ void PaintIcons(SpriteJobs& out, float ppu) {
     out.push_back({name, [=] { return Icon(ppu, paint); }});
   }
   out.push_back({"ui/badge", [=] { return Badge(ppu); }});
+  out.push_back({"ui/sunburst", [=] { return SunburstSprite(ppu); }});
 }
 
 }  // namespace content::art

@@ -1,5 +1,6 @@
 #include "engine/runner/ScenarioRunner.h"
 
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -15,6 +16,40 @@
 namespace engine {
 
 namespace {
+
+// A value of the dump by a dotted path with [i] for list entries
+// ("platform.net.requests[1].answer"); a last "size" counts a list. Null
+// when the path leads nowhere.
+nlohmann::json DumpValue(const nlohmann::json& dump, std::string_view path) {
+  const nlohmann::json* at = &dump;
+  while (!path.empty()) {
+    const size_t end = path.find_first_of(".[");
+    const std::string_view name = path.substr(0, end);
+    path = end == std::string_view::npos ? std::string_view{} : path.substr(end);
+    if (!name.empty()) {
+      if (name == "size" && path.empty() && (at->is_array() || at->is_object())) return at->size();
+      if (!at->is_object() || !at->contains(name)) return nullptr;
+      at = &(*at)[std::string(name)];
+    }
+    if (path.starts_with('.')) {
+      path.remove_prefix(1);
+    } else if (path.starts_with('[')) {
+      const size_t close = path.find(']');
+      size_t index = 0;
+      const std::string_view digits =
+          path.substr(1, close == std::string_view::npos ? 0 : close - 1);
+      if (digits.empty() ||
+          std::from_chars(digits.data(), digits.data() + digits.size(), index).ptr !=
+              digits.data() + digits.size() ||
+          !at->is_array() || index >= at->size())
+        return nullptr;
+      at = &(*at)[index];
+      path.remove_prefix(close + 1);
+      if (path.starts_with('.')) path.remove_prefix(1);
+    }
+  }
+  return *at;
+}
 
 int ParseInt(const std::string& text, std::string_view what) {
   try {
@@ -413,10 +448,13 @@ void ScenarioRunner::RegisterBuiltins() {
       nlohmann::json actual;
       ResolveValue(a[2], [&](const Leaf& leaf) { actual = LeafToJson(leaf); });
       Compare(a[2], actual, a[3], a[4]);
+    } else if (a.size() == 5 && a[1] == "dump") {
+      Compare("dump " + a[2], DumpValue(Dump(), a[2]), a[3], a[4]);
     } else {
       Usage(
           "usage: expect store KEY OP VALUE | expect text TARGET OP TEXT | "
-          "expect active TARGET true|false | expect field TARGET OP VALUE");
+          "expect active TARGET true|false | expect field TARGET OP VALUE | "
+          "expect dump PATH OP VALUE");
     }
   });
   AddCommand("dump", [this](const Args& a) {

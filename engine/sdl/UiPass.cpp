@@ -79,6 +79,9 @@ void UiPass::SetClip(const std::optional<ScreenRect>& clip) {
 
 void UiPass::Walk(const GameObject& object, RectFrame frame, Inherited inherited) {
   if (!object.activeSelf() || object.pendingDestroy()) return;
+  // A widget turned in its plane (a shaking gift box) draws turned, and so
+  // do its children, each about its own pivot.
+  inherited.rotation += object.transform().localRotation.EulerZ();
   if (const MotionPose* pose = poses_->Find(&object)) {
     const Vec2 size = frame.localMax - frame.localMin;
     frame.origin.x += pose->slide.x * size.x * frame.scale.x;

@@ -87,6 +87,7 @@ std::vector<std::string> DocumentedNames() {
                         "clock",
                         "bolt",
                         "badge",
+                        "sunburst",
                         "title",
                         "levelbutton",
                         "levelbutton/locked",

@@ -26,6 +26,15 @@ TEST(PlatformSettings, AFileOverridesOnlyWhatItNames) {
   EXPECT_EQ(s.leaderboards.hardWins, Settings::Leaderboards::kHardWins);
   EXPECT_EQ(s.TimeEndpointUrl(), "https://time.example.org/timespan.php");
   EXPECT_EQ(s.shareLink, "https://example.org/vornhold");
+  EXPECT_EQ(s.timeServerCaFile, "");
+}
+
+TEST(PlatformSettings, APrivateTimeServerIsNamedWithItsPortAndCertificate) {
+  const Settings s = ParseSettings(
+      R"({"timeServer": "https://127.0.0.1:9443", "timeServerCaFile": "/etc/vornhold/time.pem"})",
+      "settings.json");
+  EXPECT_EQ(s.TimeEndpointUrl(), "https://127.0.0.1:9443/timespan.php");
+  EXPECT_EQ(s.timeServerCaFile, "/etc/vornhold/time.pem");
 }
 
 TEST(PlatformSettings, TheDefaultsNeedNoFile) {
@@ -51,6 +60,11 @@ TEST(PlatformSettings, AnUnusableFileIsRefusedNamingTheFileTheFieldAndWhatWasExp
        "my.json: timeServer: expected an https:// address"},
       {R"({"timeServer": "https://time.example.org/timespan.php"})",
        "my.json: timeServer: expected only a scheme and host"},
+      {R"({"timeServer": "https://me@time.example.org"})",
+       "my.json: timeServer: expected https://HOST or https://HOST:PORT"},
+      {R"({"timeServer": "https://time.example.org:0"})", "the port must be a number"},
+      {R"({"timeServer": "https://time.example.org?x=1"})", "a query or fragment"},
+      {R"({"timeServerCaFile": 7})", "my.json: timeServerCaFile: expected a string"},
       {R"([1, 2])", "my.json: (file): expected an object, got a list"},
       {R"({"ads": )", "my.json: (file): not valid JSON"},
   };
