@@ -13,6 +13,7 @@
 #include "content/UpgradeScene.h"
 #include "engine/loop/Engine.h"
 #include "frontend/SceneShopController.h"
+#include "services/ShopCoins.h"
 #include "services/VideoAdManager.h"
 
 namespace content {
@@ -38,6 +39,10 @@ void RegisterGame(engine::Engine& engine, std::shared_ptr<const GameData> data) 
                               VideoAdManager::Receiver<vornhold::SceneShopController>(
                                   vornhold::SceneShopController::isWatchVideoAds,
                                   &vornhold::SceneShopController::VideoAdsCallBack));
+  VideoAdManager::SetReceiver(
+      vornhold::VideoReward::FreeCoins,
+      VideoAdManager::Receiver<vornhold::ShopCoins>(vornhold::ShopCoins::isClickFreeCoins,
+                                                    &vornhold::ShopCoins::onClickFreeCoinCallBack));
   VideoAdManager::SetReceiver(
       vornhold::VideoReward::SpecialWeapon,
       VideoAdManager::Receiver<vornhold::ZeusWeapon>(vornhold::ZeusWeapon::isClickVideoAds,

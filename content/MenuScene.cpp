@@ -7,6 +7,7 @@
 #include "battle/GameManagerBehavior.h"
 #include "content/AchievementsPage.h"
 #include "content/Assets.h"
+#include "content/CoinShopPage.h"
 #include "content/FlowContent.h"
 #include "content/GameData.h"
 #include "content/MenuLoadout.h"
@@ -28,11 +29,11 @@
 #include "frontend/SelectLevel.h"
 #include "frontend/StarLevel.h"
 #include "frontend/StartGame.h"
-#include "frontend/Warning.h"
 #include "services/AspectCam.h"
 #include "services/BackgroundParallax.h"
 #include "services/LeaderboardController.h"
 #include "services/ShareScreenShot.h"
+#include "services/ShopCoins.h"
 #include "towers/PickGun.h"
 
 namespace content {
@@ -300,21 +301,6 @@ void BuildMenuBackdrop(engine::Scene& scene, GameObject& camera) {
   parallax.Smoothing = 2;
 }
 
-GameObject& BuildComingSoon(GameObject& canvas, const char* name, const char* title,
-                            const char* message, GameObject& returnTo) {
-  const Popup popup = BuildPopup(canvas, name, {600, 330}, title);
-  ui::Label(*popup.box, "Message", message, 28, {kCentre, kCentre, {0, 20}, {520, 90}});
-  auto& notice = popup.root->AddComponent<vornhold::Warning>();
-  notice.Panel_Warning = popup.root;
-  notice.Panel_DialogWarning = popup.box;
-  notice.Panel_Show = &returnTo;
-  notice.Reset = &ui::TextButton(*popup.box, "Reset", "ui/button/green", "OK", 32,
-                                 {{0.5f, 0}, {0.5f, 0}, {0, 30}, {220, 80}});
-  notice.Back = &IconButton(*popup.box, "Back", "ui/button/red", "ui/close",
-                            {{1, 1}, {0.5f, 0.5f}, {-14, -14}, {72, 72}});
-  return *popup.root;
-}
-
 void BuildMenuScene(engine::Scene& scene, const GameData& data) {
   const SceneFrame frame = BuildFrame(scene);
   frame.camera->AddComponent<vornhold::AspectCam>();
@@ -335,8 +321,8 @@ void BuildMenuScene(engine::Scene& scene, const GameData& data) {
 
   vornhold::PickGun& loadout = BuildLoadout(canvas);
   menu.select->panel_PickGun = loadout.panel_PickGun;
-  loadout.panel_ShopCoins = &BuildComingSoon(canvas, "panel_ShopCoins", "COIN SHOP",
-                                             "The coin shop opens soon.", *loadout.panel_PickGun);
+  vornhold::ShopCoins& coinShop = BuildCoinShop(canvas);
+  loadout.panel_ShopCoins = coinShop.ShopCoinsObj;
   GameObject& achievements = BuildAchievementsPage(canvas, data.achievements);
   menu.select->panel_Achievement = &achievements;
 
@@ -351,6 +337,7 @@ void BuildMenuScene(engine::Scene& scene, const GameData& data) {
 
   const RewardPanel rewards = BuildRewardPanel(canvas);
   BuildDailyReward(canvas, menu.gift, rewards);
+  ConnectCoinShop(coinShop, rewards);
 
   GameObject& exit = BuildExitDialog(canvas);
   menu.select->Panel_Exit = &exit;
