@@ -170,6 +170,12 @@ void BuildGateCanvas(engine::Scene& scene) {
     Stretch(*image.gameObject().rectTransform(), half.min, half.max);
     image.preserveAspect = false;
   }
+  // Unseen; it takes every touch while a transition runs.
+  GameObject& shield = ui::Node(root, "InputShield", {});
+  Stretch(*shield.rectTransform());
+  shield.AddComponent<engine::Image>().color = {0, 0, 0, 0};
+  shield.SetActive(false);
+  root.GetComponent<vornhold::NextSceneAnimation>()->inputShield = &shield;
 }
 
 SettingsPage BuildSettingsPage(GameObject& canvas, GameObject* gridMap) {

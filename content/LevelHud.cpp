@@ -18,6 +18,8 @@ constexpr Vec2 kFill{0.5f, 0.5f};
 constexpr int32_t kHudFont = 34;
 constexpr float kBoxHeight = 64;
 constexpr float kIcon = 48;
+// Wider than the screen plus the panel's parked offset, either way.
+constexpr float kCatcherSide = 4 * (1280 + kPanelParkedY);
 
 // A dark rounded box at the top of the screen with an icon on its left.
 engine::GameObject& IconBox(engine::GameObject& canvas, const char* name, Vec2 anchor,
@@ -43,6 +45,13 @@ engine::GameObject& Panel(engine::GameObject& canvas, const char* name, const ch
   engine::Image& box =
       ui::Picture(canvas, name, "ui/panel", {kCentre, kCentre, {0, kPanelParkedY}, size},
                   /*blocksPointer=*/true);
+  // Once the level has ended, nothing behind the panel takes a touch (the
+  // toolbar, the menu button, the palette, the towers): Finish is the only way
+  // on. The catcher is unseen and reaches past the screen's edges from
+  // wherever the panel is on its way in.
+  ui::Node(box.gameObject(), "Catcher", {kCentre, kCentre, {}, {kCatcherSide, kCatcherSide}})
+      .AddComponent<engine::Image>()
+      .color = {0, 0, 0, 0};
   engine::Text& heading = ui::Label(box.gameObject(), "Title", title, 64,
                                     {{0.5f, 1}, {0.5f, 1}, {0, -28}, {size.x - 60, 90}});
   heading.color = titleColour;

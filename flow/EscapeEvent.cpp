@@ -3,11 +3,23 @@
 #include "engine/input/Input.h"
 #include "engine/inspect/Inspector.h"
 #include "engine/loop/Engine.h"
+#include "flow/GameOver.h"
+#include "flow/NextSceneAnimation.h"
+#include "flow/Victory.h"
 
 namespace vornhold {
 
+// The key is not taken while a gate transition is under way (it would start
+// a second scene change over the first, or open a menu that pauses the
+// gates), nor once an end-of-level panel is up, where Finish is the only way
+// on.
+bool EscapeEvent::KeyHeld() const {
+  return NextSceneAnimation::TransitionRunning() || engine().FindObjectOfType<Victory>() ||
+         engine().FindObjectOfType<GameOver>();
+}
+
 void EscapeEvent::Update() {
-  if (engine().input().GetKeyDown(engine::Key::Escape)) OnClick();
+  if (engine().input().GetKeyDown(engine::Key::Escape) && !KeyHeld()) OnClick();
 }
 
 void EscapeEvent::OnClick() {

@@ -12,7 +12,8 @@ namespace vornhold {
 
 // The back key (Escape) of a scene: it shows `dialog_load` when
 // `leaveTheApplication` is set, otherwise loads `sceneName` asynchronously;
-// with neither it does nothing.
+// with neither it does nothing. The key is ignored during a gate transition
+// and over an end-of-level panel.
 class EscapeEvent : public engine::Component {
   VH_COMPONENT(EscapeEvent)
  public:
@@ -28,6 +29,9 @@ class EscapeEvent : public engine::Component {
 
  protected:
   void Update() override;
+
+ private:
+  bool KeyHeld() const;
 };
 
 }  // namespace vornhold

@@ -18,6 +18,7 @@ void GameOver::Start() {
 }
 
 void GameOver::OnEnable() {
+  leaving_ = false;
   engine().time().timeScale = 1;
   if (panel_victory) panel_victory->SetActive(false);
   StopMusic();
@@ -30,7 +31,10 @@ void GameOver::ShowLoseAnimaton() {
   if (LoseAnimator) LoseAnimator->SetTrigger("Running");
 }
 
+// One trip home, however often Finish is pressed before the scene goes.
 void GameOver::OnclickFinish() {
+  if (leaving_) return;
+  leaving_ = true;
   if (SoundManager* sound = SoundManager::instance.get()) sound->ButtonOnclick();
   StopMusic();
   engine().store().SetInt(keys::kIDSceneIsLoaded, 0);

@@ -28,6 +28,9 @@ class GameOver : public engine::Component {
  protected:
   void Start() override;
   void OnEnable() override;
+
+ private:
+  bool leaving_ = false;  // Finish was pressed: the way home is under way
 };
 
 }  // namespace vornhold

@@ -2,11 +2,14 @@
 
 #include <spdlog/spdlog.h>
 
+#include <utility>
+
 #include "core/SoundManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/loop/Engine.h"
 #include "engine/store/ProgressStore.h"
 #include "flow/AdDraw.h"
+#include "flow/NextSceneAnimation.h"
 
 namespace vornhold {
 
@@ -32,6 +35,37 @@ void CloseSound() {
 void Trigger(const engine::Ref<engine::Animator>& gate, const char* trigger) {
   if (engine::Animator* animator = gate.get()) animator->SetTrigger(trigger);
 }
+
+// Held by a running transition: the canvas shields the screen from input
+// meanwhile. A transition cut short between "In" and "Out" (its owner went
+// down with a scene loaded by other means) opens the gates again, so no load
+// ever leaves them shut over the screen.
+class GateHold {
+ public:
+  explicit GateHold(engine::Ref<engine::Animator> gate)
+      : gate_(std::move(gate)), canvas_(NextSceneAnimation::Instance) {
+    if (NextSceneAnimation* canvas = canvas_.get()) canvas->BeginTransition();
+  }
+  ~GateHold() {
+    if (NextSceneAnimation* canvas = canvas_.get()) canvas->EndTransition(closed_);
+  }
+  GateHold(const GateHold&) = delete;
+  GateHold& operator=(const GateHold&) = delete;
+
+  void Close() {
+    Trigger(gate_, "In");
+    closed_ = true;
+  }
+  void Open() {
+    Trigger(gate_, "Out");
+    closed_ = false;
+  }
+
+ private:
+  engine::Ref<engine::Animator> gate_;
+  engine::Ref<NextSceneAnimation> canvas_;
+  bool closed_ = false;
+};
 
 }  // namespace
 
@@ -72,24 +106,24 @@ void SceneTarget::RequestLoad(engine::Engine& engine) const {
 }
 
 engine::Routine GateTransition(engine::Engine& engine, SceneTarget target, int32_t adDrawOver) {
-  const engine::Ref<engine::Animator> gate = FindGate(engine);
+  GateHold hold(FindGate(engine));
   co_await engine::WaitForSeconds{kGateWaitSeconds};
-  Trigger(gate, "In");
+  hold.Close();
   CloseSound();
   co_await engine::WaitForSeconds{kGateWaitSeconds};
-  Trigger(gate, "Out");
+  hold.Open();
   target.RequestLoad(engine);
   if (adDrawOver > 0) AdDraw(engine, adDrawOver);
 }
 
 engine::Routine ShopGateTransition(engine::Engine& engine, SceneTarget target, int32_t adDrawOver) {
-  const engine::Ref<engine::Animator> gate = FindGate(engine);
+  GateHold hold(FindGate(engine));
   co_await engine::WaitForSeconds{kShopGateFirstWaitSeconds};
-  Trigger(gate, "In");
+  hold.Close();
   CloseSound();
   co_await engine::WaitForSeconds{kGateWaitSeconds};
   target.RequestLoad(engine);
-  Trigger(gate, "Out");
+  hold.Open();
   if (adDrawOver > 0) AdDraw(engine, adDrawOver);
 }
 

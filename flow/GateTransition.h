@@ -40,6 +40,8 @@ inline constexpr double kShopGateFirstWaitSeconds = 0.1;
 // (with `adDrawOver` > 0) make the ad draw in that same step, while the old
 // scene is still there. The waits are on game time. Start it on the
 // component that owns the transition; it ends with that component's scene.
+// While it runs the transition canvas shields the screen from input; if it
+// is cut short with the gates shut, they open again.
 engine::Routine GateTransition(engine::Engine& engine, SceneTarget target, int32_t adDrawOver = 0);
 
 // The upgrade shop's return: the first wait lasts 0.1 s, and the load is

@@ -39,6 +39,7 @@ void Victory::Start() {
 }
 
 void Victory::OnEnable() {
+  leaving_ = false;
   engine().time().timeScale = 1;
   if (panel_Defeat) panel_Defeat->SetActive(false);
   StopMusic();
@@ -81,7 +82,11 @@ void Victory::ShowWinAnimaton() {
   if (WinAnimator) WinAnimator->SetTrigger("Running");
 }
 
+// The victory is counted once, however often Finish is pressed before the
+// scene goes (the count feeds a leaderboard).
 void Victory::OnclickFinish() {
+  if (leaving_) return;
+  leaving_ = true;
   if (SoundManager* sound = SoundManager::instance.get()) sound->ButtonOnclick();
   StopMusic();
   engine::ProgressStore& store = engine().store();

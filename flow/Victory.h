@@ -44,6 +44,9 @@ class Victory : public engine::Component {
   void Awake() override;
   void Start() override;
   void OnEnable() override;
+
+ private:
+  bool leaving_ = false;  // Finish was pressed: the way home is under way
 };
 
 }  // namespace vornhold

@@ -114,3 +114,33 @@ TEST_F(GateTransitionTest, ACanvasInALaterSceneRemovesItselfAndTheFirstKeepsPlay
 }
 
 }  // namespace
+
+namespace {
+
+// While a transition runs the screen takes no touch; when it is cut short
+// with the gates shut (its owner went down with a scene loaded otherwise),
+// the gates open again and the screen answers again.
+TEST_F(GateTransitionTest, ACutShortTransitionOpensTheGatesAndLiftsItsShield) {
+  engine::Animator& gate = Gate();
+  engine::GameObject& shield = *engine.FindByPath("/NextSceneCanvas/InputShield");
+  EXPECT_FALSE(shield.activeSelf());
+  Owner().StartCoroutine(vornhold::GateTransition(engine, SceneTarget::Named("B")));
+  EXPECT_TRUE(vornhold::NextSceneAnimation::TransitionRunning());
+  EXPECT_TRUE(shield.activeSelf());
+  const engine::Vec2 centre{640, 360};
+  EXPECT_EQ(engine.eventSystem().RaycastUI(centre), &shield);
+  Run(1.5);
+  ASSERT_EQ(gate.triggerHistory, (std::vector<std::string>{"In"}));
+  engine.sceneManager().LoadScene("C");
+  Run(0.1);
+  EXPECT_EQ(Scene(), "C");
+  EXPECT_FALSE(vornhold::NextSceneAnimation::TransitionRunning());
+  EXPECT_EQ(gate.triggerHistory, (std::vector<std::string>{"In", "Out"}));
+  EXPECT_FALSE(shield.activeSelf());
+  Run(1);
+  EXPECT_EQ(gate.currentState, "GateIdle");
+  Run(2);
+  EXPECT_EQ(Scene(), "C") << "nothing else loads";
+}
+
+}  // namespace

@@ -86,6 +86,18 @@ TEST_F(VictoryTest, FinishCountsTheVictoryAndGoesHomeThroughTheGates) {
   EXPECT_EQ(Scene(), "GameMenu");
 }
 
+// Presses that reach the handler before the shield of the trip home is up
+// (several in one frame) still count one victory and start one trip.
+TEST_F(VictoryTest, FinishPressedAgainCountsTheVictoryOnce) {
+  store.SetInt("Grade", 1);
+  Win(100);
+  Run(victory().kSlideSeconds);
+  for (int press = 0; press < 3; ++press) victory().btn_Finish->onClick.Invoke();
+  EXPECT_EQ(store.GetInt("VictoryTimes"), 1);
+  Run(2.1);
+  EXPECT_EQ(Scene(), "GameMenu");
+}
+
 TEST_F(VictoryTest, ASettlementRunsEachTimeThePanelComesUp) {
   store.SetInt("Grade", 1);
   Win(360);

@@ -223,7 +223,11 @@ TEST_F(Shop, TwoQuickPressesOfBackStartOneTransition) {
   Enter();
   Click(shop().btn_Back);
   EXPECT_TRUE(shop().isBackClick);
-  Click(shop().btn_Back);
+  // The running transition shields the screen, so a finger no longer reaches
+  // the button; a second press that reached the handler in the same frame
+  // still starts nothing.
+  EXPECT_FALSE(Reachable(shop().btn_Back->gameObject()));
+  shop().btn_Back->onClick.Invoke();
   const int sounds = ButtonPlays();  // so far the click of the first press
   Run(1.0);
   EXPECT_EQ(Scene(), "Upgrade");

@@ -108,9 +108,9 @@ expect text TowerStatsRow.text_Damage[0] == "10"
 expect text TowerStatsRow.text_Damage[2] == "17"
 click Infor.btn_Back
 expect active Infor.panel_infor false
-# Two presses of Back, one transition.
+# Back starts one transition; the screen takes no second press meanwhile.
 click SceneShopController.btn_Back
-click SceneShopController.btn_Back
+expect field NextSceneAnimation.transitionRunning == true
 wait 1.2
 expect field EscapeEvent.leaveTheApplication == true
 wait 1
