@@ -1,7 +1,6 @@
 #include "frontend/MainSetting.h"
 
 #include "battle/GameManagerBehavior.h"
-#include "core/ProgressDefaults.h"
 #include "core/SoundManager.h"
 #include "core/StoreKeys.h"
 #include "engine/inspect/Inspector.h"
@@ -39,9 +38,16 @@ engine::AudioSource* Music() {
 
 }  // namespace
 
+// The defaults fill in what the store lacks and never replace a player's
+// choice: the tutorial counter stays 0 until the level map is first opened,
+// so a page opened from the title before that would otherwise lose its
+// settings on the next launch.
 void MainSetting::Awake() {
-  if (DataManager* data = DataManager::Instance(); data && data->CheckTutorial() == 0)
-    WriteSettingsDefaults(engine().store());
+  if (DataManager* data = DataManager::Instance(); data && data->CheckTutorial() == 0) {
+    engine::ProgressStore& store = engine().store();
+    for (std::string_view key : {keys::kMusic, keys::kSound, keys::kGrid, keys::kVibrate})
+      if (!store.Find(key)) store.SetInt(key, 1);
+  }
   engine::GameObject* object = engine().Find("GameManager");
   gameManager = object ? object->GetComponent<GameManagerBehavior>() : nullptr;
 }
@@ -104,6 +110,7 @@ void MainSetting::OnEnable() {
 void MainSetting::OnDisable() {
   // A pop-in cut short must not pause the battle after the page has closed.
   if (panel_Button) engine().tweens().Cancel(*panel_Button);
+  resetOpen_ = false;
 }
 
 void MainSetting::OnclickMusic(int index) {
@@ -179,7 +186,16 @@ void MainSetting::OnclickReset() {
   if (inLevel()) engine().time().timeScale = 1;
   if (!panel_Reset) return;
   panel_Reset->SetActive(true);
+  resetOpen_ = true;
   PopIn(*panel_Reset, kPopInSeconds);
+}
+
+// The reset dialog runs the battle for its pop-in; once it is dismissed with
+// this page still open, the page holds the battle paused again until Back.
+void MainSetting::Update() {
+  if (!resetOpen_ || (panel_Reset && panel_Reset->activeSelf())) return;
+  resetOpen_ = false;
+  if (inLevel()) engine().time().timeScale = 0;
 }
 
 void MainSetting::Inspect(engine::Inspector& in) {

@@ -41,9 +41,11 @@ class MainSetting : public engine::Component {
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
  private:
   bool inLevel() const;
+  bool resetOpen_ = false;  // the reset dialog was opened from this page
 };
 
 }  // namespace vornhold
