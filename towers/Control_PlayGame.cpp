@@ -66,6 +66,15 @@ void Control_PlayGame::OnclickButtonPlay() {
   Press(nullptr, btn_play, btn_x1, 1);
 }
 
+// The overlay buttons say which speed is in force; when something else sets
+// the speed (the in-level menu's and the settings page's way back run the
+// battle at 1), an overlay whose speed has gone is hidden.
+void Control_PlayGame::Update() {
+  const float scale = engine().time().timeScale;
+  if (btn_x1 && scale <= 1 && btn_x1->gameObject().activeSelf()) Show(btn_x1, false);
+  if (btn_play && scale > 0 && btn_play->gameObject().activeSelf()) Show(btn_play, false);
+}
+
 void Control_PlayGame::OnclickButtonSetting() {
   if (SoundManager* sound = SoundManager::instance.get()) sound->ButtonOnclick();
   if (panel_Setting) panel_Setting->SetActive(true);

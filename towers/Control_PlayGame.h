@@ -34,6 +34,7 @@ class Control_PlayGame : public engine::Component {
  protected:
   void OnEnable() override;
   void Start() override;
+  void Update() override;
 
  private:
   void Press(const engine::Ref<engine::Button>& show, const engine::Ref<engine::Button>& hideA,
