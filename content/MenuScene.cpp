@@ -280,9 +280,11 @@ void BuildMenuState(engine::Scene& scene, const Menu& menu, GameObject& achievem
   gm.panel_Achi = &achievementsPage;
   auto& leaderboard = AddLeaderboardController(object);
   // Signing in is asked for once per run, when the player first leaves the
-  // title.
+  // title; a refusal or a failure is not asked again at every Start.
   menu.title->btn_Start->onClick.AddListener([ref = engine::Ref(&leaderboard)] {
-    if (ref && !vornhold::LeaderboardController::isSignInLB) ref->LogIn();
+    using vornhold::LeaderboardController;
+    if (ref && !LeaderboardController::isSignInLB && !LeaderboardController::signInAsked)
+      ref->LogIn();
   });
 }
 

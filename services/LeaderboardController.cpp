@@ -32,6 +32,7 @@ void LeaderboardController::PostAll(engine::Engine& engine, const Boards& b) {
 void LeaderboardController::LogIn() {
   platform::Leaderboards* platform = engine().service<platform::Leaderboards>();
   if (!platform) return;
+  signInAsked = true;
   // The answer may come after the menu is gone; it needs only the engine and
   // the board identifiers as they were asked with.
   platform->Authenticate([e = &engine(), b = boards()](bool success) {

@@ -18,6 +18,9 @@ class LeaderboardController : public engine::Component {
   VH_COMPONENT(LeaderboardController)
  public:
   static inline bool isSignInLB = false;
+  // A sign-in was asked for in this run: the menu asks on its own only once,
+  // whatever the answer; LogIn() asks whenever the player does.
+  static inline bool signInAsked = false;
 
   std::string LEADERBOARD_WIN_HARD;
   std::string LEADERBOARD_WIN_MEDIUM;

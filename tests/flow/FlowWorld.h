@@ -35,6 +35,7 @@ class FlowWorld : public ::testing::Test {
   FlowWorld() {
     engine.SetStore(store);
     vornhold::LeaderboardController::isSignInLB = false;
+    vornhold::LeaderboardController::signInAsked = false;
   }
 
   void AddScene(const std::string& name, Build build = {}) {

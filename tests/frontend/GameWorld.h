@@ -24,6 +24,7 @@ class GameWorld : public ::testing::Test {
   GameWorld() {
     engine.SetStore(store);
     vornhold::LeaderboardController::isSignInLB = false;
+    vornhold::LeaderboardController::signInAsked = false;
     static const auto data = std::make_shared<const content::GameData>(
         content::LoadGameData(std::filesystem::path(VH_SOURCE_DIR) / "data"));
     content::RegisterGame(engine, data);

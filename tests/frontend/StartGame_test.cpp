@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "frontend/SceneShopController.h"
+#include "frontend/SelectLevel.h"
 #include "tests/frontend/GameWorld.h"
 
 namespace {
@@ -46,6 +48,32 @@ TEST_F(TitleScreen, MorePlaysItsClipAndNothingElse) {
   Run(1.1);
   EXPECT_FALSE(title().panelMap->activeSelf());
   EXPECT_EQ(position(), title().posIn);
+}
+
+}  // namespace
+
+namespace {
+
+// The menu asks for the leaderboard sign-in once per run: a refusal is not
+// asked again each time the player leaves the title.
+TEST_F(TitleScreen, StartAsksForTheSignInOncePerRun) {
+  auto& boards = platform.leaderboards();
+  Run(1);
+  Click(title().btn_Start);
+  ASSERT_EQ(boards.signIns().size(), 1u);
+  boards.Answer(false);
+  Run(1.1);
+  // To the shop and back: the title comes in again.
+  Click(Get<vornhold::SelectLevel>().btn_Upgrade);
+  Run(2.1);
+  ASSERT_EQ(Scene(), "Upgrade");
+  Click(Get<vornhold::SceneShopController>().btn_Back);
+  Run(1.2);
+  ASSERT_EQ(Scene(), "GameMenu");
+  Run(1);
+  Click(title().btn_Start);
+  EXPECT_EQ(boards.signIns().size(), 1u);
+  EXPECT_FALSE(vornhold::LeaderboardController::isSignInLB);
 }
 
 }  // namespace

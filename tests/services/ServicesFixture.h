@@ -60,6 +60,7 @@ class ServicesFixture : public ::testing::Test {
     FakeWeapon::isClickVideoAds = 0;
     FakeWeapon::strikes = 0;
     vornhold::LeaderboardController::isSignInLB = false;
+    vornhold::LeaderboardController::signInAsked = false;
     vornhold::DataManager::CheckTutorialUpdated.RemoveAllListeners();
     vornhold::DataManager::CheckAdsUpdated.RemoveAllListeners();
     using vornhold::VideoAdManager;
