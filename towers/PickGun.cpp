@@ -111,6 +111,14 @@ void PickGun::OnEnable() {
       Show(At(gun_War, placeholder++), true);
     }
   }
+  // Every catalogue card tells the truth about the team, whatever state the
+  // scene built it in: a tower taken out of the default loadout must show as
+  // free to take again.
+  for (size_t i = 0; i < kCatalogue; ++i) {
+    const auto tower = static_cast<int32_t>(i + 1);
+    if (std::find(gun_Number.begin(), gun_Number.end(), tower) == gun_Number.end())
+      ShowInLoadout(i, false);
+  }
   GunBought = store.GetString(keys::kBought);
   for (char d : GunBought)
     if (d >= '1' && d <= '9') Show(At(btn_Buy, static_cast<size_t>(d - '1')), false);
