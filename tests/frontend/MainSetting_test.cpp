@@ -8,6 +8,7 @@
 #include "platform/RecordingVibration.h"
 #include "services/DataManager.h"
 #include "tests/frontend/GameWorld.h"
+#include "tests/support/GameScript.h"
 #include "towers/Control_PlayGame.h"
 
 namespace {
@@ -169,6 +170,38 @@ TEST_F(SettingsPage, ItWritesTheDefaultsOnlyWhileTheTutorialCounterIsZero) {
   Load("GameMenu");
   Open();
   EXPECT_EQ(store.Find("Grid"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A setting chosen on the title's page, before the level map was ever
+// opened, is still the player's on the next launch.
+TEST(SettingsAcrossLaunches, AChoiceMadeBeforeTheMapWasOpenedIsKept) {
+  const testing_support::ScriptedGame game;
+  const auto first = game.Run(R"(
+wait 1
+click StartGame.btn_Setting
+wait 0.6
+click MainSetting.btn_MusicOn
+click MainSetting.btn_VibrateOn
+click MainSetting.btn_Back
+expect store Music == 0
+expect store TutNum == 0
+)");
+  ASSERT_EQ(first.exitCode, 0) << first.errors;
+  const auto second = game.Run(R"(
+wait 1
+click StartGame.btn_Setting
+wait 0.6
+expect store Music == 0
+expect store Vibrate == 0
+expect store Sound == 1
+expect active MainSetting.btn_MusicOn false
+expect active MainSetting.btn_SoundOn true
+)");
+  EXPECT_EQ(second.exitCode, 0) << second.errors;
 }
 
 }  // namespace

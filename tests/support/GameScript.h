@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,35 +12,55 @@
 
 namespace testing_support {
 
-// A scenario script played by the game binary, headless, on a fresh store in
-// a folder of its own: what a player's input gets, as exit code and messages.
+// What a scenario script got from the game: its exit code and the runner's
+// messages.
 struct ScriptOutcome {
   int exitCode = -1;
-  std::string errors;  // what the runner printed on failure
+  std::string errors;
 };
 
+// The game binary run headless on scripts, with its store and data in a
+// folder of its own that outlives each run: every Run is one launch of the
+// game by the same player.
+class ScriptedGame {
+ public:
+  ScriptedGame() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    static int games = 0;
+    dir_ = std::filesystem::temp_directory_path() /
+           ("vh-script-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
+            std::to_string(getpid()) + "-" + std::to_string(++games));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  ~ScriptedGame() { std::filesystem::remove_all(dir_); }
+  ScriptedGame(const ScriptedGame&) = delete;
+  ScriptedGame& operator=(const ScriptedGame&) = delete;
+
+  ScriptOutcome Run(const std::string& script, const std::string& args = {}) const {
+    std::ofstream(dir_ / "script.vhs") << script;
+    const std::string command = "XDG_DATA_HOME=" + dir_.string() + " SDL_AUDIODRIVER=dummy " +
+                                VH_BINARY + " --headless --script " +
+                                (dir_ / "script.vhs").string() + " --store " +
+                                (dir_ / "progress.json").string() + " " + args +
+                                " > /dev/null 2> " + (dir_ / "errors.txt").string();
+    const int status = std::system(command.c_str());
+    ScriptOutcome outcome;
+    outcome.exitCode = WEXITSTATUS(status);
+    std::ifstream in(dir_ / "errors.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    outcome.errors = text.str();
+    return outcome;
+  }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+// One launch on a fresh store.
 inline ScriptOutcome RunGameScript(const std::string& script, const std::string& args = {}) {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  static int runs = 0;
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("vh-script-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-                    std::to_string(getpid()) + "-" + std::to_string(++runs));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "script.vhs") << script;
-  const std::string command = "XDG_DATA_HOME=" + dir.string() + " SDL_AUDIODRIVER=dummy " +
-                              VH_BINARY + " --headless --script " + (dir / "script.vhs").string() +
-                              " --store " + (dir / "progress.json").string() + " " + args +
-                              " > /dev/null 2> " + (dir / "errors.txt").string();
-  const int status = std::system(command.c_str());
-  ScriptOutcome outcome;
-  outcome.exitCode = WEXITSTATUS(status);
-  std::ifstream in(dir / "errors.txt");
-  std::stringstream text;
-  text << in.rdbuf();
-  outcome.errors = text.str();
-  std::filesystem::remove_all(dir);
-  return outcome;
+  return ScriptedGame().Run(script, args);
 }
 
 }  // namespace testing_support
