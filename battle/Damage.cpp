@@ -28,6 +28,9 @@ HealthBar* BarOf(engine::GameObject& enemy) {
 }  // namespace
 
 void Hit(engine::GameObject& enemy, float damage, const DealerOptions& options) {
+  // Killed (or gone through the base) earlier in this frame: the enemy still
+  // answers until the frame ends, but it is settled and strikes miss it.
+  if (enemy.pendingDestroy() || !enemy.activeInHierarchy()) return;
   MoveEnemy* move = enemy.GetComponent<MoveEnemy>();
   HealthBar* bar = BarOf(enemy);
   if (!move || !bar) return;

@@ -35,9 +35,8 @@ inline constexpr DealerOptions kBomb{.marksSplits = false, .killsOutright = true
 // `MoveEnemy` or without the "HealthBar" child cannot be struck.
 //
 // An enemy killed earlier in the same frame is still there (its destruction
-// completes at the end of the frame) and is struck and killed again like any
-// other: dealers working down a range list rely on the lists, not on this
-// routine, to drop the dead.
+// completes at the end of the frame) but is not struck again: each kill is
+// settled once, its money, score and counts paid once.
 void Hit(engine::GameObject& enemy, float damage, const DealerOptions& options);
 
 // The kill step, in its fixed order: kind counters, death sound, split mark,

@@ -191,12 +191,26 @@ TEST_F(Strike, AnObjectWithoutABarCannotBeStruck) {
   EXPECT_EQ(Count("CountAllEnemiesIsKilled"), 0);
 }
 
-TEST_F(Strike, AnEnemyStruckTwiceInItsLastFrameIsPaidTwice) {
-  GameObject& e = Enemy("1Enemy");
-  vornhold::Hit(e, 100, vornhold::kHomingBullet);
-  vornhold::Hit(e, 5, vornhold::kHomingBullet);
-  EXPECT_EQ(world.gm->MONEY(), 120);
-  EXPECT_EQ(Count("CountAllEnemiesIsKilled"), 2);
+// Two weapons striking in the frame an enemy dies (a bullet and an aura
+// pulse, an area blast and a bolt): the kill is settled once.
+TEST_F(Strike, AnEnemyStruckAgainInItsLastFrameIsPaidAndCountedOnce) {
+  const DealerOptions* second[] = {&vornhold::kHomingBullet, &vornhold::kAura,
+                                   &vornhold::kElectricBolt, &vornhold::kBomb};
+  int money = world.gm->MONEY();
+  for (const DealerOptions* dealer : second) {
+    GameObject& e = Enemy("8Enemy");
+    const int killsBefore = Count("CountAllEnemiesIsKilled");
+    const int levelKillsBefore = world.gm->KillInLevel();
+    vornhold::Hit(e, 100, vornhold::kAreaBullet);
+    vornhold::Hit(e, 5, *dealer);
+    money += 10;
+    EXPECT_EQ(world.gm->MONEY(), money);
+    EXPECT_EQ(Count("CountAllEnemiesIsKilled"), killsBefore + 1);
+    EXPECT_EQ(world.gm->KillInLevel(), levelKillsBefore + 1);
+    world.Frames(1);
+  }
+  EXPECT_EQ(Count("KillGolem"), 4);
+  EXPECT_EQ(EnemiesOnField(), 0);
 }
 
 }  // namespace
