@@ -36,14 +36,31 @@ void AroundNSlowEnemies::Pulse() {
       // Never speeds up an enemy another tower slowed further.
       move->speed = std::min(move->speedDefault - towerData->CurrentLevel().SlowSpeed, move->speed);
     }
-    if (checkEnemyRemove != 1) StartCoroutine(SlowSecEnemies(ref));
+    if (checkEnemyRemove != 1) {
+      restoring_.push_back(ref);
+      StartCoroutine(SlowSecEnemies(ref));
+    }
   }
 }
 
 engine::Routine AroundNSlowEnemies::SlowSecEnemies(engine::Ref<engine::GameObject> enemy) {
   co_await engine::WaitForSeconds{kRestoreSeconds};
+  if (auto it = std::find(restoring_.begin(), restoring_.end(), enemy); it != restoring_.end())
+    restoring_.erase(it);
   if (!enemy || enemiesInRange.empty()) co_return;
   if (auto* move = enemy->GetComponent<MoveEnemy>()) move->speed = move->speedDefault;
+}
+
+// The restores still waiting die with the tower (sold, or its scene
+// closing); the enemies they were for get their speed back at once instead
+// of staying slowed for good.
+void AroundNSlowEnemies::OnDisable() {
+  for (const engine::Ref<engine::GameObject>& ref : restoring_) {
+    engine::GameObject* enemy = ref.get();
+    if (!enemy || enemy->pendingDestroy()) continue;
+    if (auto* move = enemy->GetComponent<MoveEnemy>()) move->speed = move->speedDefault;
+  }
+  restoring_.clear();
 }
 
 void AroundNSlowEnemies::Entered(engine::GameObject&) {

@@ -25,9 +25,13 @@ class AroundNSlowEnemies : public PulseTower {
   void Inspect(engine::Inspector& in) override;
 
  protected:
+  void OnDisable() override;
   void Pulse() override;
   void Entered(engine::GameObject& enemy) override;
   void Left(engine::GameObject& enemy) override;
+
+ private:
+  RangeList restoring_;  // one entry per restore still waiting
 };
 
 }  // namespace vornhold

@@ -1,5 +1,7 @@
 #include "towers/SlowEnemies.h"
 
+#include <algorithm>
+
 #include "battle/MoveEnemy.h"
 #include "engine/inspect/Inspector.h"
 #include "engine/loop/Engine.h"
@@ -20,9 +22,25 @@ void SlowEnemies::Pulse() {
   }
 }
 
+// The slow is given back on the way out, but never past the enemy's own
+// speed: an enemy leaving two overlapping Ice towers gets both slows back
+// from one, and must not come out faster than it walks.
 void SlowEnemies::Left(engine::GameObject& enemy) {
   auto* move = enemy.GetComponent<MoveEnemy>();
-  if (move && towerData) move->speed = move->speed + towerData->CurrentLevel().SlowSpeed;
+  if (move && towerData)
+    move->speed = std::min(move->speed + towerData->CurrentLevel().SlowSpeed, move->speedDefault);
+}
+
+// A tower that goes (sold, or its scene closing) sends no leave notices: the
+// enemies inside are let go as if they had walked out.
+void SlowEnemies::OnDisable() {
+  const RangeList held = enemiesInRange;
+  for (const engine::Ref<engine::GameObject>& ref : held) {
+    engine::GameObject* enemy = ref.get();
+    if (!enemy || enemy->pendingDestroy()) continue;
+    LeaveRange(enemiesInRange, *enemy, *this);
+    Left(*enemy);
+  }
 }
 
 void SlowEnemies::Inspect(engine::Inspector& in) {

@@ -6,8 +6,8 @@ namespace vornhold {
 
 // The Ice tower: every pulse sets each enemy in its range to its unslowed
 // speed less the level's slow, scaled by the shop's factor. It keeps slowing
-// after the game is over. An enemy leaving gets the level's slow back,
-// unscaled.
+// after the game is over. An enemy leaving (or held when the tower goes) gets
+// the level's slow back, unscaled, up to its own speed.
 class SlowEnemies : public PulseTower {
   VH_COMPONENT(SlowEnemies)
  public:
@@ -16,6 +16,7 @@ class SlowEnemies : public PulseTower {
   void Inspect(engine::Inspector& in) override;
 
  protected:
+  void OnDisable() override;
   void Pulse() override;
   void Left(engine::GameObject& enemy) override;
   bool dealsDamage() const override { return false; }

@@ -28,8 +28,8 @@ TEST(Determinism, ASeededLevelPlaysOutTheSameEveryTime) {
   const nlohmann::json first = Simulate(args);
   EXPECT_EQ(Simulate(args), first);
   const nlohmann::json recorded = nlohmann::json::parse(
-      R"({"level":3,"grade":3,"result":"won","health":9,"kills":259,"score":5267,)"
-      R"("money":83,"gameSeconds":257.80001344531775,"frames":15468})");
+      R"({"level":3,"grade":3,"result":"won","health":9,"kills":245,"score":4963,)"
+      R"("money":153,"gameSeconds":256.13334669172764,"frames":15368})");
   EXPECT_EQ(first, recorded);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/scene/ObjectPool.h"
 #include "projectiles/BulletElectric.h"
+#include "tests/support/GameScript.h"
 #include "tests/towers/TowerTestWorld.h"
 #include "towers/AroundNSlowEnemies.h"
 #include "towers/AroundShotEnemies.h"
@@ -115,6 +116,95 @@ TEST_F(Ice, KeepsSlowingAfterTheGameIsOver) {
   EXPECT_FLOAT_EQ(world.Move(enemy).speed, 1.5f);
 }
 
+// Two Ice towers overlapping; the enemy leaves both, or stands in one when
+// it is sold. At the shop's factor 1 (every player's until the shop sells
+// upgrades) leaving gives back exactly what the pulse took.
+class IcePair : public ::testing::Test {
+ protected:
+  IcePair() {
+    world.store.SetFloat("Machine2Damage", 1);
+    for (engine::Vec2 at : {engine::Vec2{0, 0}, engine::Vec2{1, 0}}) {
+      auto& t = world.Tower<vornhold::SlowEnemies>(at, 2, 2, 0.2f);
+      towers.push_back(&t);
+    }
+    world.Tick();
+    for (auto* t : towers) {
+      for (auto& level : t->towerData->levels) level.SlowSpeed = 0.2f;
+      t->towerData->SetCurrentLevel(t->towerData->levels[0]);
+    }
+    world.Move(enemy).speed = world.Move(enemy).speedDefault = 2.2f;
+  }
+  TowerTestWorld world;
+  std::vector<vornhold::SlowEnemies*> towers;
+  GameObject& enemy = world.Enemy({0.5f, 0});
+};
+
+TEST_F(IcePair, LeavingBothGivesTheEnemyItsOwnSpeedAndNoMore) {
+  world.Run(0.3);
+  EXPECT_FLOAT_EQ(world.Move(enemy).speed, 2.0f);
+  enemy.transform().localPosition = {9, 0, 0};
+  world.Tick(2);
+  EXPECT_FLOAT_EQ(world.Move(enemy).speed, 2.2f);
+}
+
+TEST_F(IcePair, SellingTheTowersItStandsInLetsTheEnemyGo) {
+  world.Run(0.3);
+  ASSERT_FLOAT_EQ(world.Move(enemy).speed, 2.0f);
+  world.engine.pool().Recycle(towers[0]->gameObject());
+  world.Tick();
+  world.Run(0.3);
+  EXPECT_FLOAT_EQ(world.Move(enemy).speed, 2.0f) << "the other tower still holds it";
+  world.engine.pool().Recycle(towers[1]->gameObject());
+  world.Tick(2);
+  EXPECT_FLOAT_EQ(world.Move(enemy).speed, 2.2f);
+}
+
+// On the field, as a player builds them: two Ice towers on level 2's spots
+// 3 and 2 overlap where both paths leave them. The first scout (2.2 units a
+// second) is watched from before it enters until long after it has left.
+TEST(IceOnTheField, AScoutLeavingTwoIceTowersNeverWalksFasterThanItsOwnSpeed) {
+  std::string script = R"(
+wait 1
+click StartGame.btn_Start
+wait 1.1
+click SelectLevel.btn_Level[0]
+wait 0.6
+click SelectLevel.btn_Easy
+wait 0.6
+click PickGun.btn_Buy[0]
+click PickGun.gun_Main[1]
+click PickGun.btn_Play
+wait 2.1
+frames 2
+set SpawnEnemy.waves[5].maxEnemies[0] 0
+set SpawnEnemy.waves[5].maxEnemies[1] 0
+set SpawnEnemy.waves[5].maxEnemies[2] 0
+set GameManagerBehavior.Wave 5
+frames 2
+wait 1.6
+click Victory.btn_Finish
+wait 3.1
+click StartGame.btn_Start
+wait 1.1
+click SelectLevel.btn_Level[1]
+wait 0.6
+click SelectLevel.btn_Easy
+wait 0.6
+click PickGun.btn_Play
+wait 2.1
+frames 2
+drag Control_PlayGame.Gun_play[1] Control.towerUI[3]
+drag Control_PlayGame.Gun_play[1] Control.towerUI[2]
+expect field GameManagerBehavior.MONEY == 80
+wait 9
+expect field MoveEnemy.speedDefault == 2.2
+)";
+  for (int sample = 0; sample < 300; ++sample)
+    script += "frames 2\nexpect field MoveEnemy.speed <= 2.2\n";
+  const auto outcome = testing_support::RunGameScript(script);
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+}
+
 class Toxic : public ::testing::Test {
  protected:
   Toxic() {
@@ -175,6 +265,17 @@ TEST_F(Toxic, AfterALeaveNoRestoreStartsSoTheSlowStays) {
   EXPECT_FLOAT_EQ(world.Move(stays).speed, 1.5f);
   world.Run(0.4);
   EXPECT_FLOAT_EQ(world.Move(stays).speed, 1.5f);
+}
+
+TEST_F(Toxic, ATowerSoldWhileItsRestoreWaitsGivesTheSpeedBackAtOnce) {
+  GameObject& walker = Walker({1, 0}, 1000);
+  world.Run(0.55);
+  ASSERT_FLOAT_EQ(world.Move(walker).speed, 1.5f);
+  world.engine.pool().Recycle(tower->gameObject());
+  world.Tick();
+  EXPECT_FLOAT_EQ(world.Move(walker).speed, 2);
+  world.Run(0.5);
+  EXPECT_FLOAT_EQ(world.Move(walker).speed, 2);
 }
 
 TEST(ElecGunShot, FiresAtTheEnemyClosestToTheEndOfItsPathChosenEveryFrame) {
