@@ -33,9 +33,11 @@ namespace vornhold::sim {
 
 namespace {
 
-// A level that has not ended after this long is counted as lost: something
-// keeps it from finishing.
+// A level that has not ended after this long is given up: something keeps it
+// from finishing. Frames are counted too, since game time stands still
+// while the battle is paused (a press that opened the in-level menu).
 constexpr double kGiveUpSeconds = 3600;
+constexpr long long kGiveUpFrames = 216000;  // an hour at 60 frames a second
 // How often the built-in player looks at the field, in game seconds.
 constexpr double kLookEverySeconds = 0.25;
 
@@ -50,6 +52,7 @@ struct RunOptions {
 struct Result {
   int level = 0, grade = 0;
   bool won = false;
+  bool finished = true;  // false: given up before the level ended
   int health = 0, kills = 0, score = 0, money = 0;
   double gameSeconds = 0;
   long long frames = 0;
@@ -59,7 +62,9 @@ struct Result {
 nlohmann::ordered_json ToJson(const Result& r) {
   return {{"level", r.level},
           {"grade", r.grade},
-          {"result", r.won ? "won" : "lost"},
+          {"result", !r.finished ? "unfinished"
+                     : r.won     ? "won"
+                                 : "lost"},
           {"health", r.health},
           {"kills", r.kills},
           {"score", r.score},
@@ -76,10 +81,31 @@ std::vector<int> LoadoutKinds(const std::string& loadout) {
   return kinds;
 }
 
+const char* ActionName(PlanStep::Action action) {
+  switch (action) {
+    case PlanStep::Action::Build:
+      return "build";
+    case PlanStep::Action::Upgrade:
+      return "upgrade";
+    case PlanStep::Action::Sell:
+      return "sell";
+  }
+  return "?";
+}
+
+// A step the game did not take (the press landed on something else): said on
+// the error stream, naming the plan's line.
+void ReportMiss(const std::string& plan, const PlanStep& step, bool taken) {
+  if (taken) return;
+  std::cerr << plan << ":" << step.line << ": " << ActionName(step.action) << " on spot "
+            << step.spot << " missed its target\n";
+}
+
 // Runs the plan's steps that are due, in order. A build or upgrade waits for
 // its money; a step that cannot be carried out (a taken spot, a tower at its
 // last level, a kind outside the loadout) is tried once and passed over.
-void RunPlan(std::vector<PlanStep>& steps, size_t& next, SimPlayer& player, double now) {
+void RunPlan(std::vector<PlanStep>& steps, size_t& next, SimPlayer& player, double now,
+             const std::string& plan) {
   Control* control = Control::instance.get();
   GameManagerBehavior* gm = control ? control->gameManager.get() : nullptr;
   while (gm && next < steps.size() && steps[next].atSeconds <= now) {
@@ -90,7 +116,7 @@ void RunPlan(std::vector<PlanStep>& steps, size_t& next, SimPlayer& player, doub
         done = true;  // taken already: the step is void
       } else if (step.kind - 1 < static_cast<int>(control->prefab_Tower.size()) &&
                  gm->MONEY() >= control->FirstLevelCost(control->prefab_Tower[step.kind - 1])) {
-        player.Build(step.kind, step.spot);
+        ReportMiss(plan, step, player.Build(step.kind, step.spot));
         done = true;
       }
     } else if (step.action == PlanStep::Action::Upgrade) {
@@ -99,11 +125,11 @@ void RunPlan(std::vector<PlanStep>& steps, size_t& next, SimPlayer& player, doub
       if (!nextLevel) {
         done = true;
       } else if (gm->MONEY() >= nextLevel->cost) {
-        player.Upgrade(step.spot);
+        ReportMiss(plan, step, player.Upgrade(step.spot));
         done = true;
       }
     } else {
-      player.Sell(step.spot);
+      ReportMiss(plan, step, player.Sell(step.spot));
       done = true;
     }
     if (!done) return;  // waits for the money
@@ -139,19 +165,25 @@ Result RunOne(const std::shared_ptr<const content::GameData>& data, const RunOpt
   size_t nextStep = 0;
   auto* gm = engine.FindObjectOfType<GameManagerBehavior>();
   double lastLook = -kLookEverySeconds;
-  while (gm && !gm->gameOver && engine.time().time < kGiveUpSeconds) {
+  while (gm && !gm->gameOver && engine.time().time < kGiveUpSeconds &&
+         engine.time().frameCount < kGiveUpFrames) {
     const double now = engine.time().time;
     if (now - lastLook >= kLookEverySeconds) {
       lastLook = now;
       if (automatic) automatic->Act(player);
-      if (!steps.empty()) RunPlan(steps, nextStep, player, now);
+      if (!steps.empty()) RunPlan(steps, nextStep, player, now, o.plan);
     }
     engine.Tick();
   }
   Result r;
   r.level = o.level;
   r.grade = o.grade;
-  r.won = gm && gm->gameOver && gm->Health() > 0;
+  r.finished = gm && gm->gameOver;
+  r.won = r.finished && gm->Health() > 0;
+  if (!r.finished)
+    std::cerr << "level " << o.level << " grade " << o.grade << ": given up after "
+              << engine.time().frameCount << " frames at " << engine.time().time
+              << " s of game time; the level did not end\n";
   r.health = gm ? std::max(gm->Health(), 0) : 0;
   r.kills = store.GetInt(keys::kCountAllEnemiesIsKilled);
   r.score = gm ? gm->Score() : 0;
@@ -169,8 +201,10 @@ void PrintTable(const std::vector<Result>& results) {
               "kills", "score", "money", "gameSecs", "frames", "wallSecs");
   for (const Result& r : results)
     std::printf("%-6d %-6d %-6s %7d %6d %7d %6d %9.1f %8lld %8.2f\n", r.level, r.grade,
-                r.won ? "won" : "lost", r.health, r.kills, r.score, r.money, r.gameSeconds,
-                r.frames, r.wallSeconds);
+                !r.finished ? "unfin."
+                : r.won     ? "won"
+                            : "lost",
+                r.health, r.kills, r.score, r.money, r.gameSeconds, r.frames, r.wallSeconds);
 }
 
 }  // namespace
