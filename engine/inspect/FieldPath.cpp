@@ -42,8 +42,9 @@ namespace {
 
 class PathFinder final : public Inspector {
  public:
-  PathFinder(const std::vector<PathSegment>& path, const std::function<void(const Leaf&)>& action)
-      : path_(path), action_(action) {}
+  PathFinder(const std::vector<PathSegment>& path, const std::function<void(const Leaf&)>& action,
+             bool* writable)
+      : path_(path), action_(action), writable_(writable) {}
   bool found() const { return found_; }
 
   void Visit(std::string_view name, const Leaf& leaf) override {
@@ -52,6 +53,7 @@ class PathFinder final : public Inspector {
         name.empty() ? pos_ == path_.size() : pos_ + 1 == path_.size() && NameAt(pos_, name);
     if (match) {
       found_ = true;
+      if (writable_) *writable_ = !visitingReadOnly();
       action_(leaf);
     }
   }
@@ -90,6 +92,7 @@ class PathFinder final : public Inspector {
 
   const std::vector<PathSegment>& path_;
   const std::function<void(const Leaf&)>& action_;
+  bool* writable_;
   size_t pos_ = 0;
   std::vector<bool> consumed_;
   bool found_ = false;
@@ -158,8 +161,8 @@ bool ParseNumber(std::string_view text, T& out) {
 }  // namespace
 
 bool VisitField(Component& component, const std::vector<PathSegment>& path,
-                const std::function<void(const Leaf&)>& action) {
-  PathFinder finder(path, action);
+                const std::function<void(const Leaf&)>& action, bool* writable) {
+  PathFinder finder(path, action, writable);
   component.Inspect(finder);
   return finder.found();
 }

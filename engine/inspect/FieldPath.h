@@ -26,8 +26,10 @@ struct PathSegment {
 std::optional<std::vector<PathSegment>> ParseFieldPath(std::string_view path);
 
 // Runs `action` on the value at `path` in `component`; false if there is none.
+// With `writable`, tells (before the action runs) whether a write to the
+// value would reach the component.
 bool VisitField(Component& component, const std::vector<PathSegment>& path,
-                const std::function<void(const Leaf&)>& action);
+                const std::function<void(const Leaf&)>& action, bool* writable = nullptr);
 
 // All fields of a component as JSON (object fields as their object paths).
 nlohmann::json DumpFields(Component& component);

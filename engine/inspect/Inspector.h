@@ -63,8 +63,18 @@ class Inspector {
   // A value that can be read but not written through the inspector.
   template <class T>
   void ReadOnly(std::string_view name, T value) {
+    const bool outer = readOnly_;
+    readOnly_ = true;
     (*this)(name, value);
+    readOnly_ = outer;
   }
+
+  // Whether the value being visited is a copy that cannot be written back
+  // (a read-only value, a template reference shown by its name).
+  bool visitingReadOnly() const { return readOnly_; }
+
+ private:
+  bool readOnly_ = false;
 };
 
 namespace detail {
@@ -125,7 +135,7 @@ void Inspector::operator()(std::string_view name, T& value) {
     }
   } else if constexpr (std::is_same_v<T, TemplateRef>) {
     std::string shown = value ? value->name() : std::string();
-    Visit(name, Leaf(&shown));
+    ReadOnly(name, shown);
   } else if constexpr (detail::IsRef<T>::value) {
     using Target = typename detail::IsRef<T>::Target;
     if constexpr (std::is_same_v<Target, GameObject>) {

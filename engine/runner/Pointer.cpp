@@ -1,5 +1,8 @@
 #include "engine/runner/Pointer.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/loop/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -33,6 +36,14 @@ std::optional<Vec2> PointerPositionOf(Engine& engine, GameObject& object) {
 
 std::string WhyUnreachable(Engine& engine, GameObject& object, Vec2 screen) {
   if (!object.activeInHierarchy()) return "it is not active";
+  // A finger cannot press beyond the screen's edges (a panel parked above
+  // the top, say), whatever the hit-testing would find there.
+  const int width = engine.screenWidth(), height = engine.screenHeight();
+  if (screen.x < 0 || screen.y < 0 || screen.x >= static_cast<float>(width) ||
+      screen.y >= static_cast<float>(height))
+    return "it is off the screen (at " + std::to_string(static_cast<int>(std::lround(screen.x))) +
+           ", " + std::to_string(static_cast<int>(std::lround(screen.y))) + " on a " +
+           std::to_string(width) + "x" + std::to_string(height) + " screen)";
   GameObject* ui = engine.eventSystem().RaycastUI(screen);
   if (object.rectTransform()) {
     const ScreenRect rect = ScreenRectOf(object);

@@ -213,14 +213,14 @@ Component& ScenarioRunner::ResolveComponent(std::string_view typeName, std::stri
 }
 
 void ScenarioRunner::ResolveValue(std::string_view target,
-                                  const std::function<void(const Leaf&)>& action) {
+                                  const std::function<void(const Leaf&)>& action, bool* writable) {
   const size_t split = target.find_first_of(".[");
   if (split == std::string_view::npos || target[split] != '.')
     Usage("'" + std::string(target) + "' is not a Component.field path");
   Component& c = ResolveComponent(target.substr(0, split), target);
   auto path = ParseFieldPath(target.substr(split + 1));
   if (!path) Usage("malformed field path '" + std::string(target) + "'");
-  if (!VisitField(c, *path, action))
+  if (!VisitField(c, *path, action, writable))
     Usage("no field '" + std::string(target.substr(split + 1)) + "' on " +
           std::string(c.typeName()));
 }
@@ -413,7 +413,16 @@ void ScenarioRunner::RegisterBuiltins() {
   AddCommand("set", [this](const Args& a) {
     Arity(a, 3, "set Component.field VALUE");
     std::string error;
-    ResolveValue(a[1], [&](const Leaf& leaf) { error = AssignLeaf(leaf, a[2], *engine_); });
+    // A value the component only shows (a template by its name, a computed
+    // one) would take the write and drop it; the script is told instead.
+    bool writable = true;
+    ResolveValue(
+        a[1],
+        [&](const Leaf& leaf) {
+          if (writable) error = AssignLeaf(leaf, a[2], *engine_);
+        },
+        &writable);
+    if (!writable) Usage(a[1] + ": this field can be read but not set");
     if (!error.empty()) Usage(a[1] + ": " + error);
   });
   AddCommand("expect", [this](const Args& a) {

@@ -54,7 +54,8 @@ class ScenarioRunner {
   // An object by path or by `Component.field` holding an object reference.
   GameObject& ResolveObject(std::string_view target);
   // Runs `action` on the value at `Component.field[...]`.
-  void ResolveValue(std::string_view target, const std::function<void(const Leaf&)>& action);
+  void ResolveValue(std::string_view target, const std::function<void(const Leaf&)>& action,
+                    bool* writable = nullptr);
   // Where a pointer must go to touch the object: its UI rectangle's centre, or
   // its world position seen through the main camera.
   Vec2 PointerPositionOf(GameObject& object, std::string_view target);

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "tests/support/GameScript.h"
 
 namespace {
 
@@ -21,15 +22,18 @@ using engine::Ref;
 class Menu : public engine::Component {
   VH_COMPONENT(Menu)
  public:
-  Ref<GameObject> btn_Play, btn_Hidden, btn_Tiny, btn_Covered;
+  Ref<GameObject> btn_Play, btn_Hidden, btn_Tiny, btn_Covered, btn_Parked;
   std::vector<Ref<GameObject>> tower;
+  std::vector<engine::TemplateRef> enemyPrefab;
   int32_t clicks = 0;
   void Inspect(engine::Inspector& in) override {
     in("btn_Play", btn_Play);
     in("btn_Hidden", btn_Hidden);
     in("btn_Tiny", btn_Tiny);
     in("btn_Covered", btn_Covered);
+    in("btn_Parked", btn_Parked);
     in("tower", tower);
+    in("enemyPrefab", enemyPrefab);
     in("clicks", clicks);
     in.ReadOnly("taps", taps);
   }
@@ -90,11 +94,21 @@ class Runner : public ::testing::Test {
     Widget(canvas, "Cover", {0, -100});  // a later sibling draws on top
     menu.btn_Covered = covered.ref();
 
+    // Parked above the top edge, as a panel waiting to slide in.
+    GameObject& parked = Widget(canvas, "Parked", {0, 500});
+    parked.AddComponent<engine::Button>().onClick.AddListener([&menu] { ++menu.clicks; });
+    menu.btn_Parked = parked.ref();
+
     GameObject& tower = s.CreateObject("Tower");
     tower.transform().localPosition = {-6, -3, 0};
     tower.AddComponent<engine::BoxCollider2D>().isTrigger = true;
     tower.AddComponent<Tappable>();
-    menu.tower = {tower.ref()};
+    GameObject& far = s.CreateObject("FarTower");
+    far.transform().localPosition = {12, 0, 0};  // right of the screen's edge
+    far.AddComponent<engine::BoxCollider2D>().isTrigger = true;
+    far.AddComponent<Tappable>();
+    menu.tower = {tower.ref(), far.ref()};
+    menu.enemyPrefab = {&s.engine().templates().Add("Scout", nullptr)};
   }
 
   int Run(const std::string& script) {
@@ -123,6 +137,14 @@ TEST_F(Runner, ScriptsAndTheirOutcomes) {
       {"click Menu.btn_Tiny", 1, "no size on screen"},
       {"click Menu.btn_Covered", 1, "covered by /Canvas/Cover"},
       {"tap Menu.btn_Play", 1, "is a UI object"},
+      {"click Menu.btn_Parked", 1,
+       "t.vhs:1: cannot touch 'Menu.btn_Parked': it is off the screen (at 640, -140"},
+      {"tap Menu.tower[1]", 1, "cannot touch 'Menu.tower[1]': it is off the screen"},
+      {"set Menu.clicks 3\nexpect field Menu.clicks == 3\nset Menu.clicks 1", 0, ""},
+      {"frames 1\nset Menu.taps 3", 2, "t.vhs:2: Menu.taps: this field can be read but not set"},
+      {"set Menu.enemyPrefab[0] Brute", 2,
+       "Menu.enemyPrefab[0]: this field can be read but not set"},
+      {"expect field Menu.enemyPrefab[0] == \"Scout\"", 0, ""},
       {"frames 1\n\n# a comment\nbogus 3", 2, "t.vhs:4: unknown command 'bogus'"},
       {"expect field Menu.nothing == 1", 2, "no field 'nothing' on Menu"},
       {"expect field Nope.x == 1", 2, "no component Nope"},
@@ -177,6 +199,33 @@ TEST_F(Runner, WaitRunsUnscaledSecondsAndDumpIsJson) {
       EXPECT_EQ(o["components"][0]["fields"]["clicks"], 7);
     }
   EXPECT_TRUE(sawMenu);
+}
+
+}  // namespace
+
+namespace {
+
+// In the game: the tower panel waits parked above the top edge until a tower
+// is tapped, and a wave's enemy kinds are templates shown by name.
+TEST(RunnerInTheGame, RefusesWhatAPlayerCouldNotDoAndWhatAScriptCannotSet) {
+  struct Case {
+    const char* script;
+    int exitCode;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"frames 2\nclick Control.btn_Uplevel\n", 1,
+       "cannot touch 'Control.btn_Uplevel': it is off the screen"},
+      {"frames 2\nexpect field SpawnEnemy.waves[0].enemyPrefab[0] == \"1Enemy\"\n"
+       "set SpawnEnemy.waves[0].enemyPrefab[0] 9Enemy\n",
+       2, "script.vhs:3: SpawnEnemy.waves[0].enemyPrefab[0]: this field can be read but not set"},
+  };
+  for (const Case& c : cases) {
+    const auto outcome = testing_support::RunGameScript(c.script, "--level 1 --grade 1");
+    EXPECT_EQ(outcome.exitCode, c.exitCode) << c.script << "\n" << outcome.errors;
+    EXPECT_NE(outcome.errors.find(c.message), std::string::npos) << c.script << "\n"
+                                                                 << outcome.errors;
+  }
 }
 
 }  // namespace
