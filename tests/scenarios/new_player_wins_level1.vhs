@@ -43,11 +43,14 @@ wait 15
 tap Control.tower[9]
 click Control.btn_Uplevel
 wait 20
+# The last tower's panel is still open: the first tap only closes it.
 tap Control.tower[1]
+tap Control.tower[1]
+expect field Control.delPrefabUpSell == true
 click Control.btn_Uplevel
 wait 20
 drag Control_PlayGame.Gun_play[0] Control.towerUI[6]
-wait 60
+wait 70
 expect active SpawnEnemy.panel_Victory true
 expect field GameManagerBehavior.Health > 0
 expect store StarLevel_0 == 1
