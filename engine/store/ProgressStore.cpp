@@ -32,6 +32,12 @@ bool SameValue(const ProgressStore::Value& a, const ProgressStore::Value& b) {
 
 namespace {
 
+// The player needs the cause ("No space left on device"), not the paths the log gives.
+std::string Cause(const std::string& error) {
+  const size_t colon = error.rfind(": ");
+  return BoundedText(colon == std::string::npos ? error : error.substr(colon + 2), 80);
+}
+
 // Every store the game writes is a JSON object. A chosen file that is not one is some other
 // file of the player's, not a damaged store.
 bool LooksLikeAStore(std::string_view content) {
@@ -68,8 +74,7 @@ ProgressStore ProgressStore::Open(const std::filesystem::path& file, Origin orig
       // it is and nothing is written over it this session.
       spdlog::error("progress store: {}; playing without saving", problem);
       store.saveRefusal_ = "the file could not be read";
-      store.Notify("Your progress could not be loaded and will not be saved (" +
-                   BoundedText(problem, 120) + ")");
+      store.Notify("Your progress could not be loaded and will not be saved: " + Cause(problem));
       return store;
     case ReadOutcome::TooLarge:
       break;
@@ -158,7 +163,7 @@ bool ProgressStore::Save() {
   std::string error;
   if (!EncodeStore(entries_, text, error) || !WriteFileAtomically(file_, text, error)) {
     spdlog::error("progress store: could not save {}: {}", file_.string(), error);
-    Notify("Your progress could not be saved (" + BoundedText(error, 120) + ")");
+    Notify("Your progress could not be saved: " + Cause(error));
     return false;
   }
   notice_.clear();
