@@ -113,9 +113,9 @@ TEST(LevelFile, EachMistakeNamesTheFileAndTheField) {
       // The format's limits, each far above any real level.
       {"crowded wave",
        [](json& l) {
-         l["waves"][1]["maxEnemies"] = {500, 500, 1};
+         l["waves"][1]["maxEnemies"] = {250, 250, 1};
        },
-       "waves[1].maxEnemies adds up to 1001 enemies; a wave may hold at most 1000"},
+       "waves[1].maxEnemies adds up to 501 enemies; a wave may hold at most 500"},
       {"too many groups",
        [](json& l) {
          json& w = l["waves"][0];
@@ -132,13 +132,13 @@ TEST(LevelFile, EachMistakeNamesTheFileAndTheField) {
       {"too many enemies in all",
        [](json& l) {
          l["waves"] = json::array();
-         for (int i = 0; i < 21; ++i)
+         for (int i = 0; i < 11; ++i)
            l["waves"].push_back({{"enemyPrefab", {"1Enemy"}},
                                  {"spawnInterval", {0}},
                                  {"maxEnemies", {500}},
                                  {"numberWave", {1}}});
        },
-       "waves add up to 10500 enemies; a level may hold at most 10000"},
+       "waves add up to 5500 enemies; a level may hold at most 5000"},
       {"too many waypoints",
        [](json& l) {
          for (int i = 0; i < 255; ++i) l["paths"][0].push_back({0, 0});
