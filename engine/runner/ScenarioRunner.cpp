@@ -221,7 +221,7 @@ int ScenarioRunner::RunText(std::string_view text, std::string_view scriptName) 
 
 void ScenarioRunner::Execute(const Args& args) {
   auto it = commands_.find(args[0]);
-  if (it == commands_.end()) Usage("unknown command '" + args[0] + "'");
+  if (it == commands_.end()) Usage("unknown command " + Quoted(args[0]));
   it->second(args);
 }
 
