@@ -8,13 +8,16 @@ DEPS := cmake ninja-build g++ pkg-config clang-format xvfb xauth fonts-dejavu-co
         libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev \
         desktop-file-utils appstream dpkg-dev file
 
+# Only `make fuzz` needs these: clang and its libFuzzer runtime.
+FUZZ_DEPS := clang libclang-rt-14-dev
+
 JOBS ?= $(shell nproc)
 # `make install` puts the game under $(DESTDIR)$(PREFIX); `make uninstall` takes the same two.
 PREFIX ?= /usr/local
 DESTDIR ?=
 SOURCES = $(shell git ls-files '*.h' '*.cpp' 2>/dev/null)
 
-.PHONY: all deps build run test asan debug bench format format-check clean install uninstall package
+.PHONY: all deps build run test asan debug bench fuzz crashtest format format-check clean install uninstall package
 
 all: build
 
@@ -62,6 +65,23 @@ debug: deps
 	cmake --preset debug
 	cmake --build --preset debug -j $(JOBS)
 
+# Each fuzz target of tests/fuzz for FUZZ_SECONDS, FUZZ_JOBS at a time (see README.md).
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 4
+FUZZ_TARGETS ?= store level enemies towers settings script
+fuzz:
+	@$(MAKE) --no-print-directory deps DEPS="$(DEPS) $(FUZZ_DEPS)"
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DVH_FUZZ=ON -DVH_BENCH=OFF
+	cmake --build build-fuzz -j $(JOBS)
+	tests/fuzz/run.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_TARGETS)
+
+# Kills the game with SIGKILL at random moments while it saves, CRASH_KILLS times, and fails on
+# any store that is unreadable or neither the old nor the new content.
+CRASH_KILLS ?= 1000
+crashtest: build
+	build/vornhold_crashtest $(CRASH_KILLS)
+
 format:
 	clang-format -i $(SOURCES)
 
@@ -69,4 +89,4 @@ format-check:
 	@clang-format --dry-run --Werror $(SOURCES) && echo "formatting clean"
 
 clean:
-	rm -rf build build-debug build-asan
+	rm -rf build build-debug build-asan build-fuzz

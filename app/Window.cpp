@@ -13,6 +13,7 @@
 #include "engine/sdl/SdlMixer.h"
 #include "engine/sdl/SdlPresenter.h"
 #include "engine/store/DataDir.h"
+#include "engine/store/ProgressStore.h"
 
 namespace app {
 
@@ -59,6 +60,8 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
     while (SDL_PollEvent(&event)) {
       const engine::SdlInput::Result r = input.Handle(event, engine, window->PixelsPerPoint());
       if (r.quit) engine.Quit();
+      // A phone may end a backgrounded game without another word; what was won must be on disk.
+      if (r.background && engine.store().dirty()) engine.store().Save();
       if (r.toggleFullscreen) window->ToggleFullscreen();
       if (r.resized) {
         window->OutputSize(w, h);

@@ -1,6 +1,7 @@
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <iostream>
 #include <string_view>
 
@@ -222,7 +223,16 @@ int main(int argc, char** argv) {
   const std::filesystem::path storeFile = options.storePath.empty()
                                               ? engine::DefaultStorePath()
                                               : std::filesystem::path(options.storePath);
-  engine::ProgressStore store = engine::ProgressStore::Open(storeFile);
+  engine::ProgressStore store = engine::ProgressStore::Open(
+      storeFile, options.storePath.empty() ? engine::ProgressStore::Origin::GameFile
+                                           : engine::ProgressStore::Origin::Chosen);
+  if (!store.refusal().empty()) {
+    std::cerr << "Progress store: " << store.refusal() << "\n";
+    return 2;
+  }
+  // A terminated game closes as a normal one does, so the store is flushed below. With a window
+  // SDL turns the signal into its quit event; headless runs catch it here.
+  std::signal(SIGTERM, [](int) { engine::Engine::RequestTermination(); });
 
   engine::Engine::Options engineOptions;
   engineOptions.seed = options.seed;
@@ -248,6 +258,10 @@ int main(int argc, char** argv) {
     data = std::make_shared<const content::GameData>(content::LoadGameData(dataDir));
   } catch (const content::DataError& e) {
     return StartupError(e);
+  } catch (const std::exception& e) {
+    // The loaders turn every fault of a file into a DataError; this is the last guard.
+    std::cerr << "Game data could not be loaded: ";
+    return StartupError(e);
   }
   if (options.level > static_cast<int>(data->levels.size())) {
     std::cerr << "There is no level " << options.level << "; levels 1 to " << data->levels.size()
@@ -267,5 +281,5 @@ int main(int argc, char** argv) {
   engine.Quit();
   // Closing normally flushes whatever the game wrote since its last save.
   store.Save();
-  return code;
+  return engine::Engine::terminationRequested() ? 128 + SIGTERM : code;
 }

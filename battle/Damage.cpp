@@ -6,6 +6,7 @@
 #include "battle/HealthBar.h"
 #include "battle/MoveEnemy.h"
 #include "battle/OnDesTroyOtoBoom.h"
+#include "core/Counters.h"
 #include "core/SoundManager.h"
 #include "core/StoreKeys.h"
 #include "engine/loop/Engine.h"
@@ -17,7 +18,7 @@ namespace vornhold {
 namespace {
 
 void Count(engine::ProgressStore& store, std::string_view key) {
-  store.SetInt(key, store.GetInt(key) + 1);
+  AddToCounter(store, key);
 }
 
 HealthBar* BarOf(engine::GameObject& enemy) {
@@ -63,11 +64,12 @@ void Kill(engine::GameObject& enemy, const DealerOptions& options) {
   GameManagerBehavior* manager =
       managerObject ? managerObject->GetComponent<GameManagerBehavior>() : nullptr;
   if (manager && move) {
-    manager->MONEY(manager->MONEY() + move->value);
-    manager->Score(manager->Score() + move->scoreBonus);
+    manager->MONEY(SaturatingAdd(manager->MONEY(), move->value));
+    manager->Score(SaturatingAdd(manager->Score(), move->scoreBonus));
   }
   Count(store, keys::kCountAllEnemiesIsKilled);
-  if (options.countsLevelKills && manager) manager->KillInLevel(manager->KillInLevel() + 1);
+  if (options.countsLevelKills && manager)
+    manager->KillInLevel(SaturatingAdd(manager->KillInLevel(), 1));
 }
 
 }  // namespace vornhold

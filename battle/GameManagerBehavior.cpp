@@ -7,6 +7,7 @@
 
 #include "battle/CameraShake.h"
 #include "core/AchievementList.h"
+#include "core/Counters.h"
 #include "core/ProgressDefaults.h"
 #include "core/SoundManager.h"
 #include "core/StoreKeys.h"
@@ -97,7 +98,7 @@ void GameManagerBehavior::Health(int32_t v) {
 void GameManagerBehavior::DeclareDefeat() {
   gameOver = true;
   engine::ProgressStore& store = engine().store();
-  store.SetInt(keys::kDefeatTimes, store.GetInt(keys::kDefeatTimes) + 1);
+  AddToCounter(store, keys::kDefeatTimes);
   if (engine::GameObject* panel = panel_GameOver.get()) {
     engine()
         .tweens()

@@ -7,6 +7,7 @@
 
 #include "battle/GameManagerBehavior.h"
 #include "battle/MoveEnemy.h"
+#include "core/Counters.h"
 #include "core/SoundManager.h"
 #include "core/StoreKeys.h"
 #include "engine/inspect/Inspector.h"
@@ -77,7 +78,7 @@ void SpawnEnemy::FitGroupArrays() {
 
 void SpawnEnemy::CountWaveReleased() {
   engine::ProgressStore& store = engine().store();
-  store.SetInt(keys::kWavesPass, store.GetInt(keys::kWavesPass) + 1);
+  AddToCounter(store, keys::kWavesPass);
 }
 
 engine::Routine SpawnEnemy::WaitFirstTimeBegin(int32_t n) {

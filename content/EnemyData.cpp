@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "content/JsonReader.h"
+#include "engine/core/JsonText.h"
 
 namespace content {
 
@@ -12,7 +13,11 @@ constexpr std::string_view kSplitter = "9Enemy";
 constexpr float kMinSize = 0.3f;
 constexpr float kMaxSize = 1.2f;
 constexpr float kMaxSpeed = 20.0f;
-constexpr auto kNoLimit = std::numeric_limits<int32_t>::max();
+// Far above the shipped kinds (900 health, 45 coins, 100 points), and low enough that the sums
+// the battle keeps of them stay far inside 32 bits.
+constexpr float kMaxHealth = 1.0e6f;
+constexpr int32_t kMaxValue = 100000;
+constexpr size_t kMaxKinds = 100;
 
 // The art paints these kinds; a kind must use one of them.
 bool IsPaintedKind(std::string_view art) {
@@ -42,13 +47,12 @@ EnemyKind ReadKind(const JsonReader& r, const nlohmann::json& v, const std::stri
     k.title = r.String(*title, JsonReader::At(path, "title"));
   if (const auto* special = r.Optional(v, "special"))
     k.special = r.String(*special, JsonReader::At(path, "special"));
-  k.health = r.Number(r.Require(v, path, "health"), JsonReader::At(path, "health"), 1,
-                      std::numeric_limits<float>::max());
+  k.health = r.Number(r.Require(v, path, "health"), JsonReader::At(path, "health"), 1, kMaxHealth);
   k.speed = r.Number(r.Require(v, path, "speed"), JsonReader::At(path, "speed"), 0.05f, kMaxSpeed);
   k.size = r.Number(r.Require(v, path, "size"), JsonReader::At(path, "size"), kMinSize, kMaxSize);
-  k.value = r.Int(r.Require(v, path, "value"), JsonReader::At(path, "value"), 0, kNoLimit);
+  k.value = r.Int(r.Require(v, path, "value"), JsonReader::At(path, "value"), 0, kMaxValue);
   k.scoreBonus =
-      r.Int(r.Require(v, path, "scoreBonus"), JsonReader::At(path, "scoreBonus"), 0, kNoLimit);
+      r.Int(r.Require(v, path, "scoreBonus"), JsonReader::At(path, "scoreBonus"), 0, kMaxValue);
   k.indexSound =
       r.Int(r.Require(v, path, "indexSound"), JsonReader::At(path, "indexSound"), 0, soundSets - 1);
   if (const auto* split = r.Optional(v, "splitsInto")) {
@@ -73,10 +77,15 @@ EnemyTable LoadEnemies(const std::filesystem::path& file, const std::string& lab
   r.OnlyKnown(root, "", {"kinds"});
   const nlohmann::json& kinds = r.Require(root, "", "kinds");
   r.RequireObject(kinds, "kinds");
+  r.MaxEntries(kinds, "kinds", kMaxKinds, "kinds");
   EnemyTable table;
-  for (auto it = kinds.begin(); it != kinds.end(); ++it)
-    table.kinds.push_back(
-        ReadKind(r, it.value(), JsonReader::At("kinds", it.key()), it.key(), soundSets));
+  for (auto it = kinds.begin(); it != kinds.end(); ++it) {
+    const std::string path = JsonReader::At("kinds", engine::BoundedText(it.key()));
+    if (it.key().empty() || it.key().size() > JsonReader::kMaxTextBytes)
+      r.Fail(path, "should be named by a text of 1 to " +
+                       std::to_string(JsonReader::kMaxTextBytes) + " bytes");
+    table.kinds.push_back(ReadKind(r, it.value(), path, it.key(), soundSets));
+  }
 
   for (int n = 1; n <= 9; ++n) {
     const std::string name = std::to_string(n) + "Enemy";

@@ -15,6 +15,7 @@
 #include "flow/Victory.h"
 #include "frontend/MainSetting.h"
 #include "frontend/ResetGame.h"
+#include "frontend/StoreNotice.h"
 #include "services/AspectCam.h"
 #include "towers/Control_PlayGame.h"
 
@@ -143,6 +144,19 @@ engine::Button& IconButton(GameObject& parent, std::string name, std::string spr
   return button;
 }
 
+// Above the gates, so the player reads it even during a transition; it takes no touches.
+void BuildStoreNotice(GameObject& canvas) {
+  GameObject& panel = ui::Node(canvas, "StoreNotice", {{0.5f, 1}, {0.5f, 1}, {0, -12}, {1160, 60}});
+  auto& strip = panel.AddComponent<engine::Image>();
+  strip.color = {0.42f, 0.06f, 0.06f, 0.92f};
+  strip.raycastTarget = false;
+  engine::Text& message = ui::Label(panel, "Message", "", 24, {kCentre, kCentre, {}, {1130, 56}});
+  auto& notice = canvas.AddComponent<vornhold::StoreNotice>();
+  notice.panel = &panel;
+  notice.message = &message;
+  panel.SetActive(false);
+}
+
 void BuildGateCanvas(engine::Scene& scene) {
   GameObject& root = scene.CreateObject("NextSceneCanvas");
   root.AddRectTransform();
@@ -176,6 +190,7 @@ void BuildGateCanvas(engine::Scene& scene) {
   shield.AddComponent<engine::Image>().color = {0, 0, 0, 0};
   shield.SetActive(false);
   root.GetComponent<vornhold::NextSceneAnimation>()->inputShield = &shield;
+  BuildStoreNotice(root);
 }
 
 SettingsPage BuildSettingsPage(GameObject& canvas, GameObject* gridMap) {

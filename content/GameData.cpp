@@ -6,6 +6,7 @@
 
 #include "content/AchievementData.h"
 #include "content/DataError.h"
+#include "engine/core/JsonText.h"
 
 #ifndef VH_INSTALLED_DATA_DIR
 #define VH_INSTALLED_DATA_DIR "../share/vornhold"
@@ -45,11 +46,14 @@ GameData LoadGameData(const std::filesystem::path& directory) {
     std::smatch m;
     const std::string name = entry.path().filename().string();
     if (!std::regex_match(name, m, kLevelFile)) continue;
-    const int number = std::stoi(m[1].str());
+    // More digits than any level number has would overflow the conversion.
+    const std::string digits = m[1].str();
+    const int number = digits.size() <= 4 ? std::stoi(digits) : -1;
     if (number < 1 || number > count || name != LevelFileName(number))
-      throw DataError(entry.path().string() + ": is out of sequence (levels are level01.json to " +
-                      LevelFileName(count) + ", numbered without gaps, at most " +
-                      std::to_string(GameData::kMaxLevels) + ")");
+      throw DataError(engine::BoundedText(entry.path().string(), 200) +
+                      ": is out of sequence (levels are level01.json to " + LevelFileName(count) +
+                      ", numbered without gaps, at most " + std::to_string(GameData::kMaxLevels) +
+                      ")");
   }
   for (int n = 1; n <= count; ++n) {
     const std::filesystem::path file = levels / LevelFileName(n);

@@ -1,20 +1,19 @@
 #include "content/JsonReader.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <sstream>
 
 #include "content/DataError.h"
+#include "engine/core/JsonText.h"
+#include "engine/store/FileIo.h"
 
 namespace content {
 
 namespace {
 
 std::string Shown(const nlohmann::json& value) {
-  std::string text = value.dump();
-  if (text.size() > 40) text = text.substr(0, 37) + "...";
-  return text;
+  return engine::DescribeJson(value);
 }
 
 std::string Range(float min, float max) {
@@ -30,13 +29,29 @@ std::string Range(float min, float max) {
 }  // namespace
 
 JsonReader::Json JsonReader::Load(const std::filesystem::path& path) const {
-  std::ifstream in(path);
-  if (!in) throw DataError(file_ + ": cannot be read");
+  std::string text;
+  std::string error;
+  switch (engine::ReadWholeFile(path, text, error, kMaxFileBytes)) {
+    case engine::ReadOutcome::Read:
+      break;
+    case engine::ReadOutcome::Missing:
+      throw DataError(file_ + ": is missing");
+    case engine::ReadOutcome::NotAFile:
+      throw DataError(file_ + ": is not a regular file");
+    case engine::ReadOutcome::TooLarge:
+      throw DataError(file_ + ": is larger than " + std::to_string(kMaxFileBytes >> 20) +
+                      " MB, the most a data file may be");
+    case engine::ReadOutcome::Failed:
+      throw DataError(file_ + ": cannot be read (" + error + ")");
+  }
+  if (const auto tooDeep = engine::CheckJsonNesting(text)) throw DataError(file_ + ": " + *tooDeep);
   Json root;
   try {
-    root = Json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw DataError(file_ + ": is not valid JSON (" + e.what() + ")");
+    root = Json::parse(text);
+  } catch (const nlohmann::json::exception& e) {
+    // Both syntax faults and numbers out of range (1e309) land here; the parser's message gives
+    // the line and column, and quotes the token, which can be huge.
+    throw DataError(file_ + ": is not valid JSON (" + engine::BoundedText(e.what(), 160) + ")");
   }
   if (!root.is_object()) throw DataError(file_ + ": should hold one JSON object");
   return root;
@@ -86,7 +101,7 @@ void JsonReader::OnlyKnown(const Json& object, std::string_view path,
     if (known) continue;
     std::string list;
     for (std::string_view a : allowed) list += (list.empty() ? "" : ", ") + std::string(a);
-    Fail(At(path, it.key()), "is not a known field (known: " + list + ")");
+    Fail(At(path, engine::BoundedText(it.key())), "is not a known field (known: " + list + ")");
   }
 }
 
@@ -111,9 +126,19 @@ float JsonReader::Number(const Json& value, std::string_view path, float min, fl
 }
 
 std::string JsonReader::String(const Json& value, std::string_view path) const {
-  if (!value.is_string() || value.get<std::string>().empty())
+  if (!value.is_string() || value.get_ref<const std::string&>().empty())
     Fail(path, "should be a non-empty text, got " + Shown(value));
+  if (value.get_ref<const std::string&>().size() > kMaxTextBytes)
+    Fail(path, "should be a text of at most " + std::to_string(kMaxTextBytes) + " bytes, got " +
+                   Shown(value));
   return value.get<std::string>();
+}
+
+void JsonReader::MaxEntries(const Json& list, std::string_view path, size_t max,
+                            std::string_view what) const {
+  if (list.size() > max)
+    Fail(path, "should hold at most " + std::to_string(max) + " " + std::string(what) + ", has " +
+                   std::to_string(list.size()));
 }
 
 engine::Vec2 JsonReader::Point(const Json& value, std::string_view path) const {

@@ -19,6 +19,11 @@ class JsonReader {
  public:
   using Json = nlohmann::json;
 
+  // Far above any data file of the game (the largest is a few kilobytes).
+  static constexpr size_t kMaxFileBytes = 1 << 20;
+  // Names and notes; the longest real one is a line of text.
+  static constexpr size_t kMaxTextBytes = 1000;
+
   explicit JsonReader(std::string fileLabel) : file_(std::move(fileLabel)) {}
 
   // The file's top-level object.
@@ -42,6 +47,8 @@ class JsonReader {
   int32_t Int(const Json& value, std::string_view path, int32_t min, int32_t max) const;
   float Number(const Json& value, std::string_view path, float min, float max) const;
   std::string String(const Json& value, std::string_view path) const;
+  // Fails naming the limit when `list` holds more than `max` entries ("waves", ...).
+  void MaxEntries(const Json& list, std::string_view path, size_t max, std::string_view what) const;
   // A point written [x, y].
   engine::Vec2 Point(const Json& value, std::string_view path) const;
 

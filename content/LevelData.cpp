@@ -5,6 +5,7 @@
 
 #include "content/EnemyData.h"
 #include "content/JsonReader.h"
+#include "engine/core/JsonText.h"
 
 namespace content {
 
@@ -15,25 +16,37 @@ using R = JsonReader;
 
 constexpr int kMaxSpots = 24;
 constexpr float kMaxInterval = 600.0f;
-constexpr int32_t kMaxGroupSize = 500;
 constexpr int32_t kMaxPathCode = 7;
+// What the format accepts, far above any real level (the shipped ones have at most 10 waves of
+// 4 groups of 16, 8 waypoints a path and 8 decorations), so a hostile file cannot stall the
+// battle or the loading.
+constexpr int32_t kMaxGroupSize = 500;
+constexpr size_t kMaxWaves = 100;
+constexpr size_t kMaxGroups = 50;
+constexpr int64_t kMaxEnemiesPerWave = 500;
+constexpr int64_t kMaxEnemiesPerLevel = 5000;
+constexpr size_t kMaxWaypoints = 256;
+constexpr size_t kMaxDecorations = 1000;
+constexpr int32_t kMaxMoney = 1000000;
+constexpr int32_t kMaxHealth = 10000;
 
 std::vector<engine::Vec2> ReadPolyline(const R& r, const Json& v, const std::string& path) {
   r.RequireArray(v, path);
   if (v.size() < 2) r.Fail(path, "needs at least 2 waypoints, has " + std::to_string(v.size()));
+  r.MaxEntries(v, path, kMaxWaypoints, "waypoints");
   std::vector<engine::Vec2> points;
   for (size_t i = 0; i < v.size(); ++i) points.push_back(r.Point(v[i], R::At(path, i)));
   return points;
 }
 
 std::array<int32_t, LevelData::kGrades> ReadPerGrade(const R& r, const Json& root,
-                                                     std::string_view key, int32_t min) {
+                                                     std::string_view key, int32_t min,
+                                                     int32_t max) {
   const Json& v = r.Require(root, "", key);
   if (!v.is_array() || v.size() != LevelData::kGrades)
-    r.Fail(key, "should be 3 whole numbers [Easy, Medium, Hard], got " + v.dump());
+    r.Fail(key, "should be 3 whole numbers [Easy, Medium, Hard], got " + engine::DescribeJson(v));
   std::array<int32_t, LevelData::kGrades> out{};
-  for (size_t i = 0; i < out.size(); ++i)
-    out[i] = r.Int(v[i], R::At(key, i), min, std::numeric_limits<int32_t>::max());
+  for (size_t i = 0; i < out.size(); ++i) out[i] = r.Int(v[i], R::At(key, i), min, max);
   return out;
 }
 
@@ -58,6 +71,7 @@ WaveData ReadWave(const R& r, const Json& v, const std::string& path, const Enem
   const std::string kinds = R::At(path, "enemyPrefab");
   const Json& prefab = r.Require(v, path, "enemyPrefab");
   r.RequireArray(prefab, kinds);
+  r.MaxEntries(prefab, kinds, kMaxGroups, "enemy groups");
   for (const char* key : {"spawnInterval", "maxEnemies", "numberWave"}) {
     const Json& list = r.Require(v, path, key);
     r.RequireArray(list, R::At(path, key));
@@ -85,6 +99,12 @@ WaveData ReadWave(const R& r, const Json& v, const std::string& path, const Enem
                            std::to_string(pathCount) + " path(s)");
     w.numberWave.push_back(code);
   }
+  int64_t inWave = 0;
+  for (int32_t count : w.maxEnemies) inWave += count;
+  if (inWave > kMaxEnemiesPerWave)
+    r.Fail(R::At(path, "maxEnemies"), "adds up to " + std::to_string(inWave) +
+                                          " enemies; a wave may hold at most " +
+                                          std::to_string(kMaxEnemiesPerWave));
   return w;
 }
 
@@ -125,8 +145,8 @@ LevelData LoadLevel(const std::filesystem::path& file, const std::string& label,
   for (size_t i = 0; i < spots.size(); ++i)
     level.spots.push_back(r.Point(spots[i], R::At("spots", i)));
 
-  level.money = ReadPerGrade(r, root, "money", 0);
-  level.health = ReadPerGrade(r, root, "health", 1);
+  level.money = ReadPerGrade(r, root, "money", 0, kMaxMoney);
+  level.health = ReadPerGrade(r, root, "health", 1, kMaxHealth);
   if (const Json* gap = r.Optional(root, "timeBetweenWaves"))
     level.timeBetweenWaves = r.Int(*gap, "timeBetweenWaves", 1, 60);
   if (const Json* clock = r.Optional(root, "timeUp"))
@@ -135,11 +155,19 @@ LevelData LoadLevel(const std::filesystem::path& file, const std::string& label,
   const Json& waves = r.Require(root, "", "waves");
   r.RequireArray(waves, "waves");
   if (waves.empty()) r.Fail("waves", "should hold at least one wave");
-  for (size_t i = 0; i < waves.size(); ++i)
+  r.MaxEntries(waves, "waves", kMaxWaves, "waves");
+  int64_t total = 0;
+  for (size_t i = 0; i < waves.size(); ++i) {
     level.waves.push_back(ReadWave(r, waves[i], R::At("waves", i), enemies, level.paths.size()));
+    for (int32_t count : level.waves.back().maxEnemies) total += count;
+  }
+  if (total > kMaxEnemiesPerLevel)
+    r.Fail("waves", "add up to " + std::to_string(total) + " enemies; a level may hold at most " +
+                        std::to_string(kMaxEnemiesPerLevel));
 
   if (const Json* deco = r.Optional(root, "deco")) {
     r.RequireArray(*deco, "deco");
+    r.MaxEntries(*deco, "deco", kMaxDecorations, "decorations");
     for (size_t i = 0; i < deco->size(); ++i) {
       const std::string at = R::At("deco", i);
       const Json& d = (*deco)[i];

@@ -18,6 +18,8 @@ using vornhold::TowerSpec;
 // aim point of its tower's range, plus half an enemy's size, before that.
 constexpr float kHomingSecondsAllowed = 0.1f;
 constexpr float kEnemyReach = 0.5f;
+// Far above the shipped file (10 towers, 14 projectiles).
+constexpr size_t kMaxEntries = 100;
 
 // The attack component and the projectile type each kind must have.
 struct KindRule {
@@ -101,6 +103,9 @@ TowerSpec ReadTower(const JsonReader& r, const Json& j, const std::string& path)
     if (!projectile.is_string())
       r.Fail(JsonReader::At(lp, "projectile"), "should be a projectile's name, or \"\" for none");
     level.projectile = projectile.get<std::string>();
+    if (level.projectile.size() > JsonReader::kMaxTextBytes)
+      r.Fail(JsonReader::At(lp, "projectile"),
+             "should be a name of at most " + std::to_string(JsonReader::kMaxTextBytes) + " bytes");
     if (rule.projectile.empty() && !level.projectile.empty())
       r.Fail(JsonReader::At(lp, "projectile"), "should be \"\": " + t.attack + " fires nothing");
     if (!rule.projectile.empty() && level.projectile.empty())
@@ -141,6 +146,7 @@ TowerCatalog LoadTowerCatalog(const std::filesystem::path& file) {
   TowerCatalog catalog;
   const Json& projectiles = r.Require(root, "", "projectiles");
   r.RequireArray(projectiles, "projectiles");
+  r.MaxEntries(projectiles, "projectiles", kMaxEntries, "projectiles");
   std::set<std::string> names;
   for (size_t i = 0; i < projectiles.size(); ++i) {
     const std::string path = JsonReader::At("projectiles", i);
@@ -151,6 +157,7 @@ TowerCatalog LoadTowerCatalog(const std::filesystem::path& file) {
   }
   const Json& towers = r.Require(root, "", "towers");
   r.RequireArray(towers, "towers");
+  r.MaxEntries(towers, "towers", kMaxEntries, "towers");
   std::set<int32_t> kinds;
   std::set<std::string> templates;
   for (size_t i = 0; i < towers.size(); ++i) {

@@ -24,6 +24,8 @@ void GameOver::OnEnable() {
   StopMusic();
   if (SoundManager* sound = SoundManager::instance.get()) sound->Defeat_Sound();
   ShowLoseAnimaton();
+  // The defeat is settled (its counter is written): it reaches the disk now.
+  engine().store().Save();
 }
 
 void GameOver::ShowLoseAnimaton() {

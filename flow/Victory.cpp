@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/GameManagerBehavior.h"
+#include "core/Counters.h"
 #include "core/SoundManager.h"
 #include "core/StoreKeys.h"
 #include "engine/inspect/Inspector.h"
@@ -51,7 +52,7 @@ void Victory::OnEnable() {
   const std::string starKey = keys::StarLevelKey(level);
   const int32_t stars = store.GetInt(starKey);
   if (grade > stars) {
-    store.SetInt(keys::kStarCount, store.GetInt(keys::kStarCount) + grade - stars);
+    AddToCounter(store, keys::kStarCount, grade - stars);
     store.SetInt(starKey, grade);
   }
   if (level == store.GetInt(keys::kCountLevelPass)) store.SetInt(keys::kCountLevelPass, level + 1);
@@ -63,11 +64,14 @@ void Victory::OnEnable() {
   const int32_t coins = CoinsFor(grade, levelScore);
   if (grade >= 1 && grade <= 3) {
     const std::string_view counter = kWinKeys[grade - 1];
-    store.SetInt(counter, store.GetInt(counter) + 1);
+    AddToCounter(store, counter);
   }
   takeMoney = static_cast<float>(coins);
   if (money) money->text = std::to_string(coins);
-  store.SetInt(keys::kMoney, store.GetInt(keys::kMoney) + coins);
+  AddToCounter(store, keys::kMoney, coins);
+  // The win is settled: stars, unlock and coins go to disk now, not at the next flush point,
+  // which a killed game would never reach.
+  store.Save();
 }
 
 void Victory::ShowWinAnimaton() {
@@ -90,8 +94,9 @@ void Victory::OnclickFinish() {
   if (SoundManager* sound = SoundManager::instance.get()) sound->ButtonOnclick();
   StopMusic();
   engine::ProgressStore& store = engine().store();
-  store.SetInt(keys::kVictoryTimes, store.GetInt(keys::kVictoryTimes) + 1);
+  AddToCounter(store, keys::kVictoryTimes);
   store.SetInt(keys::kIDSceneIsLoaded, 0);
+  store.Save();
   StartCoroutine(LoadHome());
 }
 

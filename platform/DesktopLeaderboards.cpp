@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "engine/core/JsonText.h"
 #include "engine/store/FileIo.h"
 #include "platform/ServiceQueue.h"
 
@@ -24,9 +25,11 @@ DesktopLeaderboards::DesktopLeaderboards(ServiceQueue& queue, Def def)
 
 void DesktopLeaderboards::Load() {
   std::string text, error;
-  switch (engine::ReadWholeFile(def_.file, text, error)) {
+  switch (engine::ReadWholeFile(def_.file, text, error, 4 << 20)) {
     case engine::ReadOutcome::Missing:
       return;
+    case engine::ReadOutcome::NotAFile:
+    case engine::ReadOutcome::TooLarge:
     case engine::ReadOutcome::Failed:
       // Left where it is: a file we cannot read we could not safely replace either.
       spdlog::warn("Leaderboards: cannot read {} ({}); the boards start empty and are not saved",
@@ -36,14 +39,16 @@ void DesktopLeaderboards::Load() {
     case engine::ReadOutcome::Read:
       break;
   }
-  const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  const auto tooDeep = engine::CheckJsonNesting(text);
+  const auto json = tooDeep ? nlohmann::json(nlohmann::json::value_t::discarded)
+                            : nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!json.is_discarded()) {
     if (auto table = LeaderboardTable::FromJson(json, error)) {
       table_ = std::move(*table);
       return;
     }
   } else {
-    error = "not valid JSON";
+    error = tooDeep ? *tooDeep : "not valid JSON";
   }
   std::string moveError;
   if (auto aside = engine::MoveAside(def_.file, moveError)) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/core/JsonText.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/FileIo.h"
 #include "platform/HttpsUrl.h"
@@ -23,7 +24,7 @@ using Json = nlohmann::json;
 
 std::string KindOf(const Json& value) {
   if (value.is_string()) return "a string";
-  if (value.is_number()) return "a number (" + value.dump() + ")";
+  if (value.is_number()) return "a number (" + engine::BoundedText(value.dump()) + ")";
   if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
   if (value.is_null()) return "null";
   if (value.is_array()) return "a list";
@@ -53,7 +54,7 @@ class Section {
       const std::string path = prefix_ + key;
       auto it = fields_.find(key);
       if (it == fields_.end()) {
-        spdlog::warn("{}: unknown setting '{}' ignored", file_, path);
+        spdlog::warn("{}: unknown setting '{}' ignored", file_, engine::BoundedText(path));
         continue;
       }
       it->second(path, value);
@@ -69,28 +70,33 @@ class Section {
 void CheckTimeServer(std::string& address, std::string_view file) {
   // The daily reward trusts this clock, so it is only ever asked over https.
   if (!address.starts_with("https://") || address.size() <= 8)
-    Fail(file, "timeServer", "expected an https:// address, got \"" + address + "\"");
+    Fail(file, "timeServer",
+         "expected an https:// address, got \"" + engine::BoundedText(address) + "\"");
   while (address.ends_with('/')) address.pop_back();
   std::string why;
   const std::optional<HttpsUrl> url = ParseHttpsUrl(address, &why);
   if (!url)
     Fail(file, "timeServer",
-         "expected https://HOST or https://HOST:PORT, got \"" + address + "\" (" + why + ")");
+         "expected https://HOST or https://HOST:PORT, got \"" + engine::BoundedText(address) +
+             "\" (" + why + ")");
   if (!url->path.empty())
     Fail(file, "timeServer",
          "expected only a scheme and host (the game adds " +
-             std::string(Settings::kTimeEndpointPath) + "), got \"" + address + "\"");
+             std::string(Settings::kTimeEndpointPath) + "), got \"" + engine::BoundedText(address) +
+             "\"");
   address = url->Origin();
 }
 
 }  // namespace
 
 Settings ParseSettings(std::string_view json, std::string_view fileName, Settings base) {
+  if (const auto tooDeep = engine::CheckJsonNesting(json)) Fail(fileName, "(file)", *tooDeep);
   Json root;
   try {
     root = Json::parse(json);
-  } catch (const Json::parse_error& e) {
-    Fail(fileName, "(file)", std::string("not valid JSON: ") + e.what());
+  } catch (const Json::exception& e) {
+    // Syntax faults and numbers out of range alike; the parser quotes the token it stopped at.
+    Fail(fileName, "(file)", "not valid JSON: " + engine::BoundedText(e.what(), 160));
   }
   if (!root.is_object()) Fail(fileName, "(file)", "expected an object, got " + KindOf(root));
 
@@ -133,11 +139,17 @@ namespace {
 std::optional<Settings> ReadSettingsFile(const std::filesystem::path& path, bool mustExist,
                                          const Settings& base) {
   std::string text, error;
-  switch (engine::ReadWholeFile(path, text, error)) {
+  // Far above a real settings file, which is a few hundred bytes.
+  constexpr size_t kMaxBytes = 1 << 20;
+  switch (engine::ReadWholeFile(path, text, error, kMaxBytes)) {
     case engine::ReadOutcome::Missing:
       if (mustExist) throw SettingsError(path.string() + ": no such file");
       spdlog::debug("No {}", path.string());
       return std::nullopt;
+    case engine::ReadOutcome::NotAFile:
+      throw SettingsError(path.string() + ": is not a regular file");
+    case engine::ReadOutcome::TooLarge:
+      throw SettingsError(path.string() + ": is larger than 1 MB, the most a settings file may be");
     case engine::ReadOutcome::Failed:
       throw SettingsError(path.string() + ": cannot be read: " + error);
     case engine::ReadOutcome::Read:

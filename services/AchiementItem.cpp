@@ -1,5 +1,6 @@
 #include "services/AchiementItem.h"
 
+#include "core/Counters.h"
 #include "core/SoundManager.h"
 #include "core/StoreKeys.h"
 #include "engine/inspect/Inspector.h"
@@ -52,7 +53,7 @@ void AchiementItem::SetValueAchi(int32_t id, const std::string& infor1, const st
 void AchiementItem::OnClickMoney() {
   if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySingle(PickMONEY);
   engine::ProgressStore& store = engine().store();
-  store.SetInt(keys::kMoney, store.GetInt(keys::kMoney) + Money);
+  AddToCounter(store, keys::kMoney, Money);
   SetActive(DoneAchi, true);
   SetActive(btn_Money, false);
   store.SetInt(keys::AchiKey(Id), 1);

@@ -1,6 +1,7 @@
 #include "towers/Control.h"
 
 #include "battle/GameManagerBehavior.h"
+#include "core/Counters.h"
 #include "core/SoundManager.h"
 #include "engine/inspect/Inspector.h"
 #include "engine/loop/Engine.h"
@@ -135,7 +136,7 @@ void Control::Sell_gun() {
   engine::GameObject* built = TowerOn(index);
   TowerData* data = TowerDataOn(index);
   if (!built || !data || !gameManager) return;
-  gameManager->MONEY(gameManager->MONEY() + data->CurrentLevel().sell);
+  gameManager->MONEY(SaturatingAdd(gameManager->MONEY(), data->CurrentLevel().sell));
   engine().pool().Recycle(*built);
   MovePanel(engine(), panel_control, posOut);
   RemovePre_Choose();

@@ -419,7 +419,9 @@ void PaintIcons(SpriteJobs& out, float ppu) {
       {"ui/bolt", Bolt},
   };
   for (const auto& [name, paint] : icons) {
-    out.push_back({name, [=] { return Icon(ppu, paint); }});
+    // A plain copy: clang 14 (the fuzz build) cannot capture a structured binding.
+    const auto painter = paint;
+    out.push_back({name, [=] { return Icon(ppu, painter); }});
   }
   out.push_back({"ui/badge", [=] { return Badge(ppu); }});
   out.push_back({"ui/sunburst", [=] { return SunburstSprite(ppu); }});

@@ -1,7 +1,10 @@
 #include "engine/inspect/FieldPath.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
+#include "engine/core/JsonText.h"
 #include "engine/loop/Engine.h"
 #include "engine/scene/Component.h"
 
@@ -147,6 +150,8 @@ bool ParseNumber(std::string_view text, T& out) {
       const std::string s(text);
       const double v = std::stod(s, &used);
       if (used != s.size()) return false;
+      // NaN, infinities and values the field's type cannot hold are refused, not stored.
+      if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<T>::max()) return false;
       out = static_cast<T>(v);
       return true;
     } catch (...) {
@@ -216,7 +221,7 @@ std::string AssignLeaf(const Leaf& leaf, std::string_view text, Engine& engine) 
         } else {
           std::remove_pointer_t<V> parsed{};
           if (!ParseNumber(text, parsed))
-            return "expected a number, got '" + std::string(text) + "'";
+            return "expected a finite number the field can hold, got '" + BoundedText(text) + "'";
           *v = parsed;
           return {};
         }

@@ -1,5 +1,7 @@
 #include "engine/loop/Engine.h"
 
+#include <atomic>
+
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -462,7 +464,24 @@ void Engine::Step(int stepsInTick, bool lastStep) {
   if (stepHook_) stepHook_();
 }
 
+namespace {
+
+// Lock-free, so a signal handler may set it.
+std::atomic<bool> gTerminationRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+}  // namespace
+
+void Engine::RequestTermination() {
+  gTerminationRequested.store(true);
+}
+
+bool Engine::terminationRequested() {
+  return gTerminationRequested.load();
+}
+
 void Engine::Tick(float realSeconds) {
+  if (terminationRequested()) Quit();
   time_.unscaledDeltaTime = realSeconds;
   time_.unscaledTime += realSeconds;
   input_->BeginTick();

@@ -145,6 +145,10 @@ class Engine {
   // Application quit: OnApplicationQuit reaches every component and the loop stops.
   void Quit();
   bool quitRequested() const { return quitRequested_; }
+  // Safe to call from a signal handler (SIGTERM): the next tick quits the application, so it
+  // ends as a normal close does, flushing the store.
+  static void RequestTermination();
+  static bool terminationRequested();
   // Calls `hook` after every step (tests and the runner use it to watch).
   void SetStepHook(std::function<void()> hook) { stepHook_ = std::move(hook); }
 

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 
+#include "engine/core/JsonText.h"
 #include "engine/input/Input.h"
 #include "engine/inspect/FieldPath.h"
 #include "engine/loop/Engine.h"
@@ -51,24 +53,43 @@ nlohmann::json DumpValue(const nlohmann::json& dump, std::string_view path) {
   return *at;
 }
 
-int ParseInt(const std::string& text, std::string_view what) {
-  try {
-    size_t used = 0;
-    const long v = std::stol(text, &used);
-    if (used == text.size()) return static_cast<int>(v);
-  } catch (...) {
-  }
-  ScenarioRunner::Usage(std::string(what) + " must be a whole number, got '" + text + "'");
+// A value as a message may quote it: a script line can be arbitrarily long.
+std::string Quoted(std::string_view text) {
+  return "'" + BoundedText(text) + "'";
 }
 
+// Whole numbers are 32-bit, like every int the game and its store hold; anything outside is
+// refused rather than wrapped.
+int32_t ParseInt(const std::string& text, std::string_view what) {
+  int64_t v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec == std::errc() && end == text.data() + text.size() && !text.empty() &&
+      v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
+    return static_cast<int32_t>(v);
+  ScenarioRunner::Usage(std::string(what) + " must be a whole number from " +
+                        std::to_string(std::numeric_limits<int32_t>::min()) + " to " +
+                        std::to_string(std::numeric_limits<int32_t>::max()) + ", got " +
+                        Quoted(text));
+}
+
+// Finite numbers only: NaN and infinities would poison whatever they reach.
 double ParseDouble(const std::string& text, std::string_view what) {
   try {
     size_t used = 0;
     const double v = std::stod(text, &used);
-    if (used == text.size()) return v;
+    if (used == text.size() && std::isfinite(v)) return v;
   } catch (...) {
   }
-  ScenarioRunner::Usage(std::string(what) + " must be a number, got '" + text + "'");
+  ScenarioRunner::Usage(std::string(what) + " must be a finite number, got " + Quoted(text));
+}
+
+// A 32-bit float, as the store keeps it: a value beyond its range would turn into infinity.
+float ParseFloat(const std::string& text, std::string_view what) {
+  const double v = ParseDouble(text, what);
+  if (std::fabs(v) > std::numeric_limits<float>::max())
+    ScenarioRunner::Usage(std::string(what) + " is out of range for a 32-bit float, got " +
+                          Quoted(text));
+  return static_cast<float>(v);
 }
 
 bool TryParseDouble(const std::string& text, double& out) {
@@ -185,6 +206,12 @@ int ScenarioRunner::RunText(std::string_view text, std::string_view scriptName) 
     } catch (const ScriptError& e) {
       *err_ << scriptName << ":" << lineNumber << ": " << e.what() << "\n";
       return e.exitCode;
+    } catch (const std::exception& e) {
+      // Whatever the game throws out of a command ends the run here, with the line that led to
+      // it, instead of aborting the process.
+      *err_ << scriptName << ":" << lineNumber
+            << ": the game failed: " << BoundedText(e.what(), 200) << "\n";
+      return 2;
     }
     if (engine_->quitRequested()) break;
     start = end + 1;
@@ -194,7 +221,7 @@ int ScenarioRunner::RunText(std::string_view text, std::string_view scriptName) 
 
 void ScenarioRunner::Execute(const Args& args) {
   auto it = commands_.find(args[0]);
-  if (it == commands_.end()) Usage("unknown command '" + args[0] + "'");
+  if (it == commands_.end()) Usage("unknown command " + Quoted(args[0]));
   it->second(args);
 }
 
@@ -350,6 +377,11 @@ void ScenarioRunner::RegisterBuiltins() {
     Arity(a, 2, "wait SECONDS");
     const double seconds = ParseDouble(a[1], "the wait");
     if (seconds < 0) Usage("the wait cannot be negative");
+    // A day of game time: far above any scenario, and a frame count that fits an int.
+    constexpr double kMaxWaitSeconds = 86400;
+    if (seconds > kMaxWaitSeconds)
+      Usage("the wait must be at most " + std::to_string(static_cast<int>(kMaxWaitSeconds)) +
+            " seconds, got " + Quoted(a[1]));
     RunTicks(static_cast<int>(std::ceil(seconds / engine_->time().stepSeconds - 1e-6)));
   });
   auto press = [this](const std::string& target, bool world) {
@@ -395,7 +427,7 @@ void ScenarioRunner::RegisterBuiltins() {
       if (a[3] == "int") {
         store.SetInt(a[2], ParseInt(a[4], "the value"));
       } else if (a[3] == "float") {
-        store.SetFloat(a[2], static_cast<float>(ParseDouble(a[4], "the value")));
+        store.SetFloat(a[2], ParseFloat(a[4], "the value"));
       } else if (a[3] == "string") {
         store.SetString(a[2], a[4]);
       } else {

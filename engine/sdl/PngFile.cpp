@@ -5,9 +5,43 @@
 #include <spdlog/spdlog.h>
 
 #include <cstring>
-#include <system_error>
+#include <string>
+
+#include "engine/store/FileIo.h"
 
 namespace engine {
+
+namespace {
+
+// An SDL stream that appends to a string, so the PNG is encoded in memory and reaches the disk
+// only through the store's safe writer.
+SDL_RWops* StringWriter(std::string& out) {
+  SDL_RWops* ops = SDL_AllocRW();
+  if (!ops) return nullptr;
+  ops->type = SDL_RWOPS_UNKNOWN;
+  ops->hidden.unknown.data1 = &out;
+  ops->size = [](SDL_RWops* self) -> Sint64 {
+    return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+  };
+  ops->seek = [](SDL_RWops* self, Sint64, int whence) -> Sint64 {
+    // The encoder only asks where it is; it never seeks back.
+    auto* text = static_cast<std::string*>(self->hidden.unknown.data1);
+    return whence == RW_SEEK_CUR || whence == RW_SEEK_END ? static_cast<Sint64>(text->size()) : -1;
+  };
+  ops->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  ops->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(self->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  ops->close = [](SDL_RWops* self) -> int {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return ops;
+}
+
+}  // namespace
 
 bool WritePngFile(const RgbImage& image, const std::filesystem::path& file) {
   if (image.empty()) return false;
@@ -18,19 +52,20 @@ bool WritePngFile(const RgbImage& image, const std::filesystem::path& file) {
     spdlog::warn("PNG {} not written: {}", file.string(), SDL_GetError());
     return false;
   }
-  std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  const std::filesystem::path temporary = file.string() + ".part";
-  const bool saved = IMG_SavePNG(surface, temporary.string().c_str()) == 0;
+  std::string png;
+  SDL_RWops* out = StringWriter(png);
+  const bool encoded = out && IMG_SavePNG_RW(surface, out, /*freedst=*/1) == 0;
   SDL_FreeSurface(surface);
-  if (!saved) {
+  if (!encoded) {
     spdlog::warn("PNG {} not written: {}", file.string(), IMG_GetError());
-    std::filesystem::remove(temporary, ec);
     return false;
   }
-  std::filesystem::rename(temporary, file, ec);
-  if (ec) {
-    spdlog::warn("PNG {} not written: {}", file.string(), ec.message());
+  // No folders are made: a screenshot goes only where a folder already is. The file is written
+  // to an exclusive temporary beside it and renamed, and a link or special file in its place is
+  // refused, so no path a script or a stranger plants is followed.
+  std::string error;
+  if (!WriteFileAtomically(file, png, error)) {
+    spdlog::warn("PNG {} not written: {}", file.string(), error);
     return false;
   }
   return true;

@@ -41,10 +41,15 @@ SdlInput::Result SdlInput::Handle(const SDL_Event& event, Engine& engine, Vec2 p
   };
   switch (event.type) {
     case SDL_QUIT:
+    case SDL_APP_TERMINATING:
       result.quit = true;
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      result.background = true;
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) result.resized = true;
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) result.background = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;

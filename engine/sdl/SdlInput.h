@@ -22,6 +22,9 @@ class SdlInput {
     bool toggleFullscreen = false;
     bool screenshot = false;
     bool resized = false;
+    // The platform is about to put the game in the background, or the window was minimised:
+    // the last moment a save is sure to run.
+    bool background = false;
   };
 
   // SDL synthesises mouse events from touches and touches from the mouse;

@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -13,6 +16,9 @@
 
 namespace engine {
 namespace {
+
+// mkostemp's "XXXXXX".
+constexpr size_t kTemporarySuffix = 6;
 
 std::string Describe(std::string_view what, const std::filesystem::path& file, int err) {
   return std::string(what) + " " + file.string() + ": " + std::strerror(err);
@@ -74,14 +80,32 @@ int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::pa
 }  // namespace
 
 ReadOutcome ReadWholeFile(const std::filesystem::path& file, std::string& content,
-                          std::string& error) {
+                          std::string& error, size_t maxBytes) {
   content.clear();
-  Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  // Non-blocking, so a FIFO opens at once and is turned away below instead of waiting forever
+  // for a writer.
+  Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (fd.get() < 0) {
     if (errno == ENOENT) return ReadOutcome::Missing;
     error = Describe("cannot open", file, errno);
+    return errno == ENXIO ? ReadOutcome::NotAFile : ReadOutcome::Failed;
+  }
+  struct stat info;
+  if (::fstat(fd.get(), &info) != 0) {
+    error = Describe("cannot examine", file, errno);
     return ReadOutcome::Failed;
   }
+  if (!S_ISREG(info.st_mode)) {
+    error = file.string() + " is " + (S_ISDIR(info.st_mode) ? "a directory" : "not a regular file");
+    return ReadOutcome::NotAFile;
+  }
+  if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+    error = file.string() + " is " + std::to_string(info.st_size) + " bytes, more than the " +
+            std::to_string(maxBytes) + " allowed";
+    return ReadOutcome::TooLarge;
+  }
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
   char buffer[16384];
   for (;;) {
     const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
@@ -91,20 +115,62 @@ ReadOutcome ReadWholeFile(const std::filesystem::path& file, std::string& conten
       error = Describe("cannot read", file, errno);
       return ReadOutcome::Failed;
     }
+    // A file that grows while it is read is held to the same limit.
+    if (content.size() + static_cast<size_t>(got) > maxBytes) {
+      error = file.string() + " is more than the " + std::to_string(maxBytes) + " bytes allowed";
+      return ReadOutcome::TooLarge;
+    }
     content.append(buffer, static_cast<size_t>(got));
   }
 }
 
-std::filesystem::path TemporaryPathFor(const std::filesystem::path& file) {
-  return std::filesystem::path(file.string() + ".tmp");
+std::string TemporaryPrefixFor(const std::filesystem::path& file) {
+  return file.string() + ".tmp-";
+}
+
+int RemoveStaleTemporaries(const std::filesystem::path& file) {
+  std::filesystem::path directory = file.parent_path();
+  if (directory.empty()) directory = ".";
+  const std::string prefix = file.filename().string() + ".tmp-";
+  int removed = 0;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() != prefix.size() + kTemporarySuffix || !name.starts_with(prefix)) continue;
+    bool suffixOk = true;
+    for (size_t i = prefix.size(); i < name.size(); ++i)
+      suffixOk = suffixOk && std::isalnum(static_cast<unsigned char>(name[i]));
+    if (!suffixOk) continue;
+    struct stat info;
+    if (::lstat(it->path().c_str(), &info) != 0) continue;
+    if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) continue;
+    // unlink removes a planted link itself, never what it points at.
+    if (::unlink(it->path().c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
                          std::string& error) {
-  const std::filesystem::path temporary = TemporaryPathFor(file);
-  Fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  // rename() would replace a link or a special file, not write through it; but the user put it
+  // there, so it is refused rather than replaced.
+  struct stat existing;
+  if (::lstat(file.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+    error = file.string() + " is " +
+            (S_ISLNK(existing.st_mode)   ? "a symbolic link"
+             : S_ISDIR(existing.st_mode) ? "a directory"
+                                         : "not a regular file") +
+            "; it is not replaced";
+    return false;
+  }
+  std::string name = TemporaryPrefixFor(file) + std::string(kTemporarySuffix, 'X');
+  // mkostemp creates the file with O_EXCL: a link or file planted under any name it picks makes
+  // it choose another, so nothing outside this directory entry is ever written.
+  Fd fd(::mkostemp(name.data(), O_CLOEXEC));
+  const std::filesystem::path temporary(name);
   if (fd.get() < 0) {
-    error = Describe("cannot create", temporary, errno);
+    error = Describe("cannot create a temporary file for", file, errno);
     return false;
   }
   const auto fail = [&](std::string_view what) {
@@ -112,6 +178,7 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
     ::unlink(temporary.c_str());
     return false;
   };
+  if (::fchmod(fd.get(), 0644) != 0) return fail("cannot set the mode of");
   if (!WriteAll(fd.get(), content)) return fail("cannot write");
   // Without this sync the rename could reach the disk before the data, and a power cut would
   // leave an empty file under the real name.

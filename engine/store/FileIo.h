@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,22 +11,35 @@
 // throwing, because a store that cannot reach its file must keep the game running.
 namespace engine {
 
-enum class ReadOutcome { Read, Missing, Failed };
+enum class ReadOutcome {
+  Read,
+  Missing,   // no such file
+  NotAFile,  // a directory, FIFO, device or socket is there: never read, moved or replaced
+  TooLarge,  // a regular file over the reader's limit
+  Failed,    // permissions, an I/O error: the file may be fine, so it is left alone
+};
 
-// Reads the whole file into `content`. Missing means "no such file" only; anything else that
-// stops the read (permissions, a directory in the way, an I/O error) is Failed with `error` set.
+// Reads the whole regular file into `content`, at most `maxBytes` of it. Everything but Read and
+// Missing sets `error`. Opening never blocks, so a FIFO in the way cannot hang the game.
 ReadOutcome ReadWholeFile(const std::filesystem::path& file, std::string& content,
-                          std::string& error);
+                          std::string& error, size_t maxBytes = std::numeric_limits<size_t>::max());
 
 // Replaces `file` with `content` so that a crash at any moment leaves either the old or the new
-// complete file: the data goes to a temporary sibling, is synced, renamed over the target, and the
-// directory is synced so the rename itself is durable. On failure the target is untouched and the
-// temporary file is removed.
+// complete file: the data goes to a fresh temporary file in the same directory (created
+// exclusively, so nothing planted under its name is followed or overwritten), is synced, renamed
+// over the target, and the directory is synced so the rename itself is durable. A target that
+// exists and is not a regular file (a symbolic link, a directory, a device) is refused. On
+// failure the target is untouched and the temporary file is removed.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
                          std::string& error);
 
-// The temporary sibling WriteFileAtomically writes first.
-std::filesystem::path TemporaryPathFor(const std::filesystem::path& file);
+// The prefix of the temporary files WriteFileAtomically makes next to `file`; a random suffix
+// follows it.
+std::string TemporaryPrefixFor(const std::filesystem::path& file);
+
+// Removes temporary files a killed process left next to `file` (only regular files and links
+// whose names are exactly a temporary name of `file`). Returns how many went.
+int RemoveStaleTemporaries(const std::filesystem::path& file);
 
 // Renames `file` to "<file>.corrupt-YYYYMMDD-HHMMSS" (local time), adding "-1", "-2", ... when
 // that name is taken. Never replaces an existing file. Returns the new path, or nullopt with

@@ -1,10 +1,13 @@
 #include "engine/store/ProgressStore.h"
 
+#include <sys/stat.h>
+
 #include <bit>
 #include <utility>
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/JsonText.h"
 #include "engine/store/FileIo.h"
 #include "engine/store/StoreFormat.h"
 
@@ -27,23 +30,65 @@ bool SameValue(const ProgressStore::Value& a, const ProgressStore::Value& b) {
 
 }  // namespace
 
-ProgressStore ProgressStore::Open(const std::filesystem::path& file) {
+namespace {
+
+// The player needs the cause ("No space left on device"), not the paths the log gives.
+std::string Cause(const std::string& error) {
+  const size_t colon = error.rfind(": ");
+  return BoundedText(colon == std::string::npos ? error : error.substr(colon + 2), 80);
+}
+
+// Every store the game writes is a JSON object. A chosen file that is not one is some other
+// file of the player's, not a damaged store.
+bool LooksLikeAStore(std::string_view content) {
+  const size_t first = content.find_first_not_of(" \t\r\n");
+  return first == std::string_view::npos || content[first] == '{';
+}
+
+}  // namespace
+
+ProgressStore ProgressStore::Open(const std::filesystem::path& file, Origin origin) {
   ProgressStore store;
   store.file_ = file;
+  struct stat info;
+  if (::lstat(file.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+    store.refusal_ = file.string() +
+                     " is a symbolic link; name the progress file itself (saving would replace "
+                     "the link)";
+    return store;
+  }
+  if (const int removed = RemoveStaleTemporaries(file))
+    spdlog::info("progress store: removed {} unfinished save(s) next to {}", removed,
+                 file.string());
   std::string content;
   std::string problem;
-  switch (ReadWholeFile(file, content, problem)) {
+  switch (ReadWholeFile(file, content, problem, kMaxFileBytes)) {
     case ReadOutcome::Missing:
       spdlog::info("progress store: no file at {}, starting fresh", file.string());
       return store;
+    case ReadOutcome::NotAFile:
+      store.refusal_ = problem + "; the progress store must be a regular file";
+      return store;
+    case ReadOutcome::Failed:
+      // Permissions or the disk, not the content: the file may well be fine, so it stays where
+      // it is and nothing is written over it this session.
+      spdlog::error("progress store: {}; playing without saving", problem);
+      store.saveRefusal_ = "the file could not be read";
+      store.Notify("Your progress could not be loaded and will not be saved: " + Cause(problem));
+      return store;
+    case ReadOutcome::TooLarge:
+      break;
     case ReadOutcome::Read:
       if (DecodeStore(content, store.entries_, problem)) {
         spdlog::debug("progress store: loaded {} keys from {}", store.entries_.size(),
                       file.string());
         return store;
       }
-      break;
-    case ReadOutcome::Failed:
+      if (origin == Origin::Chosen && !LooksLikeAStore(content)) {
+        store.refusal_ =
+            file.string() + " is not a progress file (" + problem + "); it is left as it is";
+        return store;
+      }
       break;
   }
 
@@ -57,6 +102,7 @@ ProgressStore ProgressStore::Open(const std::filesystem::path& file) {
         "not saving over it",
         file.string(), problem, moveError);
     store.saveRefusal_ = "the unusable file could not be kept aside";
+    store.Notify("Your progress file could not be read and will not be saved over");
   }
   return store;
 }
@@ -108,16 +154,19 @@ bool ProgressStore::Save() {
     dirty_ = false;
     return true;
   }
-  if (!saveRefusal_.empty()) {
-    spdlog::error("progress store: not saving to {}: {}", file_.string(), saveRefusal_);
+  if (!refusal_.empty() || !saveRefusal_.empty()) {
+    spdlog::error("progress store: not saving to {}: {}", file_.string(),
+                  refusal_.empty() ? saveRefusal_ : refusal_);
     return false;
   }
   std::string text;
   std::string error;
   if (!EncodeStore(entries_, text, error) || !WriteFileAtomically(file_, text, error)) {
     spdlog::error("progress store: could not save {}: {}", file_.string(), error);
+    Notify("Your progress could not be saved: " + Cause(error));
     return false;
   }
+  notice_.clear();
   dirty_ = false;
   spdlog::debug("progress store: saved {} keys to {}", entries_.size(), file_.string());
   return true;
@@ -126,6 +175,11 @@ bool ProgressStore::Save() {
 const ProgressStore::Value* ProgressStore::Find(std::string_view key) const {
   const auto found = entries_.find(key);
   return found == entries_.end() ? nullptr : &found->second;
+}
+
+void ProgressStore::Notify(std::string text) {
+  notice_ = std::move(text);
+  ++noticeCount_;
 }
 
 void ProgressStore::Put(std::string_view key, Value value) {

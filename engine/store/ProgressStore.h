@@ -32,10 +32,22 @@ class ProgressStore {
   // A store with no file behind it; Save() succeeds without writing anything.
   ProgressStore() = default;
 
-  // A store backed by `file`, loaded from it when it exists. A file that cannot be read or
-  // understood is renamed aside (never overwritten), a warning naming both paths is logged, and
-  // the store starts empty.
-  static ProgressStore Open(const std::filesystem::path& file);
+  // Who named the file: the game's own data directory, or the player (--store). A player's path
+  // may name a file that is not a store at all, which must never be moved or replaced.
+  enum class Origin { GameFile, Chosen };
+
+  // The largest file taken for a store; a real one holds a few kilobytes.
+  static constexpr size_t kMaxFileBytes = 4 << 20;
+
+  // A store backed by `file`, loaded from it when it exists.
+  // - A file that does not parse is renamed aside (never overwritten), a warning naming both
+  //   paths is logged, and the store starts empty. With Origin::Chosen that happens only to a
+  //   file that looks like a store (a JSON object); any other is refused.
+  // - A file that cannot be read (permissions, an I/O error) is left alone: the store starts
+  //   empty, never saves, and says so in notice().
+  // - A path that is not a regular file (a directory, a link, a FIFO, a device) is refused.
+  // A refused store has refusal() set and is not used: the caller reports it and stops.
+  static ProgressStore Open(const std::filesystem::path& file, Origin origin = Origin::GameFile);
 
   // Two stores saving to one file would undo each other's writes.
   ProgressStore(const ProgressStore&) = delete;
@@ -64,15 +76,27 @@ class ProgressStore {
   bool dirty() const { return dirty_; }
   // Empty for a memory-only store.
   const std::filesystem::path& file() const { return file_; }
+  // Why the file was not taken at all; empty when it was (or when it was missing).
+  const std::string& refusal() const { return refusal_; }
+  // What the player should be told about the file: it could not be read, or the last save
+  // failed. Empty while all is well. noticeCount() rises with each new notice, so a screen
+  // that shows them can tell a new one from one it already showed.
+  const std::string& notice() const { return notice_; }
+  int noticeCount() const { return noticeCount_; }
 
  private:
   void Put(std::string_view key, Value value);
+  void Notify(std::string text);
 
   std::filesystem::path file_;
   EntryMap entries_;
   bool dirty_ = false;
-  // Set when an unreadable file could not be moved aside: saving would destroy the only copy.
+  // Set when the file could not be read, or could not be moved aside: saving would destroy the
+  // only copy.
   std::string saveRefusal_;
+  std::string refusal_;
+  std::string notice_;
+  int noticeCount_ = 0;
 };
 
 }  // namespace engine

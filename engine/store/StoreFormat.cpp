@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
+
 namespace engine {
 namespace {
 
@@ -105,7 +107,7 @@ bool Decode(const StoreJson& root, ProgressStore::EntryMap& entries, std::string
     return false;
   }
   if (!format->is_number_integer() || format->get<std::int64_t>() != kStoreFormat) {
-    error = "\"format\" is " + format->dump() + ", expected " + std::to_string(kStoreFormat);
+    error = "\"format\" is " + DescribeJson(*format) + ", expected " + std::to_string(kStoreFormat);
     return false;
   }
   for (const auto& [name, section] : root.items()) {
@@ -113,7 +115,8 @@ bool Decode(const StoreJson& root, ProgressStore::EntryMap& entries, std::string
     int index = 0;
     while (index < 3 && name != kSections[index]) ++index;
     if (index == 3) {
-      error = "unknown member \"" + name + "\", expected \"ints\", \"floats\" or \"strings\"";
+      error = "unknown member \"" + BoundedText(name) +
+              "\", expected \"ints\", \"floats\" or \"strings\"";
       return false;
     }
     if (!section.is_object()) {
@@ -124,11 +127,12 @@ bool Decode(const StoreJson& root, ProgressStore::EntryMap& entries, std::string
     for (const auto& [key, json] : section.items()) {
       Value value;
       if (!DecodeValue(kind, json, value)) {
-        error = name + "[\"" + key + "\"] is " + json.dump() + ", expected " + Expected(kind);
+        error = name + "[\"" + BoundedText(key) + "\"] is " + DescribeJson(json) + ", expected " +
+                Expected(kind);
         return false;
       }
       if (!entries.emplace(key, std::move(value)).second) {
-        error = "key \"" + key + "\" appears in more than one section";
+        error = "key \"" + BoundedText(key) + "\" appears in more than one section";
         return false;
       }
     }
@@ -173,11 +177,16 @@ bool EncodeStore(const ProgressStore::EntryMap& entries, std::string& text, std:
 
 bool DecodeStore(std::string_view text, ProgressStore::EntryMap& entries, std::string& error) {
   entries.clear();
+  if (const auto tooDeep = CheckJsonNesting(text)) {
+    error = "not a store: " + *tooDeep;
+    return false;
+  }
   StoreJson root;
   try {
     root = StoreJson::parse(text);
   } catch (const StoreJson::exception& e) {
-    error = std::string("not valid JSON (") + e.what() + ")";
+    // The parser quotes the token it stopped at, which can be the rest of a huge file.
+    error = "not valid JSON (" + BoundedText(e.what(), 160) + ")";
     return false;
   }
   if (Decode(root, entries, error)) return true;

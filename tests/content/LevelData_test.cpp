@@ -65,7 +65,7 @@ std::string LoadError(const fs::path& dir) {
 struct BadLevel {
   const char* what;
   std::function<void(json&)> spoil;
-  const char* message;  // after "levels/level01.json: "; details may follow
+  std::string message;  // after "levels/level01.json: "; details may follow
 };
 
 TEST(LevelFile, EachMistakeNamesTheFileAndTheField) {
@@ -82,7 +82,7 @@ TEST(LevelFile, EachMistakeNamesTheFileAndTheField) {
        },
        "money should be 3 whole numbers [Easy, Medium, Hard]"},
       {"no health", [](json& l) { l["health"][1] = 0; },
-       "health[1] should be a whole number of at least 1, got 0"},
+       "health[1] should be a whole number from 1 to 10000, got 0"},
       {"unknown kind", [](json& l) { l["waves"][0]["enemyPrefab"][0] = "10Enemy"; },
        "waves[0].enemyPrefab[0] names \"10Enemy\", which is not a kind of enemies.json"},
       {"path code range", [](json& l) { l["waves"][0]["numberWave"][0] = 8; },
@@ -110,6 +110,50 @@ TEST(LevelFile, EachMistakeNamesTheFileAndTheField) {
        "waves should hold at least one wave"},
       {"clock", [](json& l) { l["timeUp"] = 0; },
        "timeUp should be a number from 1 to 3600, got 0"},
+      // The format's limits, each far above any real level.
+      {"crowded wave",
+       [](json& l) {
+         l["waves"][1]["maxEnemies"] = {250, 250, 1};
+       },
+       "waves[1].maxEnemies adds up to 501 enemies; a wave may hold at most 500"},
+      {"too many groups",
+       [](json& l) {
+         json& w = l["waves"][0];
+         for (int i = 0; i < 50; ++i)
+           for (const char* key : {"enemyPrefab", "spawnInterval", "maxEnemies", "numberWave"})
+             w[key].push_back(w[key][0]);
+       },
+       "waves[0].enemyPrefab should hold at most 50 enemy groups, has 51"},
+      {"too many waves",
+       [](json& l) {
+         for (int i = 0; i < 99; ++i) l["waves"].push_back(l["waves"][0]);
+       },
+       "waves should hold at most 100 waves, has 101"},
+      {"too many enemies in all",
+       [](json& l) {
+         l["waves"] = json::array();
+         for (int i = 0; i < 11; ++i)
+           l["waves"].push_back({{"enemyPrefab", {"1Enemy"}},
+                                 {"spawnInterval", {0}},
+                                 {"maxEnemies", {500}},
+                                 {"numberWave", {1}}});
+       },
+       "waves add up to 5500 enemies; a level may hold at most 5000"},
+      {"too many waypoints",
+       [](json& l) {
+         for (int i = 0; i < 255; ++i) l["paths"][0].push_back({0, 0});
+       },
+       "paths[0] should hold at most 256 waypoints, has 258"},
+      {"too many decorations",
+       [](json& l) {
+         for (int i = 0; i < 1001; ++i)
+           l["deco"].push_back({{"sprite", "deco/rock"}, {"at", {0, 0}}});
+       },
+       "deco should hold at most 1000 decorations, has 1001"},
+      {"too much money", [](json& l) { l["money"][0] = 2147483647; },
+       "money[0] should be a whole number from 0 to 1000000, got 2147483647"},
+      {"huge field name", [](json& l) { l[std::string(100000, 'x')] = 1; },
+       std::string(40, 'x') + "... (100000 bytes) is not a known field"},
   };
   for (const BadLevel& c : cases) {
     SCOPED_TRACE(c.what);
@@ -171,6 +215,13 @@ TEST(EnemyFile, TheKindsTheBattleNeedsAreChecked) {
        "kinds.3Enemy.indexSound should be a whole number from 0 to 8, got 9"},
       {"speed", [](json& e) { e["kinds"]["1Enemy"]["speed"] = 0; },
        "kinds.1Enemy.speed should be a number from 0.05 to 20, got 0"},
+      // Values that would overflow the battle's 32-bit sums at the first kills.
+      {"money per kill", [](json& e) { e["kinds"]["2Enemy"]["value"] = 2147483647; },
+       "kinds.2Enemy.value should be a whole number from 0 to 100000, got 2147483647"},
+      {"score per kill", [](json& e) { e["kinds"]["2Enemy"]["scoreBonus"] = 2147483647; },
+       "kinds.2Enemy.scoreBonus should be a whole number from 0 to 100000, got 2147483647"},
+      {"health", [](json& e) { e["kinds"]["2Enemy"]["health"] = 3e38; },
+       "kinds.2Enemy.health should be a number from 1 to 1e+06, got 3e+38"},
   };
   for (const BadEnemies& c : cases) {
     SCOPED_TRACE(c.what);

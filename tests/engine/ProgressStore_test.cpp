@@ -219,22 +219,6 @@ TEST(ProgressStoreCorruptTest, UnusableFileIsKeptAsideAndTheStoreStartsFresh) {
   }
 }
 
-TEST_F(ProgressStoreFileTest, DirectoryInThePlaceOfTheFileIsMovedAside) {
-  fs::create_directory(file_);
-  WriteFile(file_ / "inside", "kept");
-  ProgressStore store = ProgressStore::Open(file_);
-  store.SetInt("Money", 500);
-  ASSERT_TRUE(store.Save());
-  EXPECT_EQ(ProgressStore::Open(file_).GetInt("Money"), 500);
-  int asideCount = 0;
-  for (const std::string& name : dir_.Names()) {
-    if (name.rfind("progress.json.corrupt-", 0) != 0) continue;
-    ++asideCount;
-    EXPECT_EQ(ReadFile(dir_.path() / name / "inside"), "kept");
-  }
-  EXPECT_EQ(asideCount, 1);
-}
-
 std::string CorruptName(std::time_t when) {
   std::tm local{};
   localtime_r(&when, &local);
@@ -274,7 +258,9 @@ void ExpectFailedSaveKeptEverything(ProgressStore& store, const LogCapture& log,
   EXPECT_TRUE(store.dirty());
   EXPECT_EQ(store.GetInt("Money"), 500);
   EXPECT_NE(log.text().find(file.string()), std::string::npos) << log.text();
-  EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+  std::error_code missing;
+  for (const auto& entry : fs::directory_iterator(file.parent_path(), missing))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
 TEST_F(ProgressStoreFileTest, SaveIntoAMissingDirectoryFails) {

@@ -1,0 +1,102 @@
+// The game binary meets hostile files at start-up: each stops it with exit code 2 and a message
+// naming the file, and nothing of the player's is moved.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Launch {
+  int code;
+  std::string output;
+};
+
+Launch Start(const fs::path& dir, const std::string& args) {
+  const fs::path out = dir / "out.txt";
+  const std::string command = "XDG_DATA_HOME=" + dir.string() + " SDL_AUDIODRIVER=dummy " +
+                              VH_BINARY + " --headless " + args + " > " + out.string() + " 2>&1";
+  const int status = std::system(command.c_str());
+  std::ifstream in(out);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return {WEXITSTATUS(status), text.str()};
+}
+
+fs::path TestDir() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const fs::path dir = fs::temp_directory_path() / (std::string("vh-hostile-") + info->name() +
+                                                    "-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+TEST(HostileLaunch, ABadDataFileStopsTheGameNamingIt) {
+  const fs::path dir = TestDir();
+  const fs::path data = dir / "data";
+  fs::copy(fs::path(VH_SOURCE_DIR) / "data", data, fs::copy_options::recursive);
+  std::ofstream(data / "levels" / "level02.json")
+      << std::string(65000, '[') << std::string(65000, ']');
+  const Launch nested =
+      Start(dir, "--data " + data.string() + " --store " + (dir / "p.json").string());
+  EXPECT_EQ(nested.code, 2);
+  EXPECT_NE(nested.output.find("level02.json: line 1, column 65: nested deeper than 64 levels"),
+            std::string::npos)
+      << nested.output;
+
+  fs::copy_file(fs::path(VH_SOURCE_DIR) / "data" / "levels" / "level02.json",
+                data / "levels" / "level02.json", fs::copy_options::overwrite_existing);
+  fs::remove(data / "enemies.json");
+  fs::create_directory(data / "enemies.json");
+  const Launch directory =
+      Start(dir, "--data " + data.string() + " --store " + (dir / "p.json").string());
+  EXPECT_EQ(directory.code, 2);
+  EXPECT_NE(directory.output.find("enemies.json: is not a regular file"), std::string::npos)
+      << directory.output;
+}
+
+TEST(HostileLaunch, ASettingsNumberOutOfRangeStopsTheGameNamingIt) {
+  const fs::path dir = TestDir();
+  std::ofstream(dir / "settings.json") << R"({"shareLink": 1e309})";
+  const Launch launch = Start(dir, "--settings " + (dir / "settings.json").string() + " --store " +
+                                       (dir / "p.json").string());
+  EXPECT_EQ(launch.code, 2);
+  EXPECT_NE(launch.output.find("settings.json: (file): not valid JSON"), std::string::npos)
+      << launch.output;
+}
+
+TEST(HostileLaunch, AStorePathThatIsNotAStoreFileIsRefusedAndNothingIsMoved) {
+  const fs::path dir = TestDir();
+  const fs::path folder = dir / "Documents";
+  fs::create_directory(folder);
+  std::ofstream(folder / "letter.txt") << "Dear";
+  const fs::path notes = dir / "notes.txt";
+  std::ofstream(notes) << "milk, bread\n";
+  const fs::path fifo = dir / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  for (const fs::path& store : {folder, notes, fifo}) {
+    SCOPED_TRACE(store.string());
+    const Launch launch = Start(dir, "--store " + store.string());
+    EXPECT_EQ(launch.code, 2);
+    EXPECT_NE(launch.output.find("Progress store: " + store.string()), std::string::npos)
+        << launch.output;
+  }
+  int entries = 0;
+  for (const auto& entry : fs::directory_iterator(dir))
+    entries += entry.path().filename() != "out.txt" && entry.path().filename() != "vornhold";
+  EXPECT_EQ(entries, 3) << "nothing moved aside or added";
+  std::ifstream letter(folder / "letter.txt");
+  std::string word;
+  letter >> word;
+  EXPECT_EQ(word, "Dear");
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// A won level and a terminated game reach the disk: the game binary is played by the pointer
+// from an empty store, then killed, and the file alone is read back.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path TestDir() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const fs::path dir = fs::temp_directory_path() /
+                       (std::string("vh-save-") + info->name() + "-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+std::string Read(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The game running a script in the background, killed by the test.
+class Game {
+ public:
+  Game(const fs::path& dir, const std::string& script) : store_(dir / "progress.json") {
+    const fs::path path = dir / "script.vhs";
+    std::ofstream(path) << script;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
+      ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+      const std::string log = (dir / "out.txt").string();
+      if (!std::freopen(log.c_str(), "w", stdout) || !std::freopen(log.c_str(), "a", stderr))
+        ::_exit(126);
+      ::execl(VH_BINARY, VH_BINARY, "--headless", "--script", path.c_str(), "--store",
+              store_.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+  }
+  ~Game() {
+    if (pid_ > 0) Stop(SIGKILL);
+  }
+  // Waits up to a minute for `ready` to hold.
+  bool WaitFor(const std::function<bool()>& ready) {
+    for (int i = 0; i < 600; ++i) {
+      if (ready()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+  }
+  int Stop(int signal) {
+    ::kill(pid_, signal);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return status;
+  }
+  nlohmann::json Store() const {
+    return nlohmann::json::parse(Read(store_), nullptr, /*allow_exceptions=*/false);
+  }
+
+ private:
+  fs::path store_;
+  pid_t pid_ = -1;
+};
+
+// A new player's road into level 1, by clicks and drags: three towers on the bends.
+constexpr const char* kIntoLevelOne = R"(
+wait 1
+click StartGame.btn_Start
+wait 1.1
+click SelectLevel.btn_Level[0]
+wait 0.6
+click SelectLevel.btn_Easy
+wait 0.6
+click PickGun.btn_Play
+wait 2.1
+frames 2
+drag Control_PlayGame.Gun_play[0] Control.towerUI[4]
+drag Control_PlayGame.Gun_play[0] Control.towerUI[9]
+drag Control_PlayGame.Gun_play[0] Control.towerUI[1]
+)";
+
+// The rest of the win, and then the player stays on the victory panel: no flush point of the
+// menu is reached before the kill.
+constexpr const char* kWinLevelOne = R"(
+wait 25
+drag Control_PlayGame.Gun_play[0] Control.towerUI[5]
+wait 15
+drag Control_PlayGame.Gun_play[0] Control.towerUI[2]
+wait 15
+tap Control.tower[4]
+click Control.btn_Uplevel
+wait 15
+tap Control.tower[9]
+click Control.btn_Uplevel
+wait 20
+tap Control.tower[1]
+click Control.btn_Uplevel
+wait 20
+drag Control_PlayGame.Gun_play[0] Control.towerUI[6]
+wait 60
+expect active SpawnEnemy.panel_Victory true
+wait 86400
+)";
+
+int IntAt(const nlohmann::json& store, const char* key) {
+  return store.is_object() && store["ints"].contains(key) ? store["ints"][key].get<int>() : 0;
+}
+
+TEST(SavePoints, AWinIsOnDiskBeforeFinishIsPressed) {
+  const fs::path dir = TestDir();
+  Game game(dir, std::string(kIntoLevelOne) + kWinLevelOne);
+  ASSERT_TRUE(game.WaitFor([&] { return IntAt(game.Store(), "StarLevel_0") == 1; }))
+      << Read(dir / "out.txt");
+  game.Stop(SIGKILL);
+  const nlohmann::json store = game.Store();
+  EXPECT_EQ(IntAt(store, "CountLevelPass"), 1) << "the unlock";
+  EXPECT_EQ(IntAt(store, "WinEasy"), 1);
+  EXPECT_GT(IntAt(store, "Money"), 500) << "the coins";
+}
+
+TEST(SavePoints, SigtermClosesTheGameAsANormalCloseDoes) {
+  const fs::path dir = TestDir();
+  const fs::path marker = dir / "in-battle.png";
+  Game game(dir, std::string(kIntoLevelOne) + "wait 10\nscreenshot " + marker.string() +
+                     "\nwait 86400\n");
+  ASSERT_TRUE(game.WaitFor([&] { return fs::exists(marker); })) << Read(dir / "out.txt");
+  const int status = game.Stop(SIGTERM);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself, without a save";
+  EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+  // The first wave was released in the battle; no flush point writes that counter.
+  EXPECT_GE(IntAt(game.Store(), "WavesPass"), 1) << Read(dir / "progress.json");
+}
+
+// A store that cannot be written (here: its folder is missing) is told to the player on the
+// title, where the first-run save fails, and again when a later save fails.
+TEST(SavePoints, AFailedSaveIsToldToThePlayer) {
+  const fs::path dir = TestDir();
+  const fs::path script = dir / "script.vhs";
+  std::ofstream(script) << R"(
+frames 2
+expect active /NextSceneCanvas/StoreNotice true
+expect text /NextSceneCanvas/StoreNotice/Message == "Your progress could not be saved: No such file or directory"
+wait 6.5
+expect active /NextSceneCanvas/StoreNotice false
+click StartGame.btn_Start
+wait 1.1
+click SelectLevel.btn_Level[0]
+wait 0.6
+click SelectLevel.btn_Easy
+wait 0.6
+click PickGun.btn_Play
+frames 2
+expect active /NextSceneCanvas/StoreNotice true
+)";
+  const std::string command = "XDG_DATA_HOME=" + dir.string() + " SDL_AUDIODRIVER=dummy " +
+                              VH_BINARY + " --headless --script " + script.string() + " --store " +
+                              (dir / "missing" / "progress.json").string() + " > " +
+                              (dir / "out.txt").string() + " 2>&1";
+  const int status = std::system(command.c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 0) << Read(dir / "out.txt");
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+// The store's file is handled safely: nothing but a store is ever moved or replaced, nothing
+// planted next to it is followed, and a file the game cannot read is left as it is.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/store/FileIo.h"
+#include "engine/store/ProgressStore.h"
+#include "tests/engine/StoreTestSupport.h"
+
+namespace {
+
+using engine::ProgressStore;
+using store_test::LogCapture;
+using store_test::ReadFile;
+using store_test::TempDir;
+using store_test::WriteFile;
+namespace fs = std::filesystem;
+
+constexpr const char* kStore = "{\"format\": 1, \"ints\": {\"Money\": 700}}\n";
+
+struct NotAStore {
+  const char* what;
+  std::function<void(const fs::path&)> plant;
+  ProgressStore::Origin origin;
+  const char* refusal;
+};
+
+// A path that is not a regular store file is refused with a message, and nothing of the user's
+// is moved, replaced or waited on.
+TEST(ProgressStoreSafety, APathThatIsNotAStoreFileIsRefusedAndLeftAlone) {
+  using Origin = ProgressStore::Origin;
+  const NotAStore cases[] = {
+      {"a directory",
+       [](const fs::path& f) {
+         fs::create_directory(f);
+         WriteFile(f / "inside", "kept");
+       },
+       Origin::Chosen, "is a directory"},
+      {"a directory in the game's own place",
+       [](const fs::path& f) {
+         fs::create_directory(f);
+         WriteFile(f / "inside", "kept");
+       },
+       Origin::GameFile, "is a directory"},
+      {"a FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, Origin::Chosen,
+       "not a regular file"},
+      {"a device", [](const fs::path& f) { fs::create_symlink("/dev/null", f); }, Origin::Chosen,
+       "symbolic link"},
+      {"a link to a store",
+       [](const fs::path& f) {
+         WriteFile(f.string() + ".real", kStore);
+         fs::create_symlink(f.string() + ".real", f);
+       },
+       Origin::Chosen, "symbolic link"},
+      {"a text of the player's", [](const fs::path& f) { WriteFile(f, "Shopping: milk, bread\n"); },
+       Origin::Chosen, "is not a progress file"},
+  };
+  for (const NotAStore& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const fs::path file = dir.path() / "progress.json";
+    c.plant(file);
+    const auto before = dir.Names();
+    ProgressStore store = ProgressStore::Open(file, c.origin);
+    EXPECT_NE(store.refusal().find(c.refusal), std::string::npos) << store.refusal();
+    EXPECT_NE(store.refusal().find(file.string()), std::string::npos) << store.refusal();
+    store.SetInt("Money", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(dir.Names(), before) << "nothing moved, nothing added";
+    if (fs::is_directory(file)) {
+      EXPECT_EQ(ReadFile(file / "inside"), "kept");
+    }
+  }
+}
+
+TEST(ProgressStoreSafety, ADamagedStoreNamedByThePlayerIsStillKeptAside) {
+  TempDir dir;
+  const fs::path file = dir.path() / "mine.json";
+  WriteFile(file, "{\"format\": 1, \"ints\": {\"Mon");
+  ProgressStore store = ProgressStore::Open(file, ProgressStore::Origin::Chosen);
+  EXPECT_TRUE(store.refusal().empty()) << store.refusal();
+  ASSERT_EQ(dir.Names().size(), 1u);
+  EXPECT_TRUE(dir.Names()[0].starts_with("mine.json.corrupt-"));
+}
+
+// Links planted under the names a temporary file could take are never written through.
+TEST(ProgressStoreSafety, LinksPlantedNextToTheStoreAreNotFollowed) {
+  TempDir dir;
+  TempDir victimDir;
+  const fs::path file = dir.path() / "progress.json";
+  const fs::path victim = victimDir.path() / "victim";
+  WriteFile(victim, "precious");
+  for (const std::string& name : {file.string() + ".tmp", file.string() + ".tmp-XXXXXX",
+                                  file.string() + ".part", file.string() + "~"})
+    fs::create_symlink(victim, name);
+  ProgressStore store = ProgressStore::Open(file);
+  store.SetInt("Money", 9);
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(ReadFile(victim), "precious");
+  EXPECT_EQ(ProgressStore::Open(file).GetInt("Money"), 9);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+}
+
+TEST(ProgressStoreSafety, SavingNeverReplacesALinkPutInThePlaceOfTheStore) {
+  TempDir dir;
+  const fs::path file = dir.path() / "progress.json";
+  ProgressStore store = ProgressStore::Open(file);
+  const fs::path other = dir.path() / "other";
+  WriteFile(other, "other");
+  fs::create_symlink(other, file);
+  store.SetInt("Money", 9);
+  LogCapture log;
+  EXPECT_FALSE(store.Save());
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_EQ(ReadFile(other), "other");
+  EXPECT_NE(store.notice().find("could not be saved"), std::string::npos) << store.notice();
+}
+
+TEST(ProgressStoreSafety, TemporariesOfAKilledSaveAreRemovedAtTheNextOpen) {
+  TempDir dir;
+  const fs::path file = dir.path() / "progress.json";
+  WriteFile(file, kStore);
+  WriteFile(file.string() + ".tmp-a1B2c3", "half a sa");
+  WriteFile(dir.path() / "progress.json.tmp-notours", "kept");
+  WriteFile(dir.path() / "progress.json.tmp-", "kept");
+  ProgressStore store = ProgressStore::Open(file);
+  EXPECT_EQ(store.GetInt("Money"), 700);
+  EXPECT_FALSE(fs::exists(file.string() + ".tmp-a1B2c3"));
+  EXPECT_EQ(dir.Names().size(), 3u);
+}
+
+// Run in a child that gives up root, so the file really cannot be opened.
+int ReadDeniedChild(const fs::path& file) {
+  if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 10;
+  ProgressStore store = ProgressStore::Open(file);
+  if (!store.refusal().empty()) return 11;
+  if (!store.Entries().empty()) return 12;
+  if (store.notice().find("could not be loaded") == std::string::npos) return 13;
+  store.SetInt("Money", 1);
+  if (store.Save()) return 14;
+  return 0;
+}
+
+// An I/O error is not a damaged file: the file stays where it is, untouched, the game plays
+// without saving over it, and the player is told.
+TEST(ProgressStoreSafety, AStoreThatCannotBeReadIsKeptAndNeverSavedOver) {
+  TempDir dir;
+  const fs::path file = dir.path() / "progress.json";
+  WriteFile(file, kStore);
+  fs::permissions(dir.path(), fs::perms::all);
+  fs::permissions(file, fs::perms::none);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(ReadDeniedChild(file));
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"progress.json"});
+  EXPECT_EQ(ReadFile(file), kStore);
+}
+
+TEST(ProgressStoreSafety, AFailedSaveIsToldAndASuccessfulOneClearsIt) {
+  TempDir dir;
+  const fs::path file = dir.path() / "sub" / "progress.json";
+  ProgressStore store = ProgressStore::Open(file);
+  store.SetInt("Money", 1);
+  LogCapture log;
+  EXPECT_FALSE(store.Save());
+  EXPECT_EQ(store.noticeCount(), 1);
+  EXPECT_NE(store.notice().find("could not be saved"), std::string::npos);
+  EXPECT_FALSE(store.Save());
+  EXPECT_EQ(store.noticeCount(), 2) << "each failure is a new notice";
+  fs::create_directory(dir.path() / "sub");
+  EXPECT_TRUE(store.Save());
+  EXPECT_TRUE(store.notice().empty());
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include "tests/fuzz/FuzzTargets.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <spdlog/sinks/null_sink.h>
+#include <spdlog/spdlog.h>
+
+#include "content/DataError.h"
+#include "content/Game.h"
+#include "content/GameData.h"
+#include "content/TowerCatalogLoader.h"
+#include "engine/loop/Engine.h"
+#include "engine/runner/ScenarioRunner.h"
+#include "engine/store/ProgressStore.h"
+#include "engine/store/StoreFormat.h"
+#include "platform/Settings.h"
+
+namespace fuzz {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kShipped = fs::path(VH_SOURCE_DIR) / "data";
+
+// The loaders read files, so each input is written into a scratch copy of the shipped data;
+// one per process, reused by every input.
+class Scratch {
+ public:
+  static Scratch& Get() {
+    static Scratch scratch;
+    return scratch;
+  }
+  const fs::path& root() const { return root_; }
+  void Put(const std::string& relative, const uint8_t* data, size_t size) {
+    std::ofstream(root_ / relative, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+  void Restore(const std::string& relative) {
+    fs::copy_file(kShipped / relative, root_ / relative, fs::copy_options::overwrite_existing);
+  }
+
+ private:
+  Scratch() {
+    static std::atomic<int> counter{0};
+    root_ = fs::temp_directory_path() /
+            ("vh_fuzz_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    fs::remove_all(root_);
+    fs::copy(kShipped, root_, fs::copy_options::recursive);
+    // The replay test and the fuzzer both run many inputs; the loaders' warnings would flood
+    // the output.
+    spdlog::set_default_logger(
+        std::make_shared<spdlog::logger>("fuzz", std::make_shared<spdlog::sinks::null_sink_mt>()));
+  }
+  ~Scratch() {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+  fs::path root_;
+};
+
+// A data file is good or refused with a DataError; any other way out is a fault.
+int LoadData(const std::string& relative, const uint8_t* data, size_t size) {
+  Scratch& scratch = Scratch::Get();
+  scratch.Put(relative, data, size);
+  try {
+    if (relative == "towers.json") {
+      content::LoadTowerCatalog(scratch.root() / relative);
+    } else {
+      content::LoadGameData(scratch.root());
+    }
+  } catch (const content::DataError&) {
+  }
+  scratch.Restore(relative);
+  return 0;
+}
+
+std::string_view Text(const uint8_t* data, size_t size) {
+  return {reinterpret_cast<const char*>(data), size};
+}
+
+}  // namespace
+
+int FuzzStore(const uint8_t* data, size_t size) {
+  engine::ProgressStore::EntryMap entries;
+  std::string error;
+  if (!engine::DecodeStore(Text(data, size), entries, error)) return 0;
+  // What was read must write back and read again to the same entries.
+  std::string text;
+  if (!engine::EncodeStore(entries, text, error)) return 0;  // strings that are not UTF-8
+  engine::ProgressStore::EntryMap again;
+  if (!engine::DecodeStore(text, again, error) || again.size() != entries.size()) __builtin_trap();
+  return 0;
+}
+
+int FuzzLevel(const uint8_t* data, size_t size) {
+  return LoadData("levels/level02.json", data, size);
+}
+
+int FuzzEnemies(const uint8_t* data, size_t size) {
+  return LoadData("enemies.json", data, size);
+}
+
+int FuzzTowers(const uint8_t* data, size_t size) {
+  return LoadData("towers.json", data, size);
+}
+
+int FuzzSettings(const uint8_t* data, size_t size) {
+  Scratch::Get();  // quiets the log
+  try {
+    vornhold::platform::ParseSettings(Text(data, size), "settings.json");
+  } catch (const vornhold::platform::SettingsError&) {
+  }
+  return 0;
+}
+
+// A script runs on the whole game from the title, on a store with no file behind it, and at
+// most a few seconds of game time, so no input can write files or run for long.
+int FuzzScript(const uint8_t* data, size_t size) {
+  static const auto gameData =
+      (Scratch::Get(), std::make_shared<const content::GameData>(content::LoadGameData(kShipped)));
+  constexpr int kMaxSteps = 600;
+  engine::ProgressStore store;
+  engine::Engine engine;
+  engine.SetStore(store);
+  content::RegisterGame(engine, gameData);
+  int steps = 0;
+  engine.SetStepHook([&] {
+    if (++steps >= kMaxSteps) engine.Quit();
+  });
+  engine.LoadSceneNow(0);
+  std::ostringstream out;
+  std::ostringstream err;
+  engine::ScenarioRunner runner(engine, out, err);
+  runner.RunText(Text(data, size), "fuzz.vhs");
+  engine.Quit();
+  return 0;
+}
+
+}  // namespace fuzz
