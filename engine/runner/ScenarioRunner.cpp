@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/inspect/FieldPath.h"
 #include "engine/loop/Engine.h"
+#include "engine/runner/LayoutCommands.h"
 #include "engine/runner/Pointer.h"
 #include "engine/store/ProgressStore.h"
 #include "engine/ui/Text.h"
@@ -110,6 +111,11 @@ nlohmann::json DumpObject(GameObject& object) {
                          {"active", object.activeSelf()},
                          {"tag", object.tag()},
                          {"components", std::move(components)}};
+  if (object.rectTransform()) {
+    // Where a player sees it: window pixels, origin top left.
+    const ScreenRect r = WindowRectOf(object);
+    node["screenRect"] = {r.x, r.y, r.width, r.height};
+  }
   if (!children.empty()) node["children"] = std::move(children);
   return node;
 }
@@ -255,6 +261,14 @@ Vec2 ScenarioRunner::PointerPositionOf(GameObject& object, std::string_view targ
 // A script may only touch what a player could: the object must be shown and
 // be the one the pointer reaches at that point.
 void ScenarioRunner::CheckReachable(GameObject& object, Vec2 screen, std::string_view target) {
+  // A script's touch of a control must land on the screen; a parked panel
+  // above it still takes pointer events there, but no finger reaches it.
+  if (object.rectTransform()) {
+    const ScreenRect area{0, 0, static_cast<float>(engine_->screenWidth()),
+                          static_cast<float>(engine_->screenHeight())};
+    if (!area.Contains(screen))
+      Fail("cannot touch '" + std::string(target) + "': it is off the screen");
+  }
   const std::string why = WhyUnreachable(*engine_, object, screen);
   if (!why.empty()) Fail("cannot touch '" + std::string(target) + "': " + why);
 }
@@ -327,6 +341,7 @@ nlohmann::json ScenarioRunner::Dump() {
 // --- commands ---------------------------------------------------------------
 
 void ScenarioRunner::RegisterBuiltins() {
+  AddLayoutCommands(*this);
   AddCommand("scene", [this](const Args& a) {
     Arity(a, 2, "scene NAME|INDEX");
     double index = 0;
