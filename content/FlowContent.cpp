@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/loop/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/SafeArea.h"
 #include "flow/EscapeEvent.h"
 #include "flow/GameOver.h"
 #include "flow/Menu_Ingame.h"
@@ -232,8 +233,17 @@ void BuildFlowContent(engine::Scene& scene, LevelObjects& level) {
   GameObject& canvas = *level.canvas;
   // Built in drawing order: the menu's button, the menu over it, the
   // settings page over the menu.
-  engine::Button& open = ui::TextButton(canvas, "btn_Menu", "ui/button", "MENU", 26,
-                                        {{1, 1}, {1, 1}, {-320, -112}, {120, 80}});
+  // At the left end of the toolbar's row, inside the safe area like the rest
+  // of the HUD, though it stays a child of the canvas.
+  const Vec2 menuAt{-(hud::kToolbarWidth + hud::kToolGap), -hud::kToolbarTop};
+  engine::Button& open =
+      ui::TextButton(canvas, "btn_Menu", "ui/button", "MENU", 26,
+                     {{1, 1}, {1, 1}, menuAt, {hud::kMenuWidth, hud::kToolButton}});
+  open.gameObject().SetTag(kHudTag);
+  auto& safe = open.gameObject().AddComponent<engine::SafeArea>();
+  safe.fitSelf = false;
+  safe.basePosition = menuAt;
+  safe.Fit();
   WireEndPanels(level.hud);
   GameObject& menu = BuildInLevelMenu(canvas);
   open.onClick.AddListener([panel = menu.ref()] {
@@ -242,7 +252,7 @@ void BuildFlowContent(engine::Scene& scene, LevelObjects& level) {
   const SettingsPage settings = BuildSettingsPage(canvas, level.gridMap);
   menu.GetComponent<vornhold::Menu_Ingame>()->panel_Setting = settings.page;
   // The toolbar comes with a stand-in page; the real one takes its place.
-  if (GameObject* bar = canvas.FindChild("Control_PlayGame"))
+  if (GameObject* bar = canvas.FindChild("SafeArea/Control_PlayGame"))
     if (auto* toolbar = bar->GetComponent<vornhold::Control_PlayGame>()) {
       if (GameObject* standIn = toolbar->panel_Setting.get()) scene.engine().Destroy(*standIn);
       toolbar->panel_Setting = settings.page;

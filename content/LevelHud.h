@@ -10,6 +10,8 @@ namespace content {
 
 // The level's screen-space objects, for wiring while the scene is built.
 struct Hud {
+  // The canvas less the screen's unsafe edges; the HUD hangs off its corners.
+  engine::GameObject* safeArea = nullptr;
   // The level state's labels.
   engine::Text* MONEYLabel = nullptr;
   engine::Text* healthLabel = nullptr;
@@ -35,7 +37,27 @@ struct Hud {
 // Anchored position of a parked end panel.
 inline constexpr float kPanelParkedY = 900;
 
-// Top bar: money, base health, wave, score, kills and the level caption.
+// Every control and readout of the battle HUD carries this tag, so that a
+// panel opened over the field can keep clear of them and a layout check can
+// find them.
+inline constexpr const char* kHudTag = "HUD";
+
+// The HUD's rows, in canvas units from the top of the safe area: the pills,
+// a row of captions under them, and the toolbar at the right under those.
+namespace hud {
+inline constexpr float kPillHeight = 56;
+inline constexpr float kCaptionTop = 60;
+inline constexpr float kCaptionHeight = 32;
+inline constexpr float kToolbarTop = 96;
+inline constexpr float kToolButton = 76;
+inline constexpr float kToolGap = 8;
+inline constexpr int kToolButtons = 3;  // speed, pause, settings
+inline constexpr float kToolbarWidth = kToolButtons * kToolButton + (kToolButtons - 1) * kToolGap;
+inline constexpr float kMenuWidth = 112;
+}  // namespace hud
+
+// The safe area, then the top bar in it: money, base health, wave, score,
+// kills and the level caption.
 void BuildHudLabels(engine::GameObject& canvas, Hud& hud);
 // The opening countdown and the between-waves countdown, centre screen.
 void BuildBanners(engine::GameObject& canvas, Hud& hud);
