@@ -9,6 +9,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SafeArea.h"
+#include "engine/ui/ShowWhileAnyActive.h"
 #include "flow/EscapeEvent.h"
 #include "flow/GameOver.h"
 #include "flow/Menu_Ingame.h"
@@ -104,11 +105,22 @@ void WireEndPanels(const Hud& hud) {
   GameObject* victory = hud.panel_Victory;
   GameObject* defeat = hud.panel_GameOver;
   if (!victory || !defeat) return;
-  // Drawn over the toolbar and the menu button, which stay on screen.
+  // Drawn over the toolbar and the menu button, which stay on screen but
+  // sink under a shade that dims the field and takes their touches.
+  GameObject* canvas = victory->parent();
+  if (canvas) {
+    GameObject& shade = ui::Node(*canvas, "EndShade", {});
+    Stretch(*shade.rectTransform());
+    shade.AddComponent<engine::Image>().color = kShade;
+    shade.SetActive(false);
+    auto& dim = canvas->AddComponent<engine::ShowWhileAnyActive>();
+    dim.sources = {victory->ref(), defeat->ref()};
+    dim.target = shade.ref();
+  }
   for (GameObject* panel : {victory, defeat}) {
-    GameObject* canvas = panel->parent();
+    GameObject* parent = panel->parent();
     panel->SetParent(nullptr);
-    panel->SetParent(canvas);
+    panel->SetParent(parent);
   }
   auto& won = victory->AddComponent<vornhold::Victory>();
   won.btn_Finish = victory->FindChild("Finish")->GetComponent<engine::Button>();

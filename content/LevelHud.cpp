@@ -2,7 +2,9 @@
 
 #include "content/UiFactory.h"
 #include "engine/loop/Engine.h"
+#include "engine/ui/DropCue.h"
 #include "engine/ui/SafeArea.h"
+#include "engine/ui/WorldAnchor.h"
 
 namespace content {
 
@@ -108,8 +110,21 @@ engine::GameObject& Panel(engine::GameObject& canvas, const char* name, const ch
 }  // namespace
 
 void BuildHudLabels(engine::GameObject& canvas, Hud& hud) {
+  engine::GameObject& shade = ui::Node(canvas, "PauseShade", {});
+  engine::RectTransform& cover = *shade.rectTransform();
+  cover.anchorMin = {0, 0};
+  cover.anchorMax = {1, 1};
+  cover.sizeDelta = {};
+  auto& dim = shade.AddComponent<engine::Image>();
+  dim.color = {0.02f, 0.03f, 0.08f, 0.45f};
+  dim.raycastTarget = false;
+  ui::Label(shade, "Caption", "PAUSED", 72, {kCentre, kCentre, {0, 40}, {600, 110}}).color =
+      ui::kGold;
+  shade.SetActive(false);
+  hud.pauseShade = &shade;
+
   engine::GameObject& area = ui::Node(canvas, "SafeArea", {});
-  area.AddComponent<engine::SafeArea>();
+  area.AddComponent<engine::SafeArea>().Fit();
   hud.safeArea = &area;
 
   engine::GameObject& money = IconBox(area, "MoneyBox", kTopLeft, {0, 0}, kMoneyWidth, "ui/coin");
@@ -212,6 +227,19 @@ void BuildPanels(engine::GameObject& canvas, Hud& hud) {
   ui::TextButton(defeat, "Finish", "ui/button/red", "FINISH", 34,
                  {{0.5f, 0}, {0.5f, 0}, {0, 36}, {260, 88}});
   hud.panel_GameOver = &defeat;
+}
+
+void BuildHealthCue(engine::GameObject& canvas, Hud& hud, engine::GameObject& base) {
+  engine::GameObject& over = ui::Node(canvas, "BaseCue", {kCentre, kCentre, {}, {72, 72}});
+  over.AddComponent<engine::WorldAnchor>().target = base.ref();
+  engine::Text& loss = ui::Label(over, "Loss", "", 44, {kCentre, kCentre, {0, 40}, {160, 60}});
+  loss.color = {1.0f, 0.3f, 0.25f, 1};
+  loss.gameObject().SetActive(false);
+  auto& cue = canvas.AddComponent<engine::DropCue>();
+  cue.watched = hud.healthLabel;
+  if (engine::GameObject* box = hud.healthLabel ? hud.healthLabel->gameObject().parent() : nullptr)
+    cue.flash = box->GetComponent<engine::Image>();
+  cue.popup = &loss;
 }
 
 }  // namespace content

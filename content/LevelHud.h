@@ -12,6 +12,9 @@ namespace content {
 struct Hud {
   // The canvas less the screen's unsafe edges; the HUD hangs off its corners.
   engine::GameObject* safeArea = nullptr;
+  // Dims the field and says so while the battle is paused; drawn under the
+  // HUD, whose play button ends the pause.
+  engine::GameObject* pauseShade = nullptr;
   // The level state's labels.
   engine::Text* MONEYLabel = nullptr;
   engine::Text* healthLabel = nullptr;
@@ -56,8 +59,8 @@ inline constexpr float kToolbarWidth = kToolButtons * kToolButton + (kToolButton
 inline constexpr float kMenuWidth = 112;
 }  // namespace hud
 
-// The safe area, then the top bar in it: money, base health, wave, score,
-// kills and the level caption.
+// The pause shade and the safe area, then the top bar in the safe area:
+// money, base health, wave, score, kills and the level caption.
 void BuildHudLabels(engine::GameObject& canvas, Hud& hud);
 // The opening countdown and the between-waves countdown, centre screen.
 void BuildBanners(engine::GameObject& canvas, Hud& hud);
@@ -65,5 +68,8 @@ void BuildNextWaveButton(engine::GameObject& canvas, Hud& hud);
 // "VictoryPanel" (Title, Score, Money/Value, Finish) and "DefeatPanel"
 // (Title, Finish), both inactive.
 void BuildPanels(engine::GameObject& canvas, Hud& hud);
+// A loss of base health flashes the health pill red and shows the loss
+// rising over the base.
+void BuildHealthCue(engine::GameObject& canvas, Hud& hud, engine::GameObject& base);
 
 }  // namespace content

@@ -100,6 +100,7 @@ void BuildHud(LevelObjects& out) {
   BuildNextWaveButton(canvas, out.hud);
   BuildSpecialWeapon(canvas);
   BuildPanels(canvas, out.hud);
+  if (out.base) BuildHealthCue(canvas, out.hud, *out.base);
 }
 
 void BuildLevelState(engine::Scene& scene, LevelObjects& out) {
@@ -162,6 +163,15 @@ void BuildSpawner(engine::Scene& scene, LevelObjects& out) {
   spawner.enemiesSpawned.assign(groups, 0);
   hud.btn_NextWave->onClick.AddListener([target = engine::Ref<vornhold::SpawnEnemy>(&spawner)] {
     if (target) target->NextWave();
+  });
+  // The wave is out: its pill replaces the opening countdown at once, though
+  // the countdown still runs out unseen.
+  hud.btn_NextWave->onClick.AddListener([banner = hud.FinalWave->gameObject().ref(),
+                                         current = hud.CurrentWave->gameObject().ref(),
+                                         length = hud.LengthWave->gameObject().ref()] {
+    if (banner) banner->SetActive(false);
+    if (current) current->SetActive(true);
+    if (length) length->SetActive(true);
   });
   out.spawner = &spawner;
 }

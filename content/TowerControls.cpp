@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/store/ProgressStore.h"
 #include "engine/ui/KeepClear.h"
+#include "engine/ui/ShowWhileAnyActive.h"
 #include "engine/ui/WorldAnchor.h"
 #include "towers/Control.h"
 #include "towers/Control_PlayGame.h"
@@ -187,6 +188,12 @@ void BuildToolbar(LevelObjects& level, const Built& built) {
   page.gameObject().SetActive(false);
   toolbar.panel_Setting = &page.gameObject();
   for (GameObject* entry : built.entries) toolbar.Gun_play.emplace_back(entry);
+  // The play button stands in for pause exactly while the battle is paused.
+  if (GameObject* shade = level.hud.pauseShade) {
+    auto& pause = bar.AddComponent<engine::ShowWhileAnyActive>();
+    pause.sources = {toolbar.btn_play->gameObject().ref()};
+    pause.target = shade->ref();
+  }
 }
 
 void BuildDismissArea(engine::Scene& scene, vornhold::Control& control) {

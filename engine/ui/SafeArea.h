@@ -32,7 +32,9 @@ class SafeArea : public Component {
   void Inspect(Inspector& in) override;
 
  protected:
-  void Awake() override { Fit(); }
+  // Not on Awake: the fields are set after the component is added; whoever
+  // needs the layout before the first frame calls Fit.
+  void Start() override { Fit(); }
   void Update() override { Fit(); }
 };
 

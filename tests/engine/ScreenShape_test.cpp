@@ -192,7 +192,8 @@ TEST(ScreenShape, LayoutChecksAndScreenRectsInTheDump) {
         const float top = static_cast<float>((1280 * 4 / 3 + 200 - 960) / 2);
         const float unit = 960.0f / 720;
         const float want[] = {100 * unit, top, 100 * unit, 50 * unit};
-        for (int i = 0; i < 4; ++i) EXPECT_NEAR(child["screenRect"][i].get<float>(), want[i], 0.01f);
+        for (int i = 0; i < 4; ++i)
+          EXPECT_NEAR(child["screenRect"][i].get<float>(), want[i], 0.01f);
       }
   EXPECT_TRUE(found);
 }
