@@ -6,10 +6,13 @@
 #include "engine/render/Camera.h"
 #include "engine/runner/ScenarioRunner.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DropCue.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/KeepClear.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/SafeArea.h"
+#include "engine/ui/ShowWhileAnyActive.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/WorldAnchor.h"
 
 namespace engine {
@@ -196,6 +199,54 @@ TEST(ScreenShape, LayoutChecksAndScreenRectsInTheDump) {
           EXPECT_NEAR(child["screenRect"][i].get<float>(), want[i], 0.01f);
       }
   EXPECT_TRUE(found);
+}
+
+TEST(ScreenShape, AShadeShowsWhileAnyOfItsSourcesIs) {
+  Screen s;
+  GameObject& won = s.Box("Won", {0, 0}, {0, 0}, {}, {10, 10});
+  GameObject& lost = s.Box("Lost", {0, 0}, {0, 0}, {}, {10, 10});
+  GameObject& shade = s.Box("Shade", {0, 0}, {0, 0}, {}, {10, 10});
+  won.SetActive(false);
+  lost.SetActive(false);
+  auto& show = s.canvasObject.AddComponent<ShowWhileAnyActive>();
+  show.sources = {won.ref(), lost.ref()};
+  show.target = shade.ref();
+  s.engine.Tick();
+  EXPECT_FALSE(shade.activeSelf());
+  lost.SetActive(true);
+  s.engine.Tick();
+  EXPECT_TRUE(shade.activeSelf());
+  lost.SetActive(false);
+  s.engine.Tick();
+  EXPECT_FALSE(shade.activeSelf());
+}
+
+TEST(ScreenShape, ADropOfTheWatchedNumberFlashesAndShowsTheLoss) {
+  Screen s;
+  Text& health = s.Box("Health", {0, 0}, {0, 0}, {}, {10, 10}).AddComponent<Text>();
+  Image& pill = *s.Box("Pill", {0, 0}, {0, 0}, {}, {10, 10}).GetComponent<Image>();
+  GameObject& popupObject = s.Box("Loss", {0, 0}, {0, 0}, {5, 5}, {10, 10});
+  Text& popup = popupObject.AddComponent<Text>();
+  popupObject.SetActive(false);
+  auto& cue = s.canvasObject.AddComponent<DropCue>();
+  cue.watched = &health;
+  cue.flash = &pill;
+  cue.popup = &popup;
+  health.text = "0";
+  s.engine.Tick();
+  health.text = "20";  // the level's start writes the full health: no cue
+  s.engine.Tick();
+  EXPECT_FALSE(popupObject.activeSelf());
+  health.text = "17";
+  s.engine.Tick();
+  EXPECT_TRUE(popupObject.activeSelf());
+  EXPECT_EQ(popup.text, "\u22123");
+  EXPECT_LT(pill.color.g, 0.5f);
+  EXPECT_GT(popupObject.rectTransform()->anchoredPosition.y, 5);
+  s.engine.RunTicks(120);
+  EXPECT_FALSE(popupObject.activeSelf());
+  EXPECT_FLOAT_EQ(pill.color.g, 1);
+  EXPECT_EQ(popupObject.rectTransform()->anchoredPosition, (Vec2{5, 5}));
 }
 
 }  // namespace
