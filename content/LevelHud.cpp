@@ -38,6 +38,10 @@ constexpr float kWaveWidth = 280;
 constexpr float kScoreWidth = 190;
 constexpr float kGap = 8;
 constexpr float kCountdownWidth = 112;
+// The level caption between the kills and the toolbar: on a 4:3 screen
+// (a safe area 936 wide) it spans 468 +- 140 and the toolbar with the menu
+// button starts at 936 - 320.
+constexpr float kCaptionWidth = 280;
 
 engine::Image& PillImage(engine::GameObject& node) {
   auto& box = node.AddComponent<engine::Image>();
@@ -165,17 +169,18 @@ void BuildHudLabels(engine::GameObject& canvas, Hud& hud) {
                             {kFill, kFill, {}, {kWaveWidth, hud::kPillHeight}}, false);
   hud.finalwave->color = {1.0f, 0.45f, 0.35f, 1};
   hud.finalwave->gameObject().SetActive(false);
-  hud.Level_Infor = &ui::Label(area, "LevelInfor", "LEVEL", kCaptionFont,
-                               {kTop, kTop, {0, -hud::kCaptionTop}, {320, hud::kCaptionHeight}});
+  hud.Level_Infor =
+      &ui::Label(area, "LevelInfor", "LEVEL", kCaptionFont,
+                 {kTop, kTop, {0, -hud::kCaptionTop}, {kCaptionWidth, hud::kCaptionHeight}});
   hud.Level_Infor->gameObject().SetTag(kHudTag);
   hud.Level_Infor->shrinkToFit = true;
 
   engine::GameObject& score = IconBox(area, "ScoreBox", kTopRight, {0, 0}, kScoreWidth, "ui/star");
   hud.scoreIngame = &BoxLabel(score, "ScoreIngame", "0", kScoreWidth);
-  hud.KilledText = &ui::Label(
-      area, "KilledText", "KILL 0 ", kCaptionFont,
-      {kTopRight, kTopRight, {-8, -hud::kCaptionTop}, {kScoreWidth, hud::kCaptionHeight}},
-      Align::MiddleRight);
+  hud.KilledText =
+      &ui::Label(area, "KilledText", "KILL 0 ", kCaptionFont,
+                 {kTopLeft, kTopLeft, {8, -hud::kCaptionTop}, {kMoneyWidth, hud::kCaptionHeight}},
+                 Align::MiddleLeft);
   hud.KilledText->gameObject().SetTag(kHudTag);
   hud.KilledText->shrinkToFit = true;
 }

@@ -46,17 +46,19 @@ inline constexpr float kPanelParkedY = 900;
 inline constexpr const char* kHudTag = "HUD";
 
 // The HUD's rows, in canvas units from the top of the safe area: the pills,
-// a row of captions under them, and the toolbar at the right under those.
+// then a row with the kills at the left, the level caption in the middle and
+// the toolbar at the right. Bases often stand at the right edge, so nothing
+// hangs lower there.
 namespace hud {
 inline constexpr float kPillHeight = 56;
 inline constexpr float kCaptionTop = 60;
 inline constexpr float kCaptionHeight = 32;
-inline constexpr float kToolbarTop = 96;
-inline constexpr float kToolButton = 76;
+inline constexpr float kToolbarTop = 60;
+inline constexpr float kToolButton = 68;
 inline constexpr float kToolGap = 8;
 inline constexpr int kToolButtons = 3;  // speed, pause, settings
 inline constexpr float kToolbarWidth = kToolButtons * kToolButton + (kToolButtons - 1) * kToolGap;
-inline constexpr float kMenuWidth = 112;
+inline constexpr float kMenuWidth = 92;
 }  // namespace hud
 
 // The pause shade and the safe area, then the top bar in the safe area:

@@ -165,7 +165,7 @@ void BuildToolbar(LevelObjects& level, const Built& built) {
     engine::Button& b =
         ui::TextButton(bar, name, "ui/button", "", 1,
                        {{1, 1}, {1, 1}, {x, 0}, {hud::kToolButton, hud::kToolButton}});
-    ui::Picture(b.gameObject(), "Icon", icon, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 2}, {50, 50}});
+    ui::Picture(b.gameObject(), "Icon", icon, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 2}, {46, 46}});
     return b;
   };
   auto& toolbar = bar.AddComponent<vornhold::Control_PlayGame>();
