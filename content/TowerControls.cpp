@@ -17,6 +17,7 @@
 #include "engine/store/ProgressStore.h"
 #include "engine/ui/KeepClear.h"
 #include "engine/ui/ShowWhileAnyActive.h"
+#include "engine/ui/SpriteWhileText.h"
 #include "engine/ui/WorldAnchor.h"
 #include "towers/Control.h"
 #include "towers/Control_PlayGame.h"
@@ -134,6 +135,12 @@ void BuildControlPanel(LevelObjects& level, vornhold::Control& control) {
   sell.gameObject().AddComponent<vornhold::SellPointerDown>();
   up.gameObject().SetTag(kHudTag);
   sell.gameObject().SetTag(kHudTag);
+  // At the last level the upgrade button says "Max" and looks spent.
+  auto& spent = panel.AddComponent<engine::SpriteWhileText>();
+  spent.watched = up.gameObject().GetComponentInChildren<engine::Text>();
+  spent.target = up.gameObject().GetComponent<engine::Image>();
+  spent.text = "Max";
+  spent.sprite = "ui/button/disabled";
   // Opened over a spot near an edge or under the HUD, the panel slides the
   // shortest way to where all of it shows and nothing covers its buttons.
   auto& clear = panel.AddComponent<engine::KeepClear>();

@@ -12,6 +12,7 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/ShowWhileAnyActive.h"
+#include "engine/ui/SpriteWhileText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WorldAnchor.h"
 
@@ -247,6 +248,28 @@ TEST(ScreenShape, ADropOfTheWatchedNumberFlashesAndShowsTheLoss) {
   EXPECT_FALSE(popupObject.activeSelf());
   EXPECT_FLOAT_EQ(pill.color.g, 1);
   EXPECT_EQ(popupObject.rectTransform()->anchoredPosition, (Vec2{5, 5}));
+}
+
+TEST(ScreenShape, AButtonThatSaysMaxLooksSpent) {
+  Screen s;
+  GameObject& button = s.Box("Up", {0, 0}, {0, 0}, {}, {10, 10});
+  Image& face = *button.GetComponent<Image>();
+  face.sprite = "ui/button/green";
+  Text& caption = button.AddComponent<Text>();
+  caption.text = "80$";
+  auto& spent = s.canvasObject.AddComponent<SpriteWhileText>();
+  spent.watched = &caption;
+  spent.target = &face;
+  spent.text = "Max";
+  spent.sprite = "ui/button/disabled";
+  s.engine.Tick();
+  EXPECT_EQ(face.sprite, "ui/button/green");
+  caption.text = "Max";
+  s.engine.Tick();
+  EXPECT_EQ(face.sprite, "ui/button/disabled");
+  caption.text = "110$";  // the panel opened on a tower with levels to go
+  s.engine.Tick();
+  EXPECT_EQ(face.sprite, "ui/button/green");
 }
 
 }  // namespace
