@@ -190,8 +190,8 @@ engine::GameObject& BuildWorldCaptions(Kit& kit, engine::GameObject& canvas, int
   } else if (page == 2) {
     const char* kinds[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "9s"};
     for (int k = 0; k < 10; ++k)
-      kit.Label(root, std::string("kind ") + kinds[k], 150, 84.4f + k * 59.04f, 130, 40, 24,
-                engine::Text::Alignment::MiddleRight);
+      kit.Label(root, std::string("kind ") + kinds[k], 150, 360 - EnemyRowY(k) * 72 - 20, 130, 40,
+                24, engine::Text::Alignment::MiddleRight);
   }
   return root;
 }
