@@ -1,9 +1,12 @@
 #include "content/LevelHud.h"
 
+#include <string>
+
 #include "content/UiFactory.h"
 #include "engine/loop/Engine.h"
 #include "engine/ui/DropCue.h"
 #include "engine/ui/SafeArea.h"
+#include "engine/ui/StoreCountReveal.h"
 #include "engine/ui/WorldAnchor.h"
 
 namespace content {
@@ -217,8 +220,18 @@ void BuildNextWaveButton(engine::GameObject& canvas, Hud& hud) {
 void BuildPanels(engine::GameObject& canvas, Hud& hud) {
   const Vec2 size{640, 470};
   engine::GameObject& victory = Panel(canvas, "VictoryPanel", "VICTORY", ui::kGold, size);
-  ui::Label(victory, "Score", "SCORE : 0", 38, {kCentre, kCentre, {0, 40}, {520, 60}});
-  engine::GameObject& reward = ui::Node(victory, "Money", {kCentre, kCentre, {0, -40}, {260, 64}});
+  // The stars of the grade just won pop in one by one over their empty places.
+  auto& stars = victory.AddComponent<engine::StoreCountReveal>();
+  stars.key = "Grade";
+  for (int i = 0; i < 3; ++i) {
+    const Place place{kCentre, kCentre, {(i - 1) * 84.0f, 86}, {68, 68}};
+    ui::Picture(victory, "StarSlot" + std::to_string(i), "ui/star/empty", place);
+    engine::Image& star = ui::Picture(victory, "Star" + std::to_string(i), "ui/star", place);
+    star.gameObject().SetActive(false);
+    stars.items.emplace_back(&star.gameObject());
+  }
+  ui::Label(victory, "Score", "SCORE : 0", 38, {kCentre, kCentre, {0, 6}, {520, 60}});
+  engine::GameObject& reward = ui::Node(victory, "Money", {kCentre, kCentre, {0, -62}, {260, 64}});
   ui::Picture(reward, "Icon", "ui/coin", {{0, 0.5f}, {0, 0.5f}, {0, 0}, {48, 48}});
   ui::Label(reward, "Value", "0", 40, {{0, 0.5f}, {0, 0.5f}, {48 + 16, 0}, {190, 64}},
             Align::MiddleLeft)

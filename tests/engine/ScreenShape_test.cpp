@@ -5,6 +5,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/runner/ScenarioRunner.h"
+#include "engine/store/ProgressStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DropCue.h"
 #include "engine/ui/Image.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/ShowWhileAnyActive.h"
 #include "engine/ui/SpriteWhileText.h"
+#include "engine/ui/StoreCountReveal.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WorldAnchor.h"
 
@@ -270,6 +272,30 @@ TEST(ScreenShape, AButtonThatSaysMaxLooksSpent) {
   caption.text = "110$";  // the panel opened on a tower with levels to go
   s.engine.Tick();
   EXPECT_EQ(face.sprite, "ui/button/green");
+}
+
+TEST(ScreenShape, ThePanelRevealsAsManyStarsAsTheStoreSaysOneByOne) {
+  Screen s;
+  GameObject& panel = s.Box("Panel", {0, 0}, {0, 0}, {}, {10, 10});
+  panel.SetActive(false);
+  auto& reveal = panel.AddComponent<StoreCountReveal>();
+  reveal.key = "Grade";
+  std::vector<GameObject*> stars;
+  for (int i = 0; i < 3; ++i) {
+    stars.push_back(&s.Box("Star" + std::to_string(i), {0, 0}, {0, 0}, {}, {10, 10}, &panel));
+    reveal.items.emplace_back(stars.back());
+  }
+  s.engine.store().SetInt("Grade", 2);
+  panel.SetActive(true);
+  s.engine.Tick();
+  EXPECT_FALSE(stars[0]->activeSelf());
+  s.engine.RunTicks(30);  // half a second: the first is in, popping
+  EXPECT_TRUE(stars[0]->activeSelf());
+  EXPECT_FALSE(stars[1]->activeSelf());
+  s.engine.RunTicks(60);
+  EXPECT_TRUE(stars[1]->activeSelf());
+  EXPECT_FALSE(stars[2]->activeSelf());
+  EXPECT_FLOAT_EQ(stars[1]->transform().localScale.x, 1);
 }
 
 }  // namespace
