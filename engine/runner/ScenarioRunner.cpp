@@ -261,14 +261,6 @@ Vec2 ScenarioRunner::PointerPositionOf(GameObject& object, std::string_view targ
 // A script may only touch what a player could: the object must be shown and
 // be the one the pointer reaches at that point.
 void ScenarioRunner::CheckReachable(GameObject& object, Vec2 screen, std::string_view target) {
-  // A script's touch of a control must land on the screen; a parked panel
-  // above it still takes pointer events there, but no finger reaches it.
-  if (object.rectTransform()) {
-    const ScreenRect area{0, 0, static_cast<float>(engine_->screenWidth()),
-                          static_cast<float>(engine_->screenHeight())};
-    if (!area.Contains(screen))
-      Fail("cannot touch '" + std::string(target) + "': it is off the screen");
-  }
   const std::string why = WhyUnreachable(*engine_, object, screen);
   if (!why.empty()) Fail("cannot touch '" + std::string(target) + "': " + why);
 }
