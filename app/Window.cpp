@@ -48,7 +48,7 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
 
   int w = 0, h = 0;
   window->OutputSize(w, h);
-  engine.SetScreenSize(w, h);
+  engine.SetWindowSize(w, h);
   const double step = engine.time().stepSeconds;
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
@@ -65,7 +65,7 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
       if (r.toggleFullscreen) window->ToggleFullscreen();
       if (r.resized) {
         window->OutputSize(w, h);
-        engine.SetScreenSize(w, h);
+        engine.SetWindowSize(w, h);
       }
       screenshot = screenshot || r.screenshot;
     }

@@ -43,7 +43,28 @@ struct Options {
   bool gallery = false;
   std::string settingsPath;
   std::string services;
+  int width = 1280;  // --size: the window, or the headless screen, in pixels
+  int height = 720;
 };
+
+// "WxH" with both sides at least 64 pixels; false for anything else.
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  try {
+    size_t used = 0;
+    const int w = std::stoi(text.substr(0, x), &used);
+    if (used != x) return false;
+    const std::string rest = text.substr(x + 1);
+    const int h = std::stoi(rest, &used);
+    if (used != rest.size() || w < 64 || h < 64 || w > 16384 || h > 16384) return false;
+    width = w;
+    height = h;
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
 
 // Art is painted only when something is drawn: a window, or a script's first
 // screenshot. Headless runs without screenshots never pay for it.
@@ -118,6 +139,7 @@ int RunHeadless(engine::Engine& engine, const Options& options,
                 vornhold::ScriptedServices& services, LazyPresentation& presentation) {
   vornhold::platform::RecordingVibration vibration;
   engine.SetService<vornhold::platform::Vibration>(&vibration);
+  engine.SetWindowSize(options.width, options.height);
   OpenFirstScene(engine, options);
   int code = 0;
   if (options.script.empty()) {
@@ -147,7 +169,10 @@ int RunWindow(engine::Engine& engine, const Options& options, LazyPresentation& 
   content::Assets::SetSynthesize(true);
   presentation.Install(engine);
   OpenFirstScene(engine, options);
-  const int code = app::RunWindowed(engine, app::WindowOptions{});
+  app::WindowOptions window;
+  window.window.width = options.width;
+  window.window.height = options.height;
+  const int code = app::RunWindowed(engine, window);
   engine.SetService<vornhold::platform::Clipboard>(nullptr);
   engine.SetService<vornhold::platform::Vibration>(nullptr);
   return code;
@@ -207,6 +232,14 @@ int main(int argc, char** argv) {
                  "Outside services: scripted (the default headless) or desktop")
       ->type_name("KIND")
       ->check(silent(CLI::IsMember({"scripted", "desktop"})));
+  std::string size;
+  app.add_option("--size", size, "Screen size in pixels (default 1280x720)")
+      ->type_name("WxH")
+      ->check([&options](const std::string& text) {
+        return ParseSize(text, options.width, options.height)
+                   ? std::string()
+                   : std::string("expected WxH, for example 1920x1080");
+      });
   CLI11_PARSE(app, argc, argv);
   if (!options.script.empty()) options.headless = true;
 

@@ -8,6 +8,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/loop/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/SafeArea.h"
+#include "engine/ui/ShowWhileAnyActive.h"
 #include "flow/EscapeEvent.h"
 #include "flow/GameOver.h"
 #include "flow/Menu_Ingame.h"
@@ -104,11 +106,22 @@ void WireEndPanels(const Hud& hud) {
   GameObject* victory = hud.panel_Victory;
   GameObject* defeat = hud.panel_GameOver;
   if (!victory || !defeat) return;
-  // Drawn over the toolbar and the menu button, which stay on screen.
+  // Drawn over the toolbar and the menu button, which stay on screen but
+  // sink under a shade that dims the field and takes their touches.
+  GameObject* canvas = victory->parent();
+  if (canvas) {
+    GameObject& shade = ui::Node(*canvas, "EndShade", {});
+    Stretch(*shade.rectTransform());
+    shade.AddComponent<engine::Image>().color = kShade;
+    shade.SetActive(false);
+    auto& dim = canvas->AddComponent<engine::ShowWhileAnyActive>();
+    dim.sources = {victory->ref(), defeat->ref()};
+    dim.target = shade.ref();
+  }
   for (GameObject* panel : {victory, defeat}) {
-    GameObject* canvas = panel->parent();
+    GameObject* parent = panel->parent();
     panel->SetParent(nullptr);
-    panel->SetParent(canvas);
+    panel->SetParent(parent);
   }
   auto& won = victory->AddComponent<vornhold::Victory>();
   won.btn_Finish = victory->FindChild("Finish")->GetComponent<engine::Button>();
@@ -247,8 +260,19 @@ void BuildFlowContent(engine::Scene& scene, LevelObjects& level) {
   GameObject& canvas = *level.canvas;
   // Built in drawing order: the menu's button, the menu over it, the
   // settings page over the menu.
-  engine::Button& open = ui::TextButton(canvas, "btn_Menu", "ui/button", "MENU", 26,
-                                        {{1, 1}, {1, 1}, {-320, -112}, {120, 80}});
+  // At the left end of the toolbar's row, inside the safe area like the rest
+  // of the HUD, though it stays a child of the canvas.
+  const Vec2 menuAt{-(hud::kToolbarWidth + hud::kToolGap), -hud::kToolbarTop};
+  engine::Button& open =
+      ui::TextButton(canvas, "btn_Menu", "ui/button", "MENU", 26,
+                     {{1, 1}, {1, 1}, menuAt, {hud::kMenuWidth, hud::kToolButton}});
+  open.gameObject().SetTag(kHudTag);
+  if (GameObject* caption = open.gameObject().FindChild("Caption"))
+    caption->GetComponent<engine::Text>()->shrinkToFit = true;
+  auto& safe = open.gameObject().AddComponent<engine::SafeArea>();
+  safe.fitSelf = false;
+  safe.basePosition = menuAt;
+  safe.Fit();
   WireEndPanels(level.hud);
   GameObject& menu = BuildInLevelMenu(canvas);
   open.onClick.AddListener([panel = menu.ref()] {
@@ -257,7 +281,7 @@ void BuildFlowContent(engine::Scene& scene, LevelObjects& level) {
   const SettingsPage settings = BuildSettingsPage(canvas, level.gridMap);
   menu.GetComponent<vornhold::Menu_Ingame>()->panel_Setting = settings.page;
   // The toolbar comes with a stand-in page; the real one takes its place.
-  if (GameObject* bar = canvas.FindChild("Control_PlayGame"))
+  if (GameObject* bar = canvas.FindChild("SafeArea/Control_PlayGame"))
     if (auto* toolbar = bar->GetComponent<vornhold::Control_PlayGame>()) {
       if (GameObject* standIn = toolbar->panel_Setting.get()) scene.engine().Destroy(*standIn);
       toolbar->panel_Setting = settings.page;

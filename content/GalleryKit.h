@@ -41,6 +41,9 @@ class Kit {
 engine::GameObject& BuildTowersPage(Kit& kit);
 engine::GameObject& BuildBattlefieldPage(Kit& kit);
 engine::GameObject& BuildEnemiesPage(Kit& kit);
+// World y of row k (0 at the top) of the enemies page: the two big kinds,
+// 8 and 9, get taller rows so they do not run into their neighbours.
+float EnemyRowY(int k);
 engine::GameObject& BuildWidgetsPage(Kit& kit, engine::GameObject& canvas);
 engine::GameObject& BuildIconsPage(Kit& kit, engine::GameObject& canvas);
 // Labels over a world page.

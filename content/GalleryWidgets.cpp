@@ -172,7 +172,8 @@ engine::GameObject& BuildIconsPage(Kit& kit, engine::GameObject& canvas) {
   window.AddComponent<engine::Image>().color = {0.35f, 0.55f, 0.3f, 1};
   window.AddComponent<engine::RectMask2D>();
   engine::GameObject& gate = kit.Box(window, "Gate", 0, 0, 512, 320);
-  Cycle(gate, {{"GateIdle", 0.5f}, {"GateIn", 0.7f}, {"GateClosed", 0.8f}, {"GateOut", 0.7f}});
+  // It starts shut, so the page never opens on an empty window.
+  Cycle(gate, {{"GateClosed", 0.8f}, {"GateOut", 0.7f}, {"GateIdle", 0.5f}, {"GateIn", 0.7f}});
   kit.Picture(gate, "Left", "ui/gate/left", 0, 0, 256, 320);
   kit.Picture(gate, "Right", "ui/gate/right", 256, 0, 256, 320);
   // A panel that breathes while running.
@@ -189,8 +190,8 @@ engine::GameObject& BuildWorldCaptions(Kit& kit, engine::GameObject& canvas, int
   } else if (page == 2) {
     const char* kinds[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "9s"};
     for (int k = 0; k < 10; ++k)
-      kit.Label(root, std::string("kind ") + kinds[k], 150, 84.4f + k * 59.04f, 130, 40, 24,
-                engine::Text::Alignment::MiddleRight);
+      kit.Label(root, std::string("kind ") + kinds[k], 150, 360 - EnemyRowY(k) * 72 - 20, 130, 40,
+                24, engine::Text::Alignment::MiddleRight);
   }
   return root;
 }

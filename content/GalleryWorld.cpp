@@ -133,13 +133,20 @@ engine::GameObject& BuildBattlefieldPage(Kit& kit) {
   return root;
 }
 
+float EnemyRowY(int k) {
+  const auto height = [](int row) { return row == 7 || row == 8 ? 1.2f : 0.72f; };
+  float y = 3.55f;
+  for (int row = 1; row <= k; ++row) y -= (height(row - 1) + height(row)) / 2;
+  return y;
+}
+
 engine::GameObject& BuildEnemiesPage(Kit& kit) {
   engine::GameObject& root = kit.Object("World Enemies");
   Backdrop(kit, root);
   const char* kinds[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "9s"};
   for (int k = 0; k < 10; ++k) {
     for (int d = 0; d < 8; ++d) {
-      const Vec2 at{-4.0f + d * 1.45f, 3.55f - k * 0.82f};
+      const Vec2 at{-4.0f + d * 1.45f, EnemyRowY(k)};
       kit.Sprite(root, std::string("enemy/") + kinds[k] + "/" + std::to_string(d), at,
                  static_cast<int>(10 - k));
     }

@@ -1,7 +1,13 @@
 #include "content/LevelHud.h"
 
+#include <string>
+
 #include "content/UiFactory.h"
 #include "engine/loop/Engine.h"
+#include "engine/ui/DropCue.h"
+#include "engine/ui/SafeArea.h"
+#include "engine/ui/StoreCountReveal.h"
+#include "engine/ui/WorldAnchor.h"
 
 namespace content {
 
@@ -15,29 +21,78 @@ constexpr Vec2 kTop{0.5f, 1};
 constexpr Vec2 kTopRight{1, 1};
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kFill{0.5f, 0.5f};
-constexpr int32_t kHudFont = 34;
-constexpr float kBoxHeight = 64;
-constexpr float kIcon = 48;
+constexpr Vec2 kLeft{0, 0.5f};
+constexpr Vec2 kRight{1, 0.5f};
+constexpr int32_t kHudFont = 28;
+constexpr int32_t kCaptionFont = 22;
+constexpr int32_t kWaveFont = 26;
+constexpr float kIcon = 40;
+constexpr float kIconLeft = 8;
+constexpr float kTextLeft = kIconLeft + kIcon + 8;
 // Wider than the screen plus the panel's parked offset, either way.
 constexpr float kCatcherSide = 4 * (1280 + kPanelParkedY);
 
-// A dark rounded box at the top of the screen with an icon on its left.
-engine::GameObject& IconBox(engine::GameObject& canvas, const char* name, Vec2 anchor,
-                            Vec2 position, float width, const char* icon) {
-  engine::Image& box =
-      ui::Picture(canvas, name, "ui/panel/dark", {anchor, anchor, position, {width, kBoxHeight}});
+// Widths of the top bar. The narrowest screen (4:3, 960 canvas units) must
+// hold money and health at the left, the wave in the middle and the score at
+// the right with a gap between each: 190 + 8 + 120 + 8 < 480 - 12 - 140.
+constexpr float kMoneyWidth = 190;
+constexpr float kHealthWidth = 120;
+constexpr float kWaveWidth = 280;
+constexpr float kScoreWidth = 190;
+constexpr float kGap = 8;
+constexpr float kCountdownWidth = 112;
+// The level caption between the kills and the toolbar: on a 4:3 screen
+// (a safe area 936 wide) it spans 468 +- 140 and the toolbar with the menu
+// button starts at 936 - 320.
+constexpr float kCaptionWidth = 280;
+
+engine::Image& PillImage(engine::GameObject& node) {
+  auto& box = node.AddComponent<engine::Image>();
+  box.sprite = "ui/panel/dark";
   box.type = engine::Image::Type::Sliced;
   box.preserveAspect = false;
-  if (icon)
-    ui::Picture(box.gameObject(), "Icon", icon, {{0, 0.5f}, {0, 0.5f}, {10, 0}, {kIcon, kIcon}});
-  return box.gameObject();
+  box.raycastTarget = false;
+  return box;
 }
 
-// A label filling a box right of its icon.
+// A dark rounded pill at the top of the screen with an icon on its left.
+engine::GameObject& IconBox(engine::GameObject& parent, const char* name, Vec2 anchor,
+                            Vec2 position, float width, const char* icon) {
+  engine::GameObject& box =
+      ui::Node(parent, name, {anchor, anchor, position, {width, hud::kPillHeight}});
+  PillImage(box);
+  box.SetTag(kHudTag);
+  if (icon) ui::Picture(box, "Icon", icon, {kLeft, kLeft, {kIconLeft, 0}, {kIcon, kIcon}});
+  return box;
+}
+
+// A label filling a pill right of its icon.
 engine::Text& BoxLabel(engine::GameObject& box, const char* name, const char* text, float width) {
-  return ui::Label(box, name, text, kHudFont,
-                   {{0, 0.5f}, {0, 0.5f}, {kIcon + 20, 0}, {width - kIcon - 30, kBoxHeight}},
-                   Align::MiddleLeft);
+  engine::Text& label =
+      ui::Label(box, name, text, kHudFont,
+                {kLeft, kLeft, {kTextLeft, 0}, {width - kTextLeft - 10, hud::kPillHeight}},
+                Align::MiddleLeft);
+  label.shrinkToFit = true;
+  return label;
+}
+
+// A pill whose own text is what the game writes: the pill is drawn first,
+// then the text over it, and both show and hide together.
+engine::Text& PillText(engine::GameObject& parent, const char* name, const char* text, int32_t size,
+                       const Place& place, bool tagged = true) {
+  engine::GameObject& node = ui::Node(parent, name, place);
+  PillImage(node);
+  if (tagged) node.SetTag(kHudTag);
+  auto& label = node.AddComponent<engine::Text>();
+  label.text = text;
+  label.fontSize = size;
+  label.alignment = Align::MiddleCenter;
+  label.bold = true;
+  label.outline = true;
+  label.outlineColor = ui::kInk;
+  label.raycastTarget = false;
+  label.shrinkToFit = true;
+  return label;
 }
 
 engine::GameObject& Panel(engine::GameObject& canvas, const char* name, const char* title,
@@ -62,66 +117,123 @@ engine::GameObject& Panel(engine::GameObject& canvas, const char* name, const ch
 }  // namespace
 
 void BuildHudLabels(engine::GameObject& canvas, Hud& hud) {
-  constexpr float kMoneyWidth = 240;
-  engine::GameObject& money =
-      IconBox(canvas, "MoneyBox", kTopLeft, {16, -12}, kMoneyWidth, "ui/coin");
+  engine::GameObject& shade = ui::Node(canvas, "PauseShade", {});
+  engine::RectTransform& cover = *shade.rectTransform();
+  cover.anchorMin = {0, 0};
+  cover.anchorMax = {1, 1};
+  cover.sizeDelta = {};
+  auto& dim = shade.AddComponent<engine::Image>();
+  dim.color = {0.02f, 0.03f, 0.08f, 0.45f};
+  dim.raycastTarget = false;
+  ui::Label(shade, "Caption", "PAUSED", 72, {kCentre, kCentre, {0, 40}, {600, 110}}).color =
+      ui::kGold;
+  shade.SetActive(false);
+  hud.pauseShade = &shade;
+
+  engine::GameObject& area = ui::Node(canvas, "SafeArea", {});
+  area.AddComponent<engine::SafeArea>().Fit();
+  hud.safeArea = &area;
+
+  engine::GameObject& money = IconBox(area, "MoneyBox", kTopLeft, {0, 0}, kMoneyWidth, "ui/coin");
   hud.MONEYLabel = &BoxLabel(money, "MONEYLabel", "$ 0", kMoneyWidth);
   hud.MONEYLabel->color = ui::kGold;
 
-  constexpr float kHealthWidth = 170;
-  engine::GameObject& health = IconBox(canvas, "HealthBox", kTopLeft, {16 + kMoneyWidth + 12, -12},
-                                       kHealthWidth, "ui/heart");
+  engine::GameObject& health =
+      IconBox(area, "HealthBox", kTopLeft, {kMoneyWidth + kGap, 0}, kHealthWidth, "ui/heart");
   hud.healthLabel = &BoxLabel(health, "HealthLabel", "0", kHealthWidth);
 
-  // The wave box holds two groups the spawner shows when the first wave
-  // starts, and the final-wave banner that replaces them for the last wave.
-  constexpr float kWaveWidth = 320;
-  engine::GameObject& wave = IconBox(canvas, "WaveBox", kTop, {0, -12}, kWaveWidth, "ui/skull");
-  hud.CurrentWave = &ui::Label(wave, "CurrentWave", "", kHudFont,
-                               {{0, 0.5f}, {0, 0.5f}, {kIcon + 20, 0}, {160, kBoxHeight}});
-  hud.waveLabel = &ui::Label(hud.CurrentWave->gameObject(), "WaveLabel", "WAVE 1 ", kHudFont,
-                             {kFill, kFill, {}, {160, kBoxHeight}}, Align::MiddleLeft);
+  // The wave pill is two groups the spawner shows when the first wave starts
+  // (the pill itself belongs to the first, so nothing shows before then), and
+  // the final-wave pill that covers them for the last waves. The two labels
+  // meet at a seam: "WAVE 4 " ends at it and "/ 6" starts at it, so the pair
+  // reads as one text whatever the numbers.
+  engine::GameObject& wave =
+      ui::Node(area, "WaveBox", {kTop, kTop, {0, 0}, {kWaveWidth, hud::kPillHeight}});
+  constexpr float kSeam = kWaveWidth - 80;
+  hud.CurrentWave = &PillText(wave, "CurrentWave", "", kHudFont,
+                              {kFill, kFill, {}, {kWaveWidth, hud::kPillHeight}});
+  engine::GameObject& current = hud.CurrentWave->gameObject();
+  ui::Picture(current, "Icon", "ui/skull", {kLeft, kLeft, {kIconLeft, 0}, {kIcon, kIcon}});
+  hud.waveLabel = &ui::Label(current, "WaveLabel", "WAVE 1 ", kWaveFont,
+                             {kLeft, kLeft, {kTextLeft, 0}, {kSeam - kTextLeft, hud::kPillHeight}},
+                             Align::MiddleRight);
   hud.LengthWave = &ui::Label(wave, "LengthWave", "", kHudFont,
-                              {{1, 0.5f}, {1, 0.5f}, {-12, 0}, {90, kBoxHeight}});
-  hud.waveMax = &ui::Label(hud.LengthWave->gameObject(), "WaveMax", "/ 0", kHudFont,
-                           {kFill, kFill, {}, {90, kBoxHeight}}, Align::MiddleRight);
-  hud.finalwave =
-      &ui::Label(wave, "FinalWaveLabel", "FINAL WAVE!", kHudFont,
-                 {{0, 0.5f}, {0, 0.5f}, {kIcon + 20, 0}, {kWaveWidth - kIcon - 30, kBoxHeight}});
+                              {kFill, kFill, {}, {kWaveWidth, hud::kPillHeight}});
+  // The renderer drops the trailing space of "WAVE 4 ", so the seam keeps one.
+  constexpr float kSpace = 8;
+  hud.waveMax = &ui::Label(
+      hud.LengthWave->gameObject(), "WaveMax", "/ 0", kWaveFont,
+      {kLeft, kLeft, {kSeam + kSpace, 0}, {kWaveWidth - kSeam - kSpace - 8, hud::kPillHeight}},
+      Align::MiddleLeft);
+  hud.waveLabel->shrinkToFit = true;
+  hud.waveMax->shrinkToFit = true;
+  // It covers the wave pill, in its place, so it is not one more HUD item.
+  hud.finalwave = &PillText(wave, "FinalWaveLabel", "FINAL WAVE!", kHudFont,
+                            {kFill, kFill, {}, {kWaveWidth, hud::kPillHeight}}, false);
   hud.finalwave->color = {1.0f, 0.45f, 0.35f, 1};
   hud.finalwave->gameObject().SetActive(false);
   hud.Level_Infor =
-      &ui::Label(canvas, "LevelInfor", "LEVEL", 26, {kTop, kTop, {0, -84}, {460, 36}});
+      &ui::Label(area, "LevelInfor", "LEVEL", kCaptionFont,
+                 {kTop, kTop, {0, -hud::kCaptionTop}, {kCaptionWidth, hud::kCaptionHeight}});
+  hud.Level_Infor->gameObject().SetTag(kHudTag);
+  hud.Level_Infor->shrinkToFit = true;
 
-  constexpr float kScoreWidth = 230;
-  engine::GameObject& score =
-      IconBox(canvas, "ScoreBox", kTopRight, {-16, -12}, kScoreWidth, "ui/star");
+  engine::GameObject& score = IconBox(area, "ScoreBox", kTopRight, {0, 0}, kScoreWidth, "ui/star");
   hud.scoreIngame = &BoxLabel(score, "ScoreIngame", "0", kScoreWidth);
-  hud.KilledText = &ui::Label(canvas, "KilledText", "KILL 0 ", 26,
-                              {kTopRight, kTopRight, {-24, -84}, {230, 36}}, Align::MiddleRight);
+  hud.KilledText =
+      &ui::Label(area, "KilledText", "KILL 0 ", kCaptionFont,
+                 {kTopLeft, kTopLeft, {8, -hud::kCaptionTop}, {kMoneyWidth, hud::kCaptionHeight}},
+                 Align::MiddleLeft);
+  hud.KilledText->gameObject().SetTag(kHudTag);
+  hud.KilledText->shrinkToFit = true;
 }
 
 void BuildBanners(engine::GameObject& canvas, Hud& hud) {
-  hud.FinalWave = &ui::Label(canvas, "FinalWave", "ENEMIES COMING...6", 64,
-                             {kCentre, kCentre, {0, 120}, {1000, 110}});
+  engine::GameObject& area = hud.safeArea ? *hud.safeArea : canvas;
+  // The opening countdown takes the wave pill's place until the first wave
+  // shows it; the one between waves stands beside the wave pill. Neither
+  // covers the field, its spots or a tower's panel.
+  hud.FinalWave = &PillText(area, "FinalWave", "ENEMIES COMING...6", 24,
+                            {kTop, kTop, {0, 0}, {kWaveWidth, hud::kPillHeight}});
   hud.FinalWave->color = ui::kGold;
-  hud.timeBetween2Turn =
-      &ui::Label(canvas, "TimeBetween2Turn", "5", 120, {kCentre, kCentre, {0, 120}, {300, 160}});
+  hud.timeBetween2Turn = &PillText(area, "TimeBetween2Turn", "5", kHudFont,
+                                   {kTop,
+                                    kTop,
+                                    {kWaveWidth / 2 + kGap + kCountdownWidth / 2, 0},
+                                    {kCountdownWidth, hud::kPillHeight}});
+  hud.timeBetween2Turn->alignment = Align::MiddleRight;
+  ui::Picture(hud.timeBetween2Turn->gameObject(), "Icon", "ui/clock",
+              {kLeft, kLeft, {kIconLeft, 0}, {kIcon, kIcon}});
+  hud.timeBetween2Turn->color = ui::kGold;
   hud.timeBetween2Turn->gameObject().SetActive(false);
 }
 
 void BuildNextWaveButton(engine::GameObject& canvas, Hud& hud) {
-  hud.btn_NextWave = &ui::TextButton(canvas, "NextWave", "ui/button/green", "NEXT WAVE", 24,
-                                     {{1, 0.5f}, {1, 0.5f}, {-16, 40}, {170, 88}});
+  // Bottom right, under the thumb, clear of the palette in the middle and of
+  // the special weapon's corner at the bottom left.
+  engine::GameObject& area = hud.safeArea ? *hud.safeArea : canvas;
+  hud.btn_NextWave = &ui::TextButton(area, "NextWave", "ui/button/green", "NEXT WAVE", 24,
+                                     {{1, 0}, {1, 0}, {0, 0}, {176, 80}});
+  hud.btn_NextWave->gameObject().SetTag(kHudTag);
 }
 
 void BuildPanels(engine::GameObject& canvas, Hud& hud) {
   const Vec2 size{640, 470};
   engine::GameObject& victory = Panel(canvas, "VictoryPanel", "VICTORY", ui::kGold, size);
-  ui::Label(victory, "Score", "SCORE : 0", 38, {kCentre, kCentre, {0, 40}, {520, 60}});
-  engine::GameObject& reward = ui::Node(victory, "Money", {kCentre, kCentre, {0, -40}, {260, 64}});
-  ui::Picture(reward, "Icon", "ui/coin", {{0, 0.5f}, {0, 0.5f}, {0, 0}, {kIcon, kIcon}});
-  ui::Label(reward, "Value", "0", 40, {{0, 0.5f}, {0, 0.5f}, {kIcon + 16, 0}, {190, 64}},
+  // The stars of the grade just won pop in one by one over their empty places.
+  auto& stars = victory.AddComponent<engine::StoreCountReveal>();
+  stars.key = "Grade";
+  for (int i = 0; i < 3; ++i) {
+    const Place place{kCentre, kCentre, {(i - 1) * 84.0f, 86}, {68, 68}};
+    ui::Picture(victory, "StarSlot" + std::to_string(i), "ui/star/empty", place);
+    engine::Image& star = ui::Picture(victory, "Star" + std::to_string(i), "ui/star", place);
+    star.gameObject().SetActive(false);
+    stars.items.emplace_back(&star.gameObject());
+  }
+  ui::Label(victory, "Score", "SCORE : 0", 38, {kCentre, kCentre, {0, 6}, {520, 60}});
+  engine::GameObject& reward = ui::Node(victory, "Money", {kCentre, kCentre, {0, -62}, {260, 64}});
+  ui::Picture(reward, "Icon", "ui/coin", {{0, 0.5f}, {0, 0.5f}, {0, 0}, {48, 48}});
+  ui::Label(reward, "Value", "0", 40, {{0, 0.5f}, {0, 0.5f}, {48 + 16, 0}, {190, 64}},
             Align::MiddleLeft)
       .color = ui::kGold;
   ui::TextButton(victory, "Finish", "ui/button", "FINISH", 34,
@@ -133,6 +245,19 @@ void BuildPanels(engine::GameObject& canvas, Hud& hud) {
   ui::TextButton(defeat, "Finish", "ui/button/red", "FINISH", 34,
                  {{0.5f, 0}, {0.5f, 0}, {0, 36}, {260, 88}});
   hud.panel_GameOver = &defeat;
+}
+
+void BuildHealthCue(engine::GameObject& canvas, Hud& hud, engine::GameObject& base) {
+  engine::GameObject& over = ui::Node(canvas, "BaseCue", {kCentre, kCentre, {}, {72, 72}});
+  over.AddComponent<engine::WorldAnchor>().target = base.ref();
+  engine::Text& loss = ui::Label(over, "Loss", "", 44, {kCentre, kCentre, {0, 40}, {160, 60}});
+  loss.color = {1.0f, 0.3f, 0.25f, 1};
+  loss.gameObject().SetActive(false);
+  auto& cue = canvas.AddComponent<engine::DropCue>();
+  cue.watched = hud.healthLabel;
+  if (engine::GameObject* box = hud.healthLabel ? hud.healthLabel->gameObject().parent() : nullptr)
+    cue.flash = box->GetComponent<engine::Image>();
+  cue.popup = &loss;
 }
 
 }  // namespace content

@@ -11,6 +11,7 @@
 #include "content/Assets.h"
 #include "content/FlowContent.h"
 #include "content/GameData.h"
+#include "content/Presentation.h"
 #include "content/SceneFrame.h"
 #include "content/SpecialWeaponContent.h"
 #include "engine/loop/Engine.h"
@@ -25,8 +26,6 @@ constexpr int kGroundOrder = -100;
 constexpr int kSpotOrder = -50;
 constexpr int kGridOrder = -40;
 constexpr int kBaseOrder = 5;
-// At orthographic size 5 a 16:9 screen shows 17.78 x 10 units.
-constexpr engine::Vec2 kFieldSize{17.78f, 10.0f};
 
 std::string TwoDigits(int n) {
   char text[8];
@@ -51,7 +50,7 @@ void BuildBattlefield(engine::Scene& scene, LevelObjects& out) {
   const LevelData& level = *out.level;
   // The ground is painted from the level's paths under this name.
   engine::GameObject& field = scene.CreateObject("Battlefield");
-  Sprite(field, "battlefield/" + TwoDigits(level.number), kGroundOrder).size = kFieldSize;
+  Sprite(field, "battlefield/" + TwoDigits(level.number), kGroundOrder).size = kGroundSize;
   for (const DecoData& deco : level.deco) {
     engine::GameObject& item = field.CreateChild("Deco");
     PutAt(item, deco.at);
@@ -101,6 +100,7 @@ void BuildHud(LevelObjects& out) {
   BuildNextWaveButton(canvas, out.hud);
   BuildSpecialWeapon(canvas);
   BuildPanels(canvas, out.hud);
+  if (out.base) BuildHealthCue(canvas, out.hud, *out.base);
 }
 
 void BuildLevelState(engine::Scene& scene, LevelObjects& out) {
@@ -163,6 +163,15 @@ void BuildSpawner(engine::Scene& scene, LevelObjects& out) {
   spawner.enemiesSpawned.assign(groups, 0);
   hud.btn_NextWave->onClick.AddListener([target = engine::Ref<vornhold::SpawnEnemy>(&spawner)] {
     if (target) target->NextWave();
+  });
+  // The wave is out: its pill replaces the opening countdown at once, though
+  // the countdown still runs out unseen.
+  hud.btn_NextWave->onClick.AddListener([banner = hud.FinalWave->gameObject().ref(),
+                                         current = hud.CurrentWave->gameObject().ref(),
+                                         length = hud.LengthWave->gameObject().ref()] {
+    if (banner) banner->SetActive(false);
+    if (current) current->SetActive(true);
+    if (length) length->SetActive(true);
   });
   out.spawner = &spawner;
 }

@@ -1,5 +1,6 @@
 #include "content/Presentation.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "content/GameData.h"
@@ -183,12 +184,24 @@ std::unique_ptr<Presentation> Presentation::Build(const GameData& data) {
 }
 
 void AddBattlefields(const GameData& data, engine::SpriteSet& sprites) {
-  // A level's ground covers a 16:9 view at orthographic size 5, at the art's
-  // 100 pixels per unit.
+  // A level's ground covers every screen shape the game shows without bars:
+  // 4:3 at orthographic size 6.74 (13.5 units high) to 2.4:1 at size 5 (24
+  // wide), with room for the camera's shake. The roads come in from beyond
+  // the view: each path's first leg is drawn on past the first waypoint.
   for (const LevelData& level : data.levels) {
+    std::vector<std::vector<engine::Vec2>> roads = level.paths;
+    for (std::vector<engine::Vec2>& road : roads) {
+      if (road.size() < 2) continue;
+      const engine::Vec2 out = road[0] - road[1];
+      const float length = std::sqrt(out.x * out.x + out.y * out.y);
+      if (length > 0) road.insert(road.begin(), road[0] + out * (kGroundSize.x / length));
+    }
     engine::SpriteAsset ground;
     ground.image =
-        PaintBattlefield(1778, 1000, 100, level.paths, static_cast<uint32_t>(level.number));
+        PaintBattlefield(static_cast<int>(kGroundSize.x * kGroundPixelsPerUnit),
+                         static_cast<int>(kGroundSize.y * kGroundPixelsPerUnit),
+                         kGroundPixelsPerUnit, roads, static_cast<uint32_t>(level.number));
+    ground.pixelsPerUnit = kGroundPixelsPerUnit;
     char name[32];
     std::snprintf(name, sizeof name, "battlefield/%02d", level.number);
     sprites.Add(name, std::move(ground));

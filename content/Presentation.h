@@ -5,6 +5,7 @@
 #include "engine/gfx/EffectSet.h"
 #include "engine/gfx/MotionSet.h"
 #include "engine/gfx/SpriteSet.h"
+#include "engine/math/Vec.h"
 
 namespace engine {
 class Engine;
@@ -42,6 +43,9 @@ class Presentation {
 };
 
 void AddSprites(const ArtLibrary& art, engine::SpriteSet& sprites);
+// The world size and resolution of a level's ground sprite.
+inline constexpr engine::Vec2 kGroundSize{24.4f, 13.8f};
+inline constexpr float kGroundPixelsPerUnit = 80;
 void AddBattlefields(const GameData& data, engine::SpriteSet& sprites);
 void AddEffects(engine::EffectSet& effects);
 void AddMotions(engine::MotionSet& motions);

@@ -5,11 +5,13 @@
 #include "battle/SupportAnimation.h"
 #include "battle/ZeusWeapon.h"
 #include "content/FlowContent.h"
+#include "content/LevelHud.h"
 #include "content/UiFactory.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SafeArea.h"
 
 namespace content {
 
@@ -50,6 +52,12 @@ void BuildButton(GameObject& canvas) {
       IconButton(canvas, "ZeusBtn", "ui/button", "ui/bolt",
                  {kBottomLeft, kBottomLeft, {20, 40}, {kButtonSize, kButtonSize}});
   GameObject& object = button.gameObject();
+  // Inside the screen's safe area like the rest of the HUD.
+  object.SetTag(kHudTag);
+  auto& safe = object.AddComponent<engine::SafeArea>();
+  safe.fitSelf = false;
+  safe.basePosition = {20 - safe.margin, 40 - safe.margin};
+  safe.Fit();
   auto& animator = object.AddComponent<engine::Animator>();
   animator.states = {State("ZeusReady", 1.2f, true), State("ZeusUsed", 1, true)};
   animator.anyStateTransitions = {AnimatorTransition::OnTrigger("On", "ZeusReady"),

@@ -15,6 +15,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/store/ProgressStore.h"
+#include "engine/ui/KeepClear.h"
+#include "engine/ui/ShowWhileAnyActive.h"
+#include "engine/ui/SpriteWhileText.h"
+#include "engine/ui/WorldAnchor.h"
 #include "towers/Control.h"
 #include "towers/Control_PlayGame.h"
 #include "towers/DelPrefab.h"
@@ -45,6 +49,8 @@ constexpr float kPaletteHeight = 100;
 // doubles as the panel's during a drag). Opened, it stands over the spot, its
 // buttons above the spot so that the spot itself stays free for taps.
 constexpr Vec2 kParked{0, 0};
+// A tower the money does not reach yet: its icon in grey, half seen.
+constexpr engine::Color kUnaffordable{0.35f, 0.35f, 0.38f, 0.75f};
 
 struct Built {
   vornhold::Control* control = nullptr;
@@ -52,24 +58,19 @@ struct Built {
   std::vector<GameObject*> entries;  // kind k at k - 1
 };
 
-// Canvas units per world unit: the canvas and the camera both scale with the
-// screen's height.
-float CanvasPerWorld(const engine::Camera& camera) {
-  return 720.0f / (2 * camera.orthographicSize);
-}
-
 void BuildSlots(LevelObjects& level, vornhold::Control& control) {
-  const auto& camera = *level.camera->GetComponent<engine::Camera>();
-  const float scale = CanvasPerWorld(camera);
-  const Vec2 eye = level.camera->transform().position().xy();
+  // Each slot follows its spot as the camera sees it: the camera's size is
+  // fitted to the screen's shape only when the level starts.
   GameObject& slots = ui::Node(*level.canvas, "Slots", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {0, 0}});
   for (size_t i = 0; i < control.tower.size(); ++i) {
-    const Vec2 at = (control.tower[i]->transform().position().xy() - eye) * scale;
     engine::Image& face = ui::Picture(slots, "Slot" + std::to_string(i), "",
-                                      {{0.5f, 0.5f}, {0.5f, 0.5f}, at, {scale, scale}});
+                                      {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {0, 0}});
     face.color = {1, 1, 1, 0};
     face.raycastTarget = false;  // only while a tower is dragged, see DragHandeler
     face.gameObject().AddComponent<vornhold::Slot>().value = static_cast<int32_t>(i);
+    auto& anchor = face.gameObject().AddComponent<engine::WorldAnchor>();
+    anchor.target = control.tower[i];
+    anchor.Follow();
     control.towerUI.emplace_back(&face.gameObject());
   }
 }
@@ -80,6 +81,7 @@ void BuildPalette(LevelObjects& level, Built& built) {
   engine::Image& panel = ui::Picture(*level.canvas, "panel_Gun", "ui/panel/dark",
                                      {{0.5f, 0}, {0.5f, 0}, {0, 0}, {width, kPaletteHeight}}, true);
   panel.preserveAspect = false;
+  panel.gameObject().SetTag(kHudTag);
   built.panelGun = &panel.gameObject();
   // Entries of the loadout take the palette's places in loadout order; the
   // rest are parked after them, hidden by the toolbar.
@@ -98,13 +100,18 @@ void BuildPalette(LevelObjects& level, Built& built) {
         ui::Picture(panel.gameObject(), "Gun" + std::to_string(kind), "ui/button/disabled",
                     {{0, 0}, {0, 0}, {x, 12}, {kEntrySize, kEntrySize}}, true);
     GameObject& node = entry.gameObject();
-    ui::Picture(node, "Icon", "tower/" + std::to_string(kind) + "/1",
-                {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 8}, {kEntrySize - 16, kEntrySize - 16}});
+    // The tower is always there to see, greyed while the money falls short;
+    // the coloured one over it shows once it is affordable.
+    const std::string icon = "tower/" + std::to_string(kind) + "/1";
+    const Place iconPlace{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 8}, {kEntrySize - 16, kEntrySize - 16}};
+    ui::Picture(node, "IconGrey", icon, iconPlace).color = kUnaffordable;
+    ui::Picture(node, "Icon", icon, iconPlace);
     const vornhold::TowerSpec* spec = catalog ? catalog->FindKind(kind) : nullptr;
     const int32_t cost = spec ? spec->levels[0].cost : 0;
-    ui::Label(node, "Price", vornhold::Control::PriceLabel(cost), 22,
-              {{0.5f, 0}, {0.5f, 0}, {0, 2}, {kEntrySize, 26}})
-        .color = ui::kGold;
+    engine::Text& price = ui::Label(node, "Price", vornhold::Control::PriceLabel(cost), 24,
+                                    {{0.5f, 0}, {0.5f, 0}, {0, 0}, {kEntrySize - 4, 28}});
+    price.color = ui::kGold;
+    price.shrinkToFit = true;
     auto& drag = node.AddComponent<vornhold::DragHandeler>();
     drag.prefabItem = node.engine().templates().Find(DragCopyName(kind));
     drag.panel_Gun = &panel.gameObject();
@@ -126,6 +133,19 @@ void BuildControlPanel(LevelObjects& level, vornhold::Control& control) {
   engine::Button& sell = ui::TextButton(panel, "btn_Sell", "ui/button/red", "0$", 28,
                                         {{1, 1}, {1, 1}, {0, 0}, {128, 66}});
   sell.gameObject().AddComponent<vornhold::SellPointerDown>();
+  up.gameObject().SetTag(kHudTag);
+  sell.gameObject().SetTag(kHudTag);
+  // At the last level the upgrade button says "Max" and looks spent.
+  auto& spent = panel.AddComponent<engine::SpriteWhileText>();
+  spent.watched = up.gameObject().GetComponentInChildren<engine::Text>();
+  spent.target = up.gameObject().GetComponent<engine::Image>();
+  spent.text = "Max";
+  spent.sprite = "ui/button/disabled";
+  // Opened over a spot near an edge or under the HUD, the panel slides the
+  // shortest way to where all of it shows and nothing covers its buttons.
+  auto& clear = panel.AddComponent<engine::KeepClear>();
+  clear.area = level.hud.safeArea;
+  clear.avoidTag = kHudTag;
   // A glow over the upgrade button while the upgrade is affordable; it takes
   // no touches, the button under it does.
   engine::Image& glow = ui::Picture(up.gameObject(), "btn_DoneUp", "ui/badge",
@@ -141,22 +161,33 @@ void BuildControlPanel(LevelObjects& level, vornhold::Control& control) {
 }
 
 void BuildToolbar(LevelObjects& level, const Built& built) {
+  // Top right under the score: speed at the edge, then pause and settings;
+  // the in-level menu's button joins the row at its left.
+  GameObject& area = level.hud.safeArea ? *level.hud.safeArea : *level.canvas;
   GameObject& bar =
-      ui::Node(*level.canvas, "Control_PlayGame", {{1, 1}, {1, 1}, {-16, -112}, {280, 88}});
-  const auto button = [&bar](const char* name, const char* icon, float x) -> engine::Button& {
+      ui::Node(area, "Control_PlayGame",
+               {{1, 1}, {1, 1}, {0, -hud::kToolbarTop}, {hud::kToolbarWidth, hud::kToolButton}});
+  const auto button = [&bar](const char* name, const char* icon, int place) -> engine::Button& {
+    const float x = -static_cast<float>(place) * (hud::kToolButton + hud::kToolGap);
     engine::Button& b =
-        ui::TextButton(bar, name, "ui/button", "", 1, {{1, 1}, {1, 1}, {x, 0}, {80, 80}});
-    ui::Picture(b.gameObject(), "Icon", icon, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 2}, {52, 52}});
+        ui::TextButton(bar, name, "ui/button", "", 1,
+                       {{1, 1}, {1, 1}, {x, 0}, {hud::kToolButton, hud::kToolButton}});
+    ui::Picture(b.gameObject(), "Icon", icon, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 2}, {46, 46}});
     return b;
   };
   auto& toolbar = bar.AddComponent<vornhold::Control_PlayGame>();
   toolbar.btn_x2 = &button("btn_x2", "ui/x2", 0);
   toolbar.btn_x1 = &button("btn_x1", "ui/x1", 0);
-  toolbar.btn_pause = &button("btn_pause", "ui/pause", -96);
-  toolbar.btn_play = &button("btn_play", "ui/play", -96);
-  toolbar.btn_Setting = &button("btn_Setting", "ui/gear", -192);
+  toolbar.btn_pause = &button("btn_pause", "ui/pause", 1);
+  toolbar.btn_play = &button("btn_play", "ui/play", 1);
+  toolbar.btn_Setting = &button("btn_Setting", "ui/gear", 2);
   toolbar.btn_x1->gameObject().SetActive(false);
   toolbar.btn_play->gameObject().SetActive(false);
+  // The play and normal-speed buttons show over the pause and double-speed
+  // ones, in their places, so only the three places count as HUD items.
+  for (engine::Button* b :
+       {toolbar.btn_x2.get(), toolbar.btn_pause.get(), toolbar.btn_Setting.get()})
+    b->gameObject().SetTag(kHudTag);
   // The settings page itself comes with the front end; until then the
   // button opens an empty page.
   engine::Image& page = ui::Picture(*level.canvas, "panel_Setting", "ui/panel",
@@ -164,6 +195,12 @@ void BuildToolbar(LevelObjects& level, const Built& built) {
   page.gameObject().SetActive(false);
   toolbar.panel_Setting = &page.gameObject();
   for (GameObject* entry : built.entries) toolbar.Gun_play.emplace_back(entry);
+  // The play button stands in for pause exactly while the battle is paused.
+  if (GameObject* shade = level.hud.pauseShade) {
+    auto& pause = bar.AddComponent<engine::ShowWhileAnyActive>();
+    pause.sources = {toolbar.btn_play->gameObject().ref()};
+    pause.target = shade->ref();
+  }
 }
 
 void BuildDismissArea(engine::Scene& scene, vornhold::Control& control) {

@@ -34,7 +34,9 @@ Engine::Engine(Options options)
       activeScene_(std::make_unique<Scene>(*this, "Empty", -1)),
       persistentScene_(std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1)),
       screenWidth_(options.screenWidth),
-      screenHeight_(options.screenHeight) {
+      screenHeight_(options.screenHeight),
+      windowWidth_(options.screenWidth),
+      windowHeight_(options.screenHeight) {
   time_.stepSeconds = options.stepSeconds > 0 ? options.stepSeconds : Time::kDefaultStepSeconds;
 }
 
@@ -85,8 +87,23 @@ void Engine::Release(std::unique_ptr<GameObject> object) {
 }
 
 void Engine::SetScreenSize(int width, int height) {
-  screenWidth_ = std::max(1, width);
-  screenHeight_ = std::max(1, height);
+  screenWidth_ = windowWidth_ = std::max(1, width);
+  screenHeight_ = windowHeight_ = std::max(1, height);
+  viewportOrigin_ = {0, 0};
+}
+
+void Engine::SetWindowSize(int width, int height) {
+  SetScreenSize(width, height);
+  const float aspect = static_cast<float>(windowWidth_) / static_cast<float>(windowHeight_);
+  // A portrait phone shows the narrowest landscape layout across its middle;
+  // an ultra-wide monitor the widest one, with bars at the sides.
+  if (aspect < kMinAspect) {
+    screenHeight_ = std::max(1, static_cast<int>(std::lround(windowWidth_ / kMinAspect)));
+  } else if (aspect > kMaxAspect) {
+    screenWidth_ = std::max(1, static_cast<int>(std::lround(windowHeight_ * kMaxAspect)));
+  }
+  viewportOrigin_ = {static_cast<float>((windowWidth_ - screenWidth_) / 2),
+                     static_cast<float>((windowHeight_ - screenHeight_) / 2)};
 }
 
 // --- objects --------------------------------------------------------------

@@ -120,9 +120,23 @@ class Engine {
   // The store is owned by the application (it outlives every scene).
   void SetStore(ProgressStore& store) { store_ = &store; }
 
+  // The game's screen: the pixels the cameras and canvases lay out in. In a
+  // window it is the letterboxed viewport (see SetWindowSize); elsewhere the
+  // whole target.
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
+  // Makes the window and the game's screen the same size.
   void SetScreenSize(int width, int height);
+  // A window whose shape lies outside the playable aspect range gets bars: the
+  // game's screen is the largest centred box of the nearest playable shape.
+  void SetWindowSize(int width, int height);
+  int windowWidth() const { return windowWidth_; }
+  int windowHeight() const { return windowHeight_; }
+  // Window pixels of the game's screen's top left corner.
+  Vec2 viewportOrigin() const { return viewportOrigin_; }
+  // Narrowest and widest width/height shown without bars.
+  static constexpr float kMinAspect = 4.0f / 3.0f;
+  static constexpr float kMaxAspect = 2.4f;
 
   // Outside services (ads, leaderboard, ...) by interface type.
   template <class T>
@@ -197,6 +211,8 @@ class Engine {
   std::unique_ptr<Scene> activeScene_;
   std::unique_ptr<Scene> persistentScene_;
   int screenWidth_, screenHeight_;
+  int windowWidth_, windowHeight_;
+  Vec2 viewportOrigin_{0, 0};
 
   // Indices kept in creation order so lookups are stable.
   std::unordered_map<std::string, std::vector<GameObject*>> byName_;

@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/inspect/FieldPath.h"
 #include "engine/loop/Engine.h"
+#include "engine/runner/LayoutCommands.h"
 #include "engine/runner/Pointer.h"
 #include "engine/store/ProgressStore.h"
 #include "engine/ui/Text.h"
@@ -131,6 +132,11 @@ nlohmann::json DumpObject(GameObject& object) {
                          {"active", object.activeSelf()},
                          {"tag", object.tag()},
                          {"components", std::move(components)}};
+  if (object.rectTransform()) {
+    // Where a player sees it: window pixels, origin top left.
+    const ScreenRect r = WindowRectOf(object);
+    node["screenRect"] = {r.x, r.y, r.width, r.height};
+  }
   if (!children.empty()) node["children"] = std::move(children);
   return node;
 }
@@ -354,6 +360,7 @@ nlohmann::json ScenarioRunner::Dump() {
 // --- commands ---------------------------------------------------------------
 
 void ScenarioRunner::RegisterBuiltins() {
+  AddLayoutCommands(*this);
   AddCommand("scene", [this](const Args& a) {
     Arity(a, 2, "scene NAME|INDEX");
     double index = 0;

@@ -61,6 +61,8 @@ class ScenarioRunner {
   Vec2 PointerPositionOf(GameObject& object, std::string_view target);
   void RunTicks(int ticks);
   nlohmann::json Dump();
+  // Fails unless a player's touch at that screen point reaches the object.
+  void CheckReachable(GameObject& object, Vec2 screen, std::string_view target);
 
   static Args Tokenize(std::string_view line);
 
@@ -68,7 +70,6 @@ class ScenarioRunner {
   void RegisterBuiltins();
   void Execute(const Args& args);
   Component& ResolveComponent(std::string_view typeName, std::string_view target);
-  void CheckReachable(GameObject& object, Vec2 screen, std::string_view target);
   void Compare(std::string_view what, const nlohmann::json& actual, std::string_view op,
                const std::string& expected);
 

@@ -66,8 +66,12 @@ void DrawOps::Sliced(SDL_Texture* texture, int texW, int texH, float bs, float b
   bd = std::min({bd, dest.w / 2, dest.h / 2});
   const float sx[4] = {0, bs, texW - bs, static_cast<float>(texW)};
   const float sy[4] = {0, bs, texH - bs, static_cast<float>(texH)};
-  const float dx[4] = {dest.x, dest.x + bd, dest.x + dest.w - bd, dest.x + dest.w};
-  const float dy[4] = {dest.y, dest.y + bd, dest.y + dest.h - bd, dest.y + dest.h};
+  // The nine pieces meet on whole pixels: at fractional positions (a popup
+  // scaling in) each would blend its own edge half-way into the background,
+  // and the seams would show as hairlines across the panel.
+  const auto px = [](float v) { return std::round(v); };
+  const float dx[4] = {px(dest.x), px(dest.x + bd), px(dest.x + dest.w - bd), px(dest.x + dest.w)};
+  const float dy[4] = {px(dest.y), px(dest.y + bd), px(dest.y + dest.h - bd), px(dest.y + dest.h)};
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i)
       TexturePart(texture, {sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]},

@@ -30,7 +30,7 @@ bool OffscreenScreen::Ensure() {
     prepared_ = true;
     if (prepare_) prepare_(*engine_);
   }
-  const int w = engine_->screenWidth(), h = engine_->screenHeight();
+  const int w = engine_->windowWidth(), h = engine_->windowHeight();
   if (surface_ && surface_->w == w && surface_->h == h) return true;
   Release();
   // A software renderer on a plain surface needs no video driver at all, so

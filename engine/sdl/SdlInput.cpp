@@ -34,10 +34,13 @@ SdlInput::Result SdlInput::Handle(const SDL_Event& event, Engine& engine, Vec2 p
   Result result;
   EventSystem& events = engine.eventSystem();
   Input& input = engine.input();
-  const float w = static_cast<float>(engine.screenWidth()),
-              h = static_cast<float>(engine.screenHeight());
+  // Events come in window coordinates; the game's screen may sit inside the
+  // window between bars.
+  const float w = static_cast<float>(engine.windowWidth()),
+              h = static_cast<float>(engine.windowHeight());
+  const Vec2 origin = engine.viewportOrigin();
   auto mouseAt = [&](int x, int y) {
-    return Vec2{static_cast<float>(x) * ppp.x, static_cast<float>(y) * ppp.y};
+    return Vec2{static_cast<float>(x) * ppp.x - origin.x, static_cast<float>(y) * ppp.y - origin.y};
   };
   switch (event.type) {
     case SDL_QUIT:
@@ -80,7 +83,7 @@ SdlInput::Result SdlInput::Handle(const SDL_Event& event, Engine& engine, Vec2 p
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      const Vec2 at{event.tfinger.x * w, event.tfinger.y * h};
+      const Vec2 at{event.tfinger.x * w - origin.x, event.tfinger.y * h - origin.y};
       const int id = FingerId(event.tfinger.fingerId);
       input.mousePosition = at;
       const PointerInput::Type type = event.type == SDL_FINGERDOWN ? PointerInput::Type::Down

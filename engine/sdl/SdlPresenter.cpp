@@ -57,11 +57,30 @@ void SdlPresenter::Render(Engine& engine) {
 
   const Camera* camera = Camera::main(engine);
   const Color bg = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
+  SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  const bool barred = engine.screenWidth() != engine.windowWidth() ||
+                      engine.screenHeight() != engine.windowHeight();
+  if (barred) {
+    // The bars of a letterboxed window: a night shade that frames the game.
+    SDL_SetRenderDrawColor(renderer_, 10, 12, 20, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect view{static_cast<int>(engine.viewportOrigin().x),
+                        static_cast<int>(engine.viewportOrigin().y), engine.screenWidth(),
+                        engine.screenHeight()};
+    SDL_RenderSetViewport(renderer_, &view);
+  }
   SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-  SDL_RenderClear(renderer_);
+  if (barred) {
+    const SDL_Rect all{0, 0, engine.screenWidth(), engine.screenHeight()};
+    SDL_RenderFillRect(renderer_, &all);
+  } else {
+    SDL_RenderClear(renderer_);
+  }
   if (camera) world_->Draw(engine, *camera, *poses_, effects);
   ui_->Draw(engine, *poses_, effects);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderSetViewport(renderer_, nullptr);
   text_->EndFrame();
   hasFrame_ = true;
 }

@@ -262,9 +262,17 @@ void UiPass::DrawText(const Text& text, const RectFrame& frame, const Inherited&
   if (scaleY <= 0 || canvasScale_ <= 0) return;
   // The font is rasterised at the canvas's size and the texture scaled for
   // tweened scales, so a popping dialog doesn't make a texture per frame.
-  const int pixelSize = std::max(4, static_cast<int>(std::lround(text.fontSize * canvasScale_)));
+  int pixelSize = std::max(4, static_cast<int>(std::lround(text.fontSize * canvasScale_)));
   const float drawScale = scaleY / canvasScale_;
-  const int widthLimit = static_cast<int>(rect.width / drawScale);
+  int widthLimit = static_cast<int>(rect.width / drawScale);
+  if (text.shrinkToFit) {
+    // Measured unwrapped; a line too wide is set at the size that fits.
+    const float wide = LayoutOf(text, pixelSize, 0).lines.front().width;
+    if (wide > static_cast<float>(widthLimit) && wide > 0)
+      pixelSize = std::max(
+          {4, pixelSize / 2, static_cast<int>(static_cast<float>(pixelSize) * widthLimit / wide)});
+    widthLimit = 0;
+  }
   const Layout& layout = LayoutOf(text, pixelSize, widthLimit);
   const float lineHeight = static_cast<float>(text_->LineHeight(pixelSize, text.bold)) * drawScale;
   const float blockHeight = lineHeight * static_cast<float>(layout.lines.size());

@@ -22,6 +22,7 @@ void Text::Inspect(Inspector& in) {
   in("outline", outline);
   in("outlineColor", outlineColor);
   in("richText", richText);
+  in("shrinkToFit", shrinkToFit);
 }
 
 }  // namespace engine

@@ -32,6 +32,9 @@ class Text : public Graphic {
   bool outline = false;  // a dark rim so the label reads over busy art
   Color outlineColor{0, 0, 0, 1};
   bool richText = true;  // off: markup is shown as typed
+  // One line that never wraps: too long for its box, it is drawn smaller
+  // (down to half its size) instead.
+  bool shrinkToFit = false;
 
   std::string PlainText() const;
   std::vector<TextRun> Runs() const;

@@ -1,0 +1,88 @@
+#include "engine/runner/LayoutCommands.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/loop/Engine.h"
+#include "engine/runner/ScenarioRunner.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+namespace {
+
+// Rectangles that touch along an edge, or overlap by less than this many
+// pixels (rounding of the layout), do not count as overlapping.
+constexpr float kSlackPixels = 0.5f;
+
+std::string Describe(const ScreenRect& r) {
+  std::ostringstream text;
+  text << "[" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << "]";
+  return text.str();
+}
+
+ScreenRect ScreenBounds(const Engine& engine) {
+  return {0, 0, static_cast<float>(engine.screenWidth()),
+          static_cast<float>(engine.screenHeight())};
+}
+
+bool Inside(const ScreenRect& r, const ScreenRect& bounds) {
+  return r.x >= bounds.x - kSlackPixels && r.y >= bounds.y - kSlackPixels &&
+         r.x + r.width <= bounds.x + bounds.width + kSlackPixels &&
+         r.y + r.height <= bounds.y + bounds.height + kSlackPixels;
+}
+
+bool Overlap(const ScreenRect& a, const ScreenRect& b) {
+  const ScreenRect both = a.Intersect(b);
+  return both.width > kSlackPixels && both.height > kSlackPixels;
+}
+
+}  // namespace
+
+ScreenRect WindowRectOf(const GameObject& object) {
+  ScreenRect rect = ScreenRectOf(object);
+  const Vec2 origin = const_cast<GameObject&>(object).engine().viewportOrigin();
+  rect.x += origin.x;
+  rect.y += origin.y;
+  return rect;
+}
+
+void AddLayoutCommands(ScenarioRunner& runner) {
+  runner.AddCommand("layout", [&runner](const ScenarioRunner::Args& a) {
+    Engine& engine = runner.engine();
+    const ScreenRect screen = ScreenBounds(engine);
+    if (a.size() == 3 && a[1] == "apart") {
+      std::vector<std::pair<GameObject*, ScreenRect>> shown;
+      for (GameObject* object : engine.FindGameObjectsWithTag(a[2])) {
+        const ScreenRect rect = ScreenRectOf(*object);
+        if (rect.empty() || screen.Intersect(rect).empty()) continue;  // parked or folded away
+        if (!Inside(rect, screen))
+          ScenarioRunner::Fail(object->Path() + " " + Describe(rect) + " sticks out of the " +
+                               Describe(screen) + " screen");
+        shown.emplace_back(object, rect);
+      }
+      for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j)
+          if (Overlap(shown[i].second, shown[j].second))
+            ScenarioRunner::Fail(shown[i].first->Path() + " " + Describe(shown[i].second) +
+                                 " overlaps " + shown[j].first->Path() + " " +
+                                 Describe(shown[j].second));
+      runner.out() << "layout apart " << a[2] << ": " << shown.size() << " shown\n";
+      return;
+    }
+    if (a.size() == 3 && a[1] == "onscreen") {
+      GameObject& object = runner.ResolveObject(a[2]);
+      if (!object.rectTransform()) ScenarioRunner::Fail("'" + a[2] + "' is not a UI object");
+      const ScreenRect rect = ScreenRectOf(object);
+      if (rect.empty() || !Inside(rect, screen))
+        ScenarioRunner::Fail("'" + a[2] + "' " + Describe(rect) + " is not wholly on the " +
+                             Describe(screen) + " screen");
+      runner.CheckReachable(object, rect.center(), a[2]);
+      return;
+    }
+    ScenarioRunner::Usage("usage: layout apart TAG | layout onscreen TARGET");
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "content/GameData.h"
+#include "engine/loop/Engine.h"
+#include "services/AspectCam.h"
+#include "tests/engine/StoreTestSupport.h"
+
+// Every shipped level at every screen shape the game is played on: at the
+// start, mid-wave with several tower kinds acting, with the tower panel open
+// on the spots nearest each screen edge, paused, won and lost. At each moment
+// the HUD's own rectangles must be apart and on screen, and the panel's
+// buttons wholly on screen and reachable. With VH_LAYOUT_SHOTS=DIR set, each
+// moment is also saved as DIR/WxH/levelNN-moment.png for looking at.
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Size {
+  int width, height;
+  std::string text() const { return std::to_string(width) + "x" + std::to_string(height); }
+};
+
+// The landscape phones and monitors from 4:3 to 21:9, and a portrait phone.
+const Size kSizes[] = {{1024, 768},  {1280, 720},  {1920, 1080},
+                       {2340, 1080}, {2560, 1080}, {1080, 1920}};
+
+// Machine, Ice, Voltage, Toxic and Tesla: one that turns and shoots and
+// every kind of aura.
+constexpr const char* kLoadout = "12469";
+constexpr int kKinds[] = {1, 2, 4, 6, 9};
+
+class Script {
+ public:
+  explicit Script(std::string shots) : shots_(std::move(shots)) {}
+  Script& operator<<(const std::string& line) {
+    text_ << line << "\n";
+    return *this;
+  }
+  // The checks of one moment, and its picture when pictures are wanted.
+  void Moment(const std::string& name) {
+    *this << "layout apart HUD";
+    if (!shots_.empty()) *this << "screenshot " + shots_ + "/" + name + ".png";
+  }
+  std::string str() const { return text_.str(); }
+
+ private:
+  std::string shots_;
+  std::ostringstream text_;
+};
+
+// Whether the palette at the bottom centre covers a spot's centre, so that a
+// player cannot tap it there. Canvas units: 720 high, the palette 100 high and
+// 448 wide.
+bool UnderPalette(engine::Vec2 spot, const Size& size) {
+  engine::Engine screen;
+  screen.SetWindowSize(size.width, size.height);
+  const float ortho = vornhold::AspectCam::OrthographicSizeFor(
+      vornhold::AspectCam::ScreenRatio(screen.screenWidth(), screen.screenHeight()));
+  const float perUnit = 720 / (2 * ortho);
+  return 360 + spot.y * perUnit < 100 && std::fabs(spot.x * perUnit) < 224;
+}
+
+// The spots nearest the left, right, top and bottom edges, then the rest;
+// those a player cannot reach at this size are left out and named.
+std::vector<size_t> SpotOrder(const content::LevelData& level, const Size& size) {
+  std::vector<size_t> order;
+  std::vector<engine::Vec2> s;
+  std::vector<size_t> index;
+  for (size_t i = 0; i < level.spots.size(); ++i) {
+    if (UnderPalette(level.spots[i], size)) {
+      std::cout << level.file << ": spot " << i << " lies under the palette at " << size.text()
+                << "\n";
+      continue;
+    }
+    s.push_back(level.spots[i]);
+    index.push_back(i);
+  }
+  if (s.empty()) return order;
+  const auto by = [&s](auto less) {
+    size_t best = 0;
+    for (size_t i = 1; i < s.size(); ++i)
+      if (less(s[i], s[best])) best = i;
+    return best;
+  };
+  for (size_t i :
+       {by([](auto a, auto b) { return a.x < b.x; }), by([](auto a, auto b) { return a.x > b.x; }),
+        by([](auto a, auto b) { return a.y > b.y; }), by([](auto a, auto b) { return a.y < b.y; })})
+    if (std::find(order.begin(), order.end(), i) == order.end()) order.push_back(i);
+  for (size_t i = 0; i < s.size(); ++i)
+    if (std::find(order.begin(), order.end(), i) == order.end()) order.push_back(i);
+  for (size_t& i : order) i = index[i];
+  return order;
+}
+
+std::string LevelScript(const content::LevelData& level, const Size& size,
+                        const std::string& shots) {
+  const std::string n = std::to_string(level.number);
+  char tag[16];
+  std::snprintf(tag, sizeof tag, "level%02d", level.number);
+  Script s(shots.empty() ? "" : shots + "/" + tag);
+  const auto open = [&] {
+    s << "store set Level int " + std::to_string(level.number - 1) << "store set Grade int 2"
+      << "scene " + n << "frames 2";
+  };
+  // A win: the first and last waves emptied before anything walks (game time
+  // runs on from the level before, so the first wave would spawn at once).
+  open();
+  const size_t last = level.waves.size() - 1;
+  for (size_t w : {size_t{0}, last})
+    for (size_t g = 0; g < level.waves[w].enemyPrefab.size(); ++g)
+      s << "set SpawnEnemy.waves[" + std::to_string(w) + "].maxEnemies[" + std::to_string(g) +
+               "] 0";
+  s << "click SpawnEnemy.btn_NextWave";
+  // The empty first wave ends at once and its countdown runs out before the
+  // last one can end.
+  s << "set GameManagerBehavior.Wave " + std::to_string(last)
+    << "wait " + std::to_string(level.timeBetweenWaves + 3)
+    << "expect active SpawnEnemy.panel_Victory true"
+    << "layout onscreen /Canvas/VictoryPanel/Finish";
+  s.Moment("victory");
+  open();
+  s.Moment("start");
+  s << "set GameManagerBehavior.MONEY 99999";
+  const std::vector<size_t> spots = SpotOrder(level, size);
+  const size_t edges = std::min<size_t>(4, spots.size());
+  const size_t built = std::min<size_t>(8, spots.size());
+  for (size_t i = 0; i < built; ++i)
+    s << "drag Control_PlayGame.Gun_play[" + std::to_string(kKinds[i % 5] - 1) +
+             "] Control.towerUI[" + std::to_string(spots[i]) + "]";
+  // The first wave comes 7 s in; by 15 s it is on the field and under fire.
+  s << "wait 15";
+  s.Moment("mid");
+  for (size_t e = 0; e < edges; ++e) {
+    const std::string spot = "Control.tower[" + std::to_string(spots[e]) + "]";
+    s << "tap " + spot << "frames 2"
+      << "layout onscreen Control.btn_Uplevel"
+      << "layout onscreen Control.btn_Sell";
+    s.Moment("panel" + std::to_string(e));
+    s << "tap " + spot << "frames 2";
+  }
+  s << "click Control_PlayGame.btn_pause";
+  s.Moment("pause");
+  s << "click Control_PlayGame.btn_play";
+  s << "set GameManagerBehavior.Health 0"
+    << "wait 2"
+    << "layout onscreen /Canvas/DefeatPanel/Finish";
+  s.Moment("defeat");
+  return s.str();
+}
+
+struct GameRun {
+  int code;
+  std::string output;
+};
+
+GameRun RunGame(const fs::path& work, const std::string& args, const std::string& script) {
+  const fs::path file = work / "layout.vhs";
+  std::ofstream(file) << script;
+  const std::string command = "XDG_DATA_HOME=" + work.string() + " SDL_AUDIODRIVER=dummy " +
+                              VH_BINARY + " --headless --script " + file.string() + " --store " +
+                              (work / "progress.json").string() + " " + args + " 2>&1";
+  GameRun run{0, ""};
+  FILE* pipe = popen(command.c_str(), "r");
+  std::array<char, 512> buffer{};
+  while (fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
+  run.code = WEXITSTATUS(pclose(pipe));
+  return run;
+}
+
+class BattleLayout : public testing::TestWithParam<Size> {};
+
+TEST_P(BattleLayout, EveryLevelKeepsItsHudApartAndItsPanelOnScreen) {
+  const Size size = GetParam();
+  const content::GameData data = content::LoadGameData(fs::path(VH_SOURCE_DIR) / "data");
+  ASSERT_FALSE(data.levels.empty());
+  std::string shots;
+  if (const char* dir = std::getenv("VH_LAYOUT_SHOTS"); dir && *dir) {
+    shots = (fs::absolute(dir) / size.text()).string();
+    fs::create_directories(shots);
+  }
+  // The menu writes the first-run values and the loadout a player picks.
+  std::string script = "frames 2\nstore set NumberGun string " + std::string(kLoadout) + "\n";
+  for (const content::LevelData& level : data.levels) script += LevelScript(level, size, shots);
+  // Kept beside the pictures, so one moment can be replayed by hand.
+  if (!shots.empty()) std::ofstream(fs::path(shots) / "layout.vhs") << script;
+  store_test::TempDir work;
+  const GameRun run = RunGame(work.path(), "--size " + size.text(), script);
+  EXPECT_EQ(run.code, 0) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BattleLayout, testing::ValuesIn(kSizes),
+                         [](const testing::TestParamInfo<Size>& param) {
+                           return "s" + param.param.text();
+                         });
+
+TEST(ScreenSize, TheSizeOptionSetsTheScreenAndRejectsWhatIsNoSize) {
+  store_test::TempDir work;
+  const GameRun run = RunGame(work.path(), "--size 2340x1080",
+                              "frames 2\n"
+                              "expect field Canvas.scaleFactor == 1.5\n");
+  EXPECT_EQ(run.code, 0) << run.output;
+  for (const char* bad : {"1280", "1280x", "x720", "12x720", "1280x720x3", "-5x720"}) {
+    const GameRun refused = RunGame(work.path(), std::string("--size ") + bad, "frames 1\n");
+    EXPECT_NE(refused.code, 0) << bad;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/loop/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/runner/ScenarioRunner.h"
+#include "engine/store/ProgressStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DropCue.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/KeepClear.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/SafeArea.h"
+#include "engine/ui/ShowWhileAnyActive.h"
+#include "engine/ui/SpriteWhileText.h"
+#include "engine/ui/StoreCountReveal.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WorldAnchor.h"
+
+namespace engine {
+namespace {
+
+TEST(ScreenShape, AWindowOutsideThePlayableShapesGetsCentredBars) {
+  struct Case {
+    int w, h;
+    int screenW, screenH;
+    float originX, originY;
+  };
+  const Case cases[] = {
+      {1280, 720, 1280, 720, 0, 0},      // 16:9 fills the window
+      {1024, 768, 1024, 768, 0, 0},      // 4:3 is the narrowest without bars
+      {2560, 1080, 2560, 1080, 0, 0},    // 21:9 is inside the range
+      {1080, 1920, 1080, 810, 0, 555},   // portrait: a 4:3 band across the middle
+      {1000, 1000, 1000, 750, 0, 125},   // square
+      {3840, 1080, 2592, 1080, 624, 0},  // 32:9: bars at the sides
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    Engine engine;
+    engine.SetWindowSize(c.w, c.h);
+    EXPECT_EQ(engine.windowWidth(), c.w);
+    EXPECT_EQ(engine.windowHeight(), c.h);
+    EXPECT_EQ(engine.screenWidth(), c.screenW);
+    EXPECT_EQ(engine.screenHeight(), c.screenH);
+    EXPECT_FLOAT_EQ(engine.viewportOrigin().x, c.originX);
+    EXPECT_FLOAT_EQ(engine.viewportOrigin().y, c.originY);
+  }
+  Engine engine;
+  engine.SetWindowSize(1080, 1920);
+  engine.SetScreenSize(800, 600);  // the window and the screen are one again
+  EXPECT_EQ(engine.windowHeight(), 600);
+  EXPECT_FLOAT_EQ(engine.viewportOrigin().y, 0);
+}
+
+// A canvas at the 1280x720 reference, so on a 1280x720 screen canvas units
+// are pixels.
+struct Screen {
+  Screen() : canvasObject(engine.CreateObject("Canvas")) {
+    canvasObject.AddComponent<Canvas>();
+    GameObject& cam = engine.CreateObject("Main Camera");
+    cam.SetTag("MainCamera");
+    camera = &cam.AddComponent<Camera>();
+  }
+  GameObject& Box(const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 at, Vec2 size,
+                  GameObject* parent = nullptr) {
+    GameObject& box = engine.CreateObject(name, parent ? parent : &canvasObject);
+    RectTransform& rt = box.AddRectTransform();
+    rt.anchorMin = rt.anchorMax = anchor;
+    rt.pivot = pivot;
+    rt.anchoredPosition = at;
+    rt.sizeDelta = size;
+    box.AddComponent<Image>();
+    return box;
+  }
+  int Run(const std::string& script) {
+    out.str("");
+    err.str("");
+    ScenarioRunner runner(engine, out, err);
+    return runner.RunText(script, "t.vhs");
+  }
+  Engine engine;
+  GameObject& canvasObject;
+  Camera* camera;
+  std::ostringstream out, err;
+};
+
+TEST(ScreenShape, TheSafeAreaInsetsItsNodeAndOffsetsAnObjectOfTheCanvas) {
+  Screen s;
+  GameObject& area = s.engine.CreateObject("Safe", &s.canvasObject);
+  area.AddRectTransform();
+  auto& safe = area.AddComponent<SafeArea>();
+  GameObject& corner = s.Box("Corner", {1, 1}, {1, 1}, {-10, -20}, {50, 50});
+  auto& offset = corner.AddComponent<SafeArea>();
+  offset.fitSelf = false;
+  offset.basePosition = {-10, -20};
+  s.engine.Tick();
+  EXPECT_EQ(ScreenRectOf(area), (ScreenRect{12, 12, 1256, 696}));
+  EXPECT_EQ(ScreenRectOf(corner), (ScreenRect{1280 - 22 - 50, 32, 50, 50}));
+  // A phone wider than 2:1 keeps clear of its notch at both sides.
+  s.engine.SetScreenSize(2340, 1080);
+  s.engine.Tick();
+  const float scale = 1.5f, side = (safe.margin + safe.notchInset) * scale;
+  EXPECT_EQ(ScreenRectOf(area), (ScreenRect{side, 18, 2340 - 2 * side, 1080 - 36}));
+  EXPECT_FLOAT_EQ(ScreenRectOf(corner).x + ScreenRectOf(corner).width, 2340 - side - 10 * scale);
+}
+
+TEST(ScreenShape, AWorldAnchorFollowsTheCameraSize) {
+  Screen s;
+  GameObject& spot = s.engine.CreateObject("Spot");
+  spot.transform().localPosition = {2, 1, 0};
+  GameObject& slot = s.Box("Slot", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {0, 0});
+  auto& anchor = slot.AddComponent<WorldAnchor>();
+  anchor.target = spot.ref();
+  s.engine.Tick();
+  // Size 5: 72 pixels a unit on a 720-high screen.
+  EXPECT_EQ(ScreenRectOf(slot), (ScreenRect{640 + 144 - 36, 360 - 72 - 36, 72, 72}));
+  s.camera->orthographicSize = 6;  // what the camera fit does on a 3:2 screen
+  s.engine.Tick();
+  EXPECT_EQ(ScreenRectOf(slot), (ScreenRect{640 + 120 - 30, 360 - 60 - 30, 60, 60}));
+}
+
+TEST(ScreenShape, AKeptClearPanelComesInsideTheAreaAndOffTheHud) {
+  struct Case {
+    const char* what;
+    Vec2 pivotAt;      // where the panel is opened, canvas units from the bottom left
+    ScreenRect where;  // where it settles
+  };
+  // The panel is 200x60 with its pivot at the bottom centre; the HUD is a bar
+  // across the top 80 canvas units of the left half; the area is the screen
+  // less 10 on every side.
+  const Case cases[] = {
+      {"in the open it stays", {900, 300}, {800, 360, 200, 60}},
+      {"at the left edge it slides right", {40, 300}, {10, 360, 200, 60}},
+      {"at the bottom edge it rises", {900, 0}, {800, 650, 200, 60}},
+      {"under the HUD it leaves by the shortest way", {300, 640}, {200, 86, 200, 60}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Screen s;
+    GameObject& area = s.Box("Area", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1260, 700});
+    GameObject& bar = s.Box("Bar", {0, 1}, {0, 1}, {0, 0}, {640, 80});
+    bar.SetTag("HUD");
+    GameObject& panel = s.Box("Panel", {0, 0}, {0.5f, 0}, c.pivotAt, {200, 60});
+    auto& clear = panel.AddComponent<KeepClear>();
+    clear.area = area.ref();
+    clear.keepFree = 0;
+    s.engine.Tick();
+    EXPECT_EQ(ScreenRectOf(panel), c.where);
+  }
+}
+
+TEST(ScreenShape, AParkedPanelIsLeftWhereItIs) {
+  Screen s;
+  GameObject& panel = s.Box("Panel", {0.5f, 1}, {0.5f, 0}, {0, 0}, {200, 60});
+  panel.AddComponent<KeepClear>();
+  s.engine.Tick();
+  EXPECT_EQ(panel.rectTransform()->anchoredPosition, (Vec2{0, 0}));
+}
+
+TEST(ScreenShape, LayoutChecksAndScreenRectsInTheDump) {
+  Screen s;
+  GameObject& a = s.Box("A", {0, 1}, {0, 1}, {0, 0}, {100, 50});
+  GameObject& b = s.Box("B", {0, 1}, {0, 1}, {100, 0}, {100, 50});  // touches A's edge
+  s.Box("Parked", {0.5f, 1}, {0.5f, 0}, {0, 0}, {100, 50}).SetTag("HUD");
+  a.SetTag("HUD");
+  b.SetTag("HUD");
+  EXPECT_EQ(s.Run("layout apart HUD"), 0) << s.err.str();
+  EXPECT_NE(s.out.str().find("2 shown"), std::string::npos) << s.out.str();
+  b.rectTransform()->anchoredPosition = {90, 0};
+  EXPECT_EQ(s.Run("layout apart HUD"), 1);
+  EXPECT_NE(s.err.str().find("/Canvas/A [0, 0, 100, 50] overlaps /Canvas/B"), std::string::npos)
+      << s.err.str();
+  b.rectTransform()->anchoredPosition = {1200, 0};
+  EXPECT_EQ(s.Run("layout apart HUD"), 1);
+  EXPECT_NE(s.err.str().find("sticks out"), std::string::npos) << s.err.str();
+  b.rectTransform()->anchoredPosition = {100, 0};
+
+  // Wholly on screen and reachable; half off; covered.
+  EXPECT_EQ(s.Run("layout onscreen /Canvas/A"), 0) << s.err.str();
+  a.rectTransform()->anchoredPosition = {-60, 0};
+  EXPECT_EQ(s.Run("layout onscreen /Canvas/A"), 1);
+  EXPECT_NE(s.err.str().find("is not wholly on"), std::string::npos) << s.err.str();
+  a.rectTransform()->anchoredPosition = {100, 0};
+  EXPECT_EQ(s.Run("layout onscreen /Canvas/A"), 1);
+  EXPECT_NE(s.err.str().find("covered by /Canvas/B"), std::string::npos) << s.err.str();
+  EXPECT_EQ(s.Run("layout nearly HUD"), 2);
+
+  // In a letterboxed window the rectangles are the window's pixels.
+  s.engine.SetWindowSize(1280, 1280 * 4 / 3 + 200);
+  ASSERT_EQ(s.Run("dump"), 0) << s.err.str();
+  const auto dump = nlohmann::json::parse(s.out.str());
+  bool found = false;
+  for (const auto& root : dump["scenes"][0]["objects"])
+    for (const auto& child : root.value("children", nlohmann::json::array()))
+      if (child["name"] == "B") {
+        found = true;
+        const float top = static_cast<float>((1280 * 4 / 3 + 200 - 960) / 2);
+        const float unit = 960.0f / 720;
+        const float want[] = {100 * unit, top, 100 * unit, 50 * unit};
+        for (int i = 0; i < 4; ++i)
+          EXPECT_NEAR(child["screenRect"][i].get<float>(), want[i], 0.01f);
+      }
+  EXPECT_TRUE(found);
+}
+
+TEST(ScreenShape, AShadeShowsWhileAnyOfItsSourcesIs) {
+  Screen s;
+  GameObject& won = s.Box("Won", {0, 0}, {0, 0}, {}, {10, 10});
+  GameObject& lost = s.Box("Lost", {0, 0}, {0, 0}, {}, {10, 10});
+  GameObject& shade = s.Box("Shade", {0, 0}, {0, 0}, {}, {10, 10});
+  won.SetActive(false);
+  lost.SetActive(false);
+  auto& show = s.canvasObject.AddComponent<ShowWhileAnyActive>();
+  show.sources = {won.ref(), lost.ref()};
+  show.target = shade.ref();
+  s.engine.Tick();
+  EXPECT_FALSE(shade.activeSelf());
+  lost.SetActive(true);
+  s.engine.Tick();
+  EXPECT_TRUE(shade.activeSelf());
+  lost.SetActive(false);
+  s.engine.Tick();
+  EXPECT_FALSE(shade.activeSelf());
+}
+
+TEST(ScreenShape, ADropOfTheWatchedNumberFlashesAndShowsTheLoss) {
+  Screen s;
+  Text& health = s.Box("Health", {0, 0}, {0, 0}, {}, {10, 10}).AddComponent<Text>();
+  Image& pill = *s.Box("Pill", {0, 0}, {0, 0}, {}, {10, 10}).GetComponent<Image>();
+  GameObject& popupObject = s.Box("Loss", {0, 0}, {0, 0}, {5, 5}, {10, 10});
+  Text& popup = popupObject.AddComponent<Text>();
+  popupObject.SetActive(false);
+  auto& cue = s.canvasObject.AddComponent<DropCue>();
+  cue.watched = &health;
+  cue.flash = &pill;
+  cue.popup = &popup;
+  health.text = "0";
+  s.engine.Tick();
+  health.text = "20";  // the level's start writes the full health: no cue
+  s.engine.Tick();
+  EXPECT_FALSE(popupObject.activeSelf());
+  health.text = "17";
+  s.engine.Tick();
+  EXPECT_TRUE(popupObject.activeSelf());
+  EXPECT_EQ(popup.text, "\u22123");
+  EXPECT_LT(pill.color.g, 0.5f);
+  EXPECT_GT(popupObject.rectTransform()->anchoredPosition.y, 5);
+  s.engine.RunTicks(120);
+  EXPECT_FALSE(popupObject.activeSelf());
+  EXPECT_FLOAT_EQ(pill.color.g, 1);
+  EXPECT_EQ(popupObject.rectTransform()->anchoredPosition, (Vec2{5, 5}));
+}
+
+TEST(ScreenShape, AButtonThatSaysMaxLooksSpent) {
+  Screen s;
+  GameObject& button = s.Box("Up", {0, 0}, {0, 0}, {}, {10, 10});
+  Image& face = *button.GetComponent<Image>();
+  face.sprite = "ui/button/green";
+  Text& caption = button.AddComponent<Text>();
+  caption.text = "80$";
+  auto& spent = s.canvasObject.AddComponent<SpriteWhileText>();
+  spent.watched = &caption;
+  spent.target = &face;
+  spent.text = "Max";
+  spent.sprite = "ui/button/disabled";
+  s.engine.Tick();
+  EXPECT_EQ(face.sprite, "ui/button/green");
+  caption.text = "Max";
+  s.engine.Tick();
+  EXPECT_EQ(face.sprite, "ui/button/disabled");
+  caption.text = "110$";  // the panel opened on a tower with levels to go
+  s.engine.Tick();
+  EXPECT_EQ(face.sprite, "ui/button/green");
+}
+
+TEST(ScreenShape, ThePanelRevealsAsManyStarsAsTheStoreSaysOneByOne) {
+  Screen s;
+  GameObject& panel = s.Box("Panel", {0, 0}, {0, 0}, {}, {10, 10});
+  panel.SetActive(false);
+  auto& reveal = panel.AddComponent<StoreCountReveal>();
+  reveal.key = "Grade";
+  std::vector<GameObject*> stars;
+  for (int i = 0; i < 3; ++i) {
+    stars.push_back(&s.Box("Star" + std::to_string(i), {0, 0}, {0, 0}, {}, {10, 10}, &panel));
+    reveal.items.emplace_back(stars.back());
+  }
+  s.engine.store().SetInt("Grade", 2);
+  panel.SetActive(true);
+  s.engine.Tick();
+  EXPECT_FALSE(stars[0]->activeSelf());
+  s.engine.RunTicks(30);  // half a second: the first is in, popping
+  EXPECT_TRUE(stars[0]->activeSelf());
+  EXPECT_FALSE(stars[1]->activeSelf());
+  s.engine.RunTicks(60);
+  EXPECT_TRUE(stars[1]->activeSelf());
+  EXPECT_FALSE(stars[2]->activeSelf());
+  EXPECT_FLOAT_EQ(stars[1]->transform().localScale.x, 1);
+}
+
+}  // namespace
+}  // namespace engine
