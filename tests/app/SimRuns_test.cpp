@@ -45,24 +45,21 @@ TEST(SimRuns, EveryEnemyOfLevelOneIsCountedOnce) {
   }
 }
 
-// A plan whose sell press lands on the MENU button opens the in-level menu,
-// which stops game time. The run still ends (on its frame limit), says it
-// did not finish, and names the plan step that missed.
-TEST(SimRuns, APlanThatStopsTheClockEndsUnfinishedNamingTheMissedStep) {
-  GTEST_SKIP() << "the tower panel now keeps clear of the HUD buttons, so this plan's sell "
-                  "press no longer lands on MENU; the guard needs another way to stop the clock";
+// A plan step the game does not take is named on the error stream, and the
+// run still plays out. (A press can no longer land on the MENU button and
+// stop the clock: presses a player could not make are refused, and the tower
+// panel keeps clear of the HUD; the frame limit stays as the last guard.)
+TEST(SimRuns, APlanStepThatMissesItsTargetIsNamedAndTheRunEnds) {
   const auto plan =
       std::filesystem::temp_directory_path() / ("vh-sim-plan-" + std::to_string(getpid()) + ".txt");
-  std::ofstream(plan) << "0 build 1 7\n3 sell 7\n";
+  std::ofstream(plan) << "0 build 1 7\n1 sell 3\n";
   std::string errors;
   const nlohmann::json run =
       Simulate("--level 2 --grade 3 --loadout 10000 --plan " + plan.string(), &errors);
   std::filesystem::remove(plan);
-  EXPECT_EQ(run["result"], "unfinished");
-  EXPECT_LT(run["gameSeconds"].get<double>(), 60);
-  EXPECT_NE(errors.find(plan.string() + ":2: sell on spot 7 missed its target"), std::string::npos)
+  EXPECT_NE(run["result"], "unfinished");
+  EXPECT_NE(errors.find(plan.string() + ":2: sell on spot 3 missed its target"), std::string::npos)
       << errors;
-  EXPECT_NE(errors.find("the level did not end"), std::string::npos) << errors;
 }
 
 }  // namespace
