@@ -6,6 +6,7 @@
 #include "app/SimPlayer.h"
 #include "battle/GameManagerBehavior.h"
 #include "battle/SpawnEnemy.h"
+#include "battle/SpawnEnemyInTime.h"
 #include "engine/loop/Engine.h"
 #include "towers/Control.h"
 #include "towers/TowerCatalog.h"
@@ -39,11 +40,13 @@ void Sample(const Path& path, std::vector<engine::Vec2>& out) {
 AutoStrategy::AutoStrategy(engine::Engine& engine, const TowerCatalog& catalog,
                            std::vector<int> kinds)
     : engine_(&engine), catalog_(&catalog), kinds_(std::move(kinds)) {
-  if (auto* spawner = engine.FindObjectOfType<SpawnEnemy>()) {
-    for (const Path* path : {&spawner->waypoints, &spawner->waypoints2, &spawner->waypoints3,
-                             &spawner->waypoints4, &spawner->waypoints5})
+  const auto sampleAll = [this](const auto& spawner) {
+    for (const Path* path : {&spawner.waypoints, &spawner.waypoints2, &spawner.waypoints3,
+                             &spawner.waypoints4, &spawner.waypoints5})
       Sample(*path, pathSamples_);
-  }
+  };
+  if (auto* spawner = engine.FindObjectOfType<SpawnEnemy>()) sampleAll(*spawner);
+  if (auto* timed = engine.FindObjectOfType<SpawnEnemyInTime>()) sampleAll(*timed);
   if (Control* control = Control::instance.get())
     for (const auto& spot : control->tower)
       spots_.push_back(spot ? spot->transform().position().xy() : engine::Vec2{1e6f, 1e6f});

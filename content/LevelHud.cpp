@@ -208,6 +208,17 @@ void BuildBanners(engine::GameObject& canvas, Hud& hud) {
   hud.timeBetween2Turn->gameObject().SetActive(false);
 }
 
+void BuildClock(engine::GameObject& canvas, Hud& hud) {
+  // Under the money, across from the kill count the clock races.
+  hud.timeCount =
+      &ui::Label(canvas, "timeCount", "00:00", 34,
+                 {kTopLeft, kTopLeft, {16 + kIcon + 8, -84}, {150, 40}}, Align::MiddleLeft);
+  hud.timeCount->color = ui::kGold;
+  ui::Picture(hud.timeCount->gameObject(), "Icon", "ui/clock",
+              {{0, 0.5f}, {1, 0.5f}, {-8, 0}, {40, 40}});
+  hud.timeCount->gameObject().SetActive(false);
+}
+
 void BuildNextWaveButton(engine::GameObject& canvas, Hud& hud) {
   // Bottom right, under the thumb, clear of the palette in the middle and of
   // the special weapon's corner at the bottom left.

@@ -30,6 +30,8 @@ struct Hud {
   engine::Text* LengthWave = nullptr;
   engine::Text* FinalWave = nullptr;
   engine::Text* timeBetween2Turn = nullptr;
+  // The clock of a timed level, hidden until its first wave.
+  engine::Text* timeCount = nullptr;
   engine::Button* btn_NextWave = nullptr;
   // The end panels: inactive, parked above the screen so that sliding their
   // anchored position to (0, 0) brings them in.
@@ -66,6 +68,8 @@ inline constexpr float kMenuWidth = 92;
 void BuildHudLabels(engine::GameObject& canvas, Hud& hud);
 // The opening countdown and the between-waves countdown, centre screen.
 void BuildBanners(engine::GameObject& canvas, Hud& hud);
+// The clock of a timed level, under the wave box; hidden.
+void BuildClock(engine::GameObject& canvas, Hud& hud);
 void BuildNextWaveButton(engine::GameObject& canvas, Hud& hud);
 // "VictoryPanel" (Title, Score, Money/Value, Finish) and "DefeatPanel"
 // (Title, Finish), both inactive.

@@ -8,6 +8,7 @@
 #include "battle/CameraShake.h"
 #include "battle/GameManagerBehavior.h"
 #include "battle/SpawnEnemy.h"
+#include "battle/SpawnEnemyInTime.h"
 #include "content/Assets.h"
 #include "content/FlowContent.h"
 #include "content/GameData.h"
@@ -98,6 +99,7 @@ void BuildHud(LevelObjects& out) {
   BuildHudLabels(canvas, out.hud);
   BuildBanners(canvas, out.hud);
   BuildNextWaveButton(canvas, out.hud);
+  if (out.level->timed()) BuildClock(canvas, out.hud);
   BuildSpecialWeapon(canvas);
   BuildPanels(canvas, out.hud);
   if (out.base) BuildHealthCue(canvas, out.hud, *out.base);
@@ -127,13 +129,16 @@ void BuildLevelState(engine::Scene& scene, LevelObjects& out) {
   out.gameManager = &gm;
 }
 
-void BuildSpawner(engine::Scene& scene, LevelObjects& out) {
+namespace {
+
+// Both spawners share their scene data: the paths, the labels, the waves and
+// the per-group arrays sized to the largest wave.
+template <typename Spawner>
+Spawner& AddSpawner(engine::Scene& scene, LevelObjects& out) {
   const LevelData& level = *out.level;
   const Hud& hud = out.hud;
-  if (level.timed())
-    spdlog::warn("{}: timed levels have no clock yet; it plays as an ordinary level", level.file);
   engine::GameObject& object = scene.CreateObject("Spawner");
-  auto& spawner = object.AddComponent<vornhold::SpawnEnemy>();
+  auto& spawner = object.AddComponent<Spawner>();
   spawner.waypoints = out.paths[0];
   spawner.waypoints2 = out.paths[1];
   spawner.waypoints3 = out.paths[2];
@@ -161,7 +166,7 @@ void BuildSpawner(engine::Scene& scene, LevelObjects& out) {
   spawner.timeInterval.assign(groups, 0.0f);
   spawner.spawnInterval.assign(groups, 0.0f);
   spawner.enemiesSpawned.assign(groups, 0);
-  hud.btn_NextWave->onClick.AddListener([target = engine::Ref<vornhold::SpawnEnemy>(&spawner)] {
+  hud.btn_NextWave->onClick.AddListener([target = engine::Ref<Spawner>(&spawner)] {
     if (target) target->NextWave();
   });
   // The wave is out: its pill replaces the opening countdown at once, though
@@ -173,7 +178,20 @@ void BuildSpawner(engine::Scene& scene, LevelObjects& out) {
     if (current) current->SetActive(true);
     if (length) length->SetActive(true);
   });
-  out.spawner = &spawner;
+  return spawner;
+}
+
+}  // namespace
+
+void BuildSpawner(engine::Scene& scene, LevelObjects& out) {
+  if (!out.level->timed()) {
+    out.spawner = &AddSpawner<vornhold::SpawnEnemy>(scene, out);
+    return;
+  }
+  auto& spawner = AddSpawner<vornhold::SpawnEnemyInTime>(scene, out);
+  spawner.timeCount = out.hud.timeCount;
+  spawner.timeUp = out.level->timeUp;
+  out.timedSpawner = &spawner;
 }
 
 void BuildLevelScene(engine::Scene& scene, const GameData& data, const LevelData& level) {

@@ -15,6 +15,7 @@ namespace vornhold {
 class GameManagerBehavior;
 class SoundManager;
 class SpawnEnemy;
+class SpawnEnemyInTime;
 }  // namespace vornhold
 
 namespace content {
@@ -40,7 +41,9 @@ struct LevelObjects {
   engine::GameObject* gridMap = nullptr;  // "/GridMap", inactive
   Hud hud;
   vornhold::GameManagerBehavior* gameManager = nullptr;
+  // One of the two: the ordinary spawner, or the timed one of a level with a clock.
   vornhold::SpawnEnemy* spawner = nullptr;
+  vornhold::SpawnEnemyInTime* timedSpawner = nullptr;
 };
 
 // Builds level `level.number` (build index level.number).

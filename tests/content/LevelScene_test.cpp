@@ -9,6 +9,7 @@
 #include "battle/MoveEnemy.h"
 #include "battle/OnDesTroyOtoBoom.h"
 #include "battle/SpawnEnemy.h"
+#include "battle/SpawnEnemyInTime.h"
 #include "content/Game.h"
 #include "content/GameData.h"
 #include "content/art/ArtLibrary.h"
@@ -45,6 +46,30 @@ class Scenes : public ::testing::Test {
   std::shared_ptr<const GameData> data;
 };
 
+// What both spawners take from the level file.
+template <class Spawner>
+void CheckSpawner(const LevelData& level, vornhold::GameManagerBehavior& gm, Spawner& spawner) {
+  EXPECT_FALSE(spawner.panel_Victory->activeSelf());
+  for (GameObject* panel : {gm.panel_GameOver.get(), spawner.panel_Victory.get()})
+    EXPECT_GT(panel->rectTransform()->anchoredPosition.y, 720) << "parked above the screen";
+  ASSERT_EQ(spawner.waves.size(), level.waves.size());
+  for (size_t w = 0; w < level.waves.size(); ++w)
+    for (size_t g = 0; g < level.waves[w].enemyPrefab.size(); ++g)
+      EXPECT_EQ(spawner.waves[w].enemyPrefab[g]->name(), level.waves[w].enemyPrefab[g]);
+  EXPECT_EQ(spawner.enemiesSpawned.size(), level.maxGroups());
+  EXPECT_EQ(spawner.lastSpawnTime, std::vector<float>(level.maxGroups(), 0.0f));
+  const vornhold::Path* paths[] = {&spawner.waypoints, &spawner.waypoints2, &spawner.waypoints3,
+                                   &spawner.waypoints4, &spawner.waypoints5};
+  for (size_t p = 0; p < 5; ++p) {
+    const size_t expected = p < level.paths.size() ? level.paths[p].size() : 0;
+    ASSERT_EQ(paths[p]->size(), expected);
+    for (size_t i = 0; i < expected; ++i)
+      EXPECT_EQ((*paths[p])[i]->transform().position().xy(), level.paths[p][i]);
+  }
+  spawner.btn_NextWave->onClick.Invoke();
+  EXPECT_TRUE(spawner.check_NextWave) << "the next-wave button is wired";
+}
+
 TEST_F(Scenes, BuildListIsTheMenuThenEveryLevel) {
   engine::SceneManager& scenes = engine.sceneManager();
   ASSERT_EQ(scenes.sceneCountInBuildSettings(), 1 + static_cast<int>(data->levels.size()));
@@ -80,26 +105,17 @@ TEST_F(Scenes, ALevelHoldsItsSpotsPathsStateAndSpawnerFromItsFile) {
     EXPECT_EQ(gm.levels.HeathLevel, std::vector<int32_t>(level.health.begin(), level.health.end()));
     EXPECT_FALSE(gm.GridMap->activeSelf());
     EXPECT_FALSE(gm.panel_GameOver->activeSelf());
-    auto& spawner = Only<vornhold::SpawnEnemy>();
-    EXPECT_FALSE(spawner.panel_Victory->activeSelf());
-    for (GameObject* panel : {gm.panel_GameOver.get(), spawner.panel_Victory.get()})
-      EXPECT_GT(panel->rectTransform()->anchoredPosition.y, 720) << "parked above the screen";
-    ASSERT_EQ(spawner.waves.size(), level.waves.size());
-    for (size_t w = 0; w < level.waves.size(); ++w)
-      for (size_t g = 0; g < level.waves[w].enemyPrefab.size(); ++g)
-        EXPECT_EQ(spawner.waves[w].enemyPrefab[g]->name(), level.waves[w].enemyPrefab[g]);
-    EXPECT_EQ(spawner.enemiesSpawned.size(), level.maxGroups());
-    EXPECT_EQ(spawner.lastSpawnTime, std::vector<float>(level.maxGroups(), 0.0f));
-    const vornhold::Path* paths[] = {&spawner.waypoints, &spawner.waypoints2, &spawner.waypoints3,
-                                     &spawner.waypoints4, &spawner.waypoints5};
-    for (size_t p = 0; p < 5; ++p) {
-      const size_t expected = p < level.paths.size() ? level.paths[p].size() : 0;
-      ASSERT_EQ(paths[p]->size(), expected);
-      for (size_t i = 0; i < expected; ++i)
-        EXPECT_EQ((*paths[p])[i]->transform().position().xy(), level.paths[p][i]);
+    if (level.timed()) {
+      EXPECT_EQ(engine.FindObjectOfType<vornhold::SpawnEnemy>(), nullptr);
+      auto& timed = Only<vornhold::SpawnEnemyInTime>();
+      EXPECT_EQ(timed.timeUp, level.timeUp);
+      ASSERT_TRUE(timed.timeCount);
+      EXPECT_FALSE(timed.timeCount->gameObject().activeSelf()) << "hidden until the first wave";
+      CheckSpawner(level, gm, timed);
+    } else {
+      EXPECT_EQ(engine.FindObjectOfType<vornhold::SpawnEnemyInTime>(), nullptr);
+      CheckSpawner(level, gm, Only<vornhold::SpawnEnemy>());
     }
-    spawner.btn_NextWave->onClick.Invoke();
-    EXPECT_TRUE(spawner.check_NextWave) << "the next-wave button is wired";
   }
 }
 
