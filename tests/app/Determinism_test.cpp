@@ -29,7 +29,7 @@ TEST(Determinism, ASeededLevelPlaysOutTheSameEveryTime) {
   EXPECT_EQ(Simulate(args), first);
   const nlohmann::json recorded = nlohmann::json::parse(
       R"({"level":3,"grade":3,"result":"won","health":9,"kills":245,"score":4963,)"
-      R"("money":153,"gameSeconds":256.13334669172764,"frames":15368})");
+      R"("money":73,"gameSeconds":256.00001335144043,"frames":15360})");
   EXPECT_EQ(first, recorded);
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "battle/GameManagerBehavior.h"
 #include "content/DataError.h"
 #include "content/GameData.h"
 #include "tests/engine/StoreTestSupport.h"
@@ -252,9 +253,23 @@ class Shipped : public ::testing::Test {
 };
 GameData* Shipped::data = nullptr;
 
-TEST_F(Shipped, LevelsOneToThreeAndTheSplitterLoad) {
-  ASSERT_GE(data->levels.size(), 3u);
+TEST_F(Shipped, TwentyLevelsLoadAndFourOfThemRunOnAClock) {
+  ASSERT_EQ(data->levels.size(), 20u);
   for (size_t i = 0; i < data->levels.size(); ++i) EXPECT_EQ(data->levels[i].number, int(i + 1));
+  int manyRoads = 0;
+  for (const LevelData& level : data->levels) {
+    const int n = level.number;
+    EXPECT_EQ(level.timed(), n == 4 || n == 9 || n == 13 || n == 20) << level.file;
+    if (level.paths.size() >= 3) ++manyRoads;
+    if (!level.timed()) continue;
+    // A clock level is only winnable if it sends more enemies than its
+    // hardest kill target.
+    int32_t enemies = 0;
+    for (const WaveData& w : level.waves)
+      for (int32_t count : w.maxEnemies) enemies += count;
+    EXPECT_GT(enemies, vornhold::GameManagerBehavior::KillTarget(n, 3) + 20) << level.file;
+  }
+  EXPECT_GE(manyRoads, 6) << "levels with three or more roads";
   const EnemyKind* splitter = data->enemies.Find("9Enemy");
   ASSERT_NE(splitter, nullptr);
   const EnemyKind* child = data->enemies.Find(splitter->splitsInto);
@@ -291,6 +306,59 @@ TEST_F(Shipped, EveryRoadEntersFromTheLeftAndEndsAtTheBase) {
       EXPECT_EQ(path[0].y, path[1].y);
       EXPECT_GT(path[1].x, path[0].x);
       EXPECT_LT((path.back() - level.base).Length(), 1.0f);
+    }
+  }
+}
+
+// The battle HUD at 16:9, in world units: the top bar, the toolbar under its
+// right end, the next-wave button on the right edge and the palette at the
+// bottom centre.
+struct Box {
+  float x0, y0, x1, y1;
+  bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+constexpr Box kTopBar{-8.9f, 3.22f, 8.9f, 5.0f};
+constexpr Box kToolbar{4.78f, 2.22f, 8.9f, 3.78f};
+constexpr Box kNextWave{6.3f, -0.06f, 8.9f, 1.17f};
+constexpr Box kPalette{-3.11f, -5.0f, 3.11f, -3.61f};
+
+float RoadDistance(const LevelData& level, engine::Vec2 p) {
+  float nearest = 1e9f;
+  for (const auto& path : level.paths)
+    for (size_t i = 0; i + 1 < path.size(); ++i)
+      nearest = std::min(nearest, SegmentDistance(p, path[i], path[i + 1]));
+  return nearest;
+}
+
+// Trees, rocks and bushes stand on the grass, clear of the roads (half a road
+// plus half a sprite) and of the HUD; the castle stands clear of every HUD
+// button; a tower's upgrade panel, which opens above its spot, never opens
+// under the toolbar, where its buttons could not be pressed.
+TEST_F(Shipped, DecorationsBasesAndPanelsKeepClearOfRoadsAndHud) {
+  for (const LevelData& level : data->levels) {
+    SCOPED_TRACE(level.file);
+    for (const DecoData& deco : level.deco) {
+      const bool tree = deco.sprite.starts_with("deco/tree");
+      const Box box =
+          tree ? Box{deco.at.x - 0.7f, deco.at.y - 0.32f, deco.at.x + 0.7f, deco.at.y + 1.28f}
+               : Box{deco.at.x - 0.45f, deco.at.y - 0.3f, deco.at.x + 0.45f, deco.at.y + 0.5f};
+      EXPECT_GE(RoadDistance(level, deco.at), 1.2f) << deco.sprite << " on a road";
+      if (tree) {
+        EXPECT_GE(RoadDistance(level, deco.at + engine::Vec2{0, 0.9f}), 1.2f)
+            << deco.sprite << "'s crown over a road";
+      }
+      for (const Box& hud : {kTopBar, kToolbar, kNextWave, kPalette})
+        EXPECT_FALSE(box.Overlaps(hud)) << deco.sprite << " under the HUD";
+    }
+    // The castle is 2.4 x 2.8 with its foot 0.78 below its point.
+    const Box castle{level.base.x - 1.2f, level.base.y - 0.78f, level.base.x + 1.2f,
+                     level.base.y + 2.02f};
+    for (const Box& hud : {kTopBar, kToolbar, kNextWave, kPalette})
+      EXPECT_FALSE(castle.Overlaps(hud)) << "the castle under the HUD";
+    for (size_t s = 0; s < level.spots.size(); ++s) {
+      const engine::Vec2 at = level.spots[s];
+      const Box buttons{at.x - 1.94f, at.y + 0.6f, at.x + 1.94f, at.y + 1.6f};
+      EXPECT_FALSE(buttons.Overlaps(kToolbar)) << "spot " << s;
     }
   }
 }

@@ -42,16 +42,20 @@ TEST_F(LevelMap, TheFirstVisitRaisesTheTutorialCounterOnceAndOnlyLevelOneIsOpen)
 }
 
 TEST_F(LevelMap, LevelsOpenUpToCountLevelPassAndNoFurtherThanTheList) {
-  for (const auto& [passed, open] : {std::pair{1, 2}, std::pair{2, 3}, std::pair{20, 3}}) {
+  for (const auto& [passed, open] : {std::pair{1, 2}, std::pair{2, 3}, std::pair{11, 12},
+                                     std::pair{19, 20}, std::pair{20, 20}}) {
     SCOPED_TRACE(passed);
     store.SetInt("CountLevelPass", passed);
     store.SetInt("StarCount", 7);
     OpenMap();
     EXPECT_EQ(OpenLevels(), open);
     EXPECT_EQ(map().text_TotalStar->text, "X 7");
-    // Levels without a scene stay locked, their buttons out of reach.
-    EXPECT_FALSE(Reachable(map().btn_Level[3]->gameObject()));
     EXPECT_EQ(map().btn_Level.size(), 20u);
+    EXPECT_EQ(map().panel_Level.size(), 20u) << "every level has a scene";
+    // The level after the last one open is still locked.
+    if (open < 20) {
+      EXPECT_FALSE(map().btn_Level[open]->gameObject().activeInHierarchy());
+    }
   }
 }
 
