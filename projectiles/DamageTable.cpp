@@ -9,30 +9,30 @@ namespace vornhold {
 namespace {
 
 constexpr std::array<DamageRow, 12> kHoming{{
-    {"Bullet1_Level1(Clone)", "Machine1Damage", 8},
-    {"Bullet1_level2(Clone)", "Machine1Damage", 11},
-    {"Bullet1_level3(Clone)", "Machine1Damage", 14},
-    {"Bullet3_level1(Clone)", "Machine3Damage", 24},
-    {"Bullet3_level2(Clone)", "Machine3Damage", 35},
-    {"Bullet3_level3(Clone)", "Machine3Damage", 45},
-    {"Bullet5_level1(Clone)", "Machine5Damage", 60},
-    {"Bullet5_level2(Clone)", "Machine5Damage", 84},
-    {"Bullet5_level3(Clone)", "Machine5Damage", 90},
-    {"Bullet8_level1(Clone)", "Machine8Damage", 20},
-    {"Bullet8_level2(Clone)", "Machine8Damage", 27},
-    {"Bullet8_level3(Clone)", "Machine8Damage", 35},
+    {"Bullet1_Level1(Clone)", "Machine1Damage"},
+    {"Bullet1_level2(Clone)", "Machine1Damage"},
+    {"Bullet1_level3(Clone)", "Machine1Damage"},
+    {"Bullet3_level1(Clone)", "Machine3Damage"},
+    {"Bullet3_level2(Clone)", "Machine3Damage"},
+    {"Bullet3_level3(Clone)", "Machine3Damage"},
+    {"Bullet5_level1(Clone)", "Machine5Damage"},
+    {"Bullet5_level2(Clone)", "Machine5Damage"},
+    {"Bullet5_level3(Clone)", "Machine5Damage"},
+    {"Bullet8_level1(Clone)", "Machine8Damage"},
+    {"Bullet8_level2(Clone)", "Machine8Damage"},
+    {"Bullet8_level3(Clone)", "Machine8Damage"},
 }};
 
 constexpr std::array<DamageRow, 3> kArea{{
-    {"Bullet10_level1(Clone)", "Machine10Damage", 120},
-    {"Bullet10_level2(Clone)", "Machine10Damage", 150},
-    {"Bullet10_level3(Clone)", "Machine10Damage", 180},
+    {"Bullet10_level1(Clone)", "Machine10Damage"},
+    {"Bullet10_level2(Clone)", "Machine10Damage"},
+    {"Bullet10_level3(Clone)", "Machine10Damage"},
 }};
 
 constexpr std::array<DamageRow, 3> kArcing{{
-    {"Bullet7Canon_level1(Clone)", "Machine7Damage", 50},
-    {"Bullet7Canon_level2(Clone)", "Machine7Damage", 65},
-    {"Bullet7Canon_level3(Clone)", "Machine7Damage", 80},
+    {"Bullet7Canon_level1(Clone)", "Machine7Damage"},
+    {"Bullet7Canon_level2(Clone)", "Machine7Damage"},
+    {"Bullet7Canon_level3(Clone)", "Machine7Damage"},
 }};
 
 }  // namespace
@@ -53,14 +53,15 @@ const DamageRow* FindDamageRow(std::span<const DamageRow> rows, std::string_view
   return nullptr;
 }
 
-int32_t RefreshedDamage(const engine::ProgressStore& store, const DamageRow& row) {
+int32_t RefreshedDamage(const engine::ProgressStore& store, const DamageRow& row, int32_t base) {
   const float factor = store.GetFloat(row.factorKey);
-  return static_cast<int32_t>(factor * static_cast<float>(row.base));
+  return static_cast<int32_t>(factor * static_cast<float>(base));
 }
 
 void RefreshOwnDamage(const engine::ProgressStore& store, std::span<const DamageRow> rows,
                       std::string_view objectName, int32_t& damage) {
-  if (const DamageRow* row = FindDamageRow(rows, objectName)) damage = RefreshedDamage(store, *row);
+  if (const DamageRow* row = FindDamageRow(rows, objectName))
+    damage = RefreshedDamage(store, *row, damage);
 }
 
 }  // namespace vornhold

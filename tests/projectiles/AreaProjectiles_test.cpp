@@ -107,7 +107,7 @@ TEST_F(AreaProjectiles, AFreshShellCarriesItsUpgradedDamage) {
   GameObject& enemy = world.Enemy({2, 1}, 1000);
   auto& shell = Fire<vornhold::BulletParabol>("Bullet7Canon_level1", enemy, {0, 0, 0});
   world.Tick();
-  EXPECT_EQ(shell.damage, 60);
+  EXPECT_EQ(shell.damage, 36) << "1.2 x the template's own 30, not a base kept in code";
 }
 
 // The shell lands harmless when the last thing its area saw was an enemy
@@ -149,7 +149,7 @@ TEST_F(AreaProjectiles, AShellLeavesItsExplosionWhereItLands) {
   ASSERT_NE(explosion, nullptr);
   EXPECT_NEAR(explosion->transform().position().x, 2, 0.15f);
   EXPECT_NEAR(explosion->transform().position().y, 1, 0.15f);
-  EXPECT_FLOAT_EQ(world.Health(enemy).currentHealth, 1000 - 50) << "its level-1 base damage";
+  EXPECT_FLOAT_EQ(world.Health(enemy).currentHealth, 1000 - 30) << "its template's damage";
 }
 
 TEST_F(AreaProjectiles, ABoltStretchesToItsTargetForOneFrameAndStrikesOnce) {
