@@ -48,7 +48,13 @@ constexpr Vec2 kLeft{0, 0.5f};
 constexpr int kMapLevels = 20;
 constexpr float kMapTile = 1280;
 constexpr int kMapTiles = 3;
-constexpr float kLevelSpacing = 180;
+// The levels stand 100 apart along a road that zigzags across the map: the
+// first eleven fill the opening screen, and the scroll the map opens at once
+// more than ten are won (a sixtieth of its range per level) keeps the newest
+// one in sight up to the last.
+constexpr float kLevelSpacing = 100;
+constexpr float kFirstLevelX = 90;
+constexpr float kZigzag = 115;
 // The title panel drops in from above the screen and leaves the same way.
 constexpr Vec2 kTitleParked{0, 760};
 
@@ -110,8 +116,33 @@ void BuildTitle(Menu& menu) {
 
 // Where level `index` sits on the map's content.
 Vec2 LevelSpot(int index) {
-  return {220 + kLevelSpacing * static_cast<float>(index),
-          120 * std::sin(0.8f * static_cast<float>(index)) - 10};
+  const auto i = static_cast<float>(index);
+  const float side = index % 2 == 0 ? 1.0f : -1.0f;
+  return {kFirstLevelX + kLevelSpacing * i, side * kZigzag + 15 * std::sin(0.7f * i)};
+}
+
+// The road between the level buttons, as stepping stones from one button to
+// the next; drawn first, so the buttons stand on it.
+void BuildMapRoad(GameObject& content) {
+  constexpr float kStone = 12;
+  constexpr float kStep = 24;
+  constexpr float kClearOfButton = 70;
+  GameObject& road = ui::Node(content, "Road", {kLeft, kLeft, {}, {0, 0}});
+  for (int i = 0; i + 1 < kMapLevels; ++i) {
+    // Button centres: the buttons sit 20 above their entries' centres.
+    const Vec2 a = LevelSpot(i) + Vec2{0, 20};
+    const Vec2 b = LevelSpot(i + 1) + Vec2{0, 20};
+    const float length = (b - a).Length();
+    for (float d = kClearOfButton; d <= length - kClearOfButton; d += kStep) {
+      const Vec2 at = a + (b - a) * (d / length);
+      engine::Image& edge =
+          ui::Picture(road, "Stone", "", {kLeft, kCentre, at, {kStone + 6, kStone + 6}});
+      edge.color = {0.3f, 0.2f, 0.1f, 1};
+      engine::Image& stone =
+          ui::Picture(edge.gameObject(), "Top", "", {kCentre, kCentre, {}, {kStone, kStone}});
+      stone.color = {0.95f, 0.82f, 0.52f, 1};
+    }
+  }
 }
 
 // A level on the map: the locked look, and over it the object that shows the
@@ -203,13 +234,16 @@ void BuildMap(Menu& menu, int playableLevels) {
         ui::Picture(content, "Ground" + std::to_string(t), MapTile(t, playableLevels),
                     {kLeft, kLeft, {kMapTile * static_cast<float>(t), 0}, {kMapTile, 720}});
     tile.preserveAspect = false;
-    tile.color = {0.85f, 0.9f, 0.85f, 1};
+    // Dimmed, so that the trail between the levels reads over the roads
+    // of the levels' own grounds.
+    tile.color = {0.62f, 0.68f, 0.62f, 1};
   }
   auto& scroll = scrollObject.AddComponent<engine::ScrollRect>();
   scroll.content = &content;
   scroll.horizontal = true;
   scroll.vertical = false;
   scrollObject.AddComponent<vornhold::ScrollMain>();
+  BuildMapRoad(content);
   for (int i = 0; i < kMapLevels; ++i) BuildLevelEntry(content, select, i, i < playableLevels);
 
   ui::Label(map, "Heading", "CHOOSE A LEVEL", 40, {{0.5f, 1}, {0.5f, 1}, {0, -26}, {560, 60}})
