@@ -311,8 +311,8 @@ TEST_F(Shipped, EveryRoadEntersFromTheLeftAndEndsAtTheBase) {
 }
 
 // The battle HUD at 16:9, in world units: the top bar, the toolbar under its
-// right end, the next-wave button on the right edge and the palette at the
-// bottom centre.
+// right end, the next-wave button on the right edge, the palette at the
+// bottom centre and the special weapon's button in the bottom left corner.
 struct Box {
   float x0, y0, x1, y1;
   bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
@@ -321,6 +321,7 @@ constexpr Box kTopBar{-8.9f, 3.22f, 8.9f, 5.0f};
 constexpr Box kToolbar{4.78f, 2.22f, 8.9f, 3.78f};
 constexpr Box kNextWave{6.3f, -0.06f, 8.9f, 1.17f};
 constexpr Box kPalette{-3.11f, -5.0f, 3.11f, -3.61f};
+constexpr Box kSpecialWeapon{-8.9f, -5.0f, -6.95f, -2.85f};
 
 float RoadDistance(const LevelData& level, engine::Vec2 p) {
   float nearest = 1e9f;
@@ -347,18 +348,22 @@ TEST_F(Shipped, DecorationsBasesAndPanelsKeepClearOfRoadsAndHud) {
         EXPECT_GE(RoadDistance(level, deco.at + engine::Vec2{0, 0.9f}), 1.2f)
             << deco.sprite << "'s crown over a road";
       }
-      for (const Box& hud : {kTopBar, kToolbar, kNextWave, kPalette})
+      for (const Box& hud : {kTopBar, kToolbar, kNextWave, kPalette, kSpecialWeapon})
         EXPECT_FALSE(box.Overlaps(hud)) << deco.sprite << " under the HUD";
     }
     // The castle is 2.4 x 2.8 with its foot 0.78 below its point.
     const Box castle{level.base.x - 1.2f, level.base.y - 0.78f, level.base.x + 1.2f,
                      level.base.y + 2.02f};
-    for (const Box& hud : {kTopBar, kToolbar, kNextWave, kPalette})
+    for (const Box& hud : {kTopBar, kToolbar, kNextWave, kPalette, kSpecialWeapon})
       EXPECT_FALSE(castle.Overlaps(hud)) << "the castle under the HUD";
     for (size_t s = 0; s < level.spots.size(); ++s) {
       const engine::Vec2 at = level.spots[s];
       const Box buttons{at.x - 1.94f, at.y + 0.6f, at.x + 1.94f, at.y + 1.6f};
       EXPECT_FALSE(buttons.Overlaps(kToolbar)) << "spot " << s;
+      // A drop on a spot under the special weapon's button would land on the button.
+      EXPECT_FALSE(
+          (Box{at.x - 0.5f, at.y - 0.5f, at.x + 0.5f, at.y + 0.5f}.Overlaps(kSpecialWeapon)))
+          << "spot " << s;
     }
   }
 }
