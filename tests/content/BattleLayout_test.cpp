@@ -61,16 +61,23 @@ class Script {
   std::ostringstream text_;
 };
 
-// Whether the palette at the bottom centre covers a spot's centre, so that a
-// player cannot tap it there. Canvas units: 720 high, the palette 100 high and
-// 448 wide.
-bool UnderPalette(engine::Vec2 spot, const Size& size) {
+// Why a player cannot tap a spot's centre at this size, or null: the palette
+// at the bottom centre or the NEXT WAVE button at the bottom right covers it,
+// or it lies beyond the screen's edge. Canvas units: 720 high, the palette
+// 100 high and 448 wide, NEXT WAVE 186 wide and 94 high with its margins.
+const char* WhyUnreachable(engine::Vec2 spot, const Size& size) {
   engine::Engine screen;
   screen.SetWindowSize(size.width, size.height);
   const float ortho = vornhold::AspectCam::OrthographicSizeFor(
       vornhold::AspectCam::ScreenRatio(screen.screenWidth(), screen.screenHeight()));
   const float perUnit = 720 / (2 * ortho);
-  return 360 + spot.y * perUnit < 100 && std::fabs(spot.x * perUnit) < 224;
+  const float halfWidth =
+      360.0f * static_cast<float>(screen.screenWidth()) / static_cast<float>(screen.screenHeight());
+  const float x = spot.x * perUnit, y = 360 + spot.y * perUnit;
+  if (y < 0 || y > 720 || std::fabs(x) > halfWidth) return "lies beyond the screen's edge";
+  if (y < 100 && std::fabs(x) < 224) return "lies under the palette";
+  if (y < 94 && x > halfWidth - 186) return "lies under NEXT WAVE";
+  return nullptr;
 }
 
 // The spots nearest the left, right, top and bottom edges, then the rest;
@@ -80,9 +87,8 @@ std::vector<size_t> SpotOrder(const content::LevelData& level, const Size& size)
   std::vector<engine::Vec2> s;
   std::vector<size_t> index;
   for (size_t i = 0; i < level.spots.size(); ++i) {
-    if (UnderPalette(level.spots[i], size)) {
-      std::cout << level.file << ": spot " << i << " lies under the palette at " << size.text()
-                << "\n";
+    if (const char* why = WhyUnreachable(level.spots[i], size)) {
+      std::cout << level.file << ": spot " << i << " " << why << " at " << size.text() << "\n";
       continue;
     }
     s.push_back(level.spots[i]);
@@ -118,18 +124,27 @@ std::string LevelScript(const content::LevelData& level, const Size& size,
   // A win: the first and last waves emptied before anything walks (game time
   // runs on from the level before, so the first wave would spawn at once).
   open();
-  const size_t last = level.waves.size() - 1;
-  for (size_t w : {size_t{0}, last})
-    for (size_t g = 0; g < level.waves[w].enemyPrefab.size(); ++g)
-      s << "set SpawnEnemy.waves[" + std::to_string(w) + "].maxEnemies[" + std::to_string(g) +
-               "] 0";
-  s << "click SpawnEnemy.btn_NextWave";
-  // The empty first wave ends at once and its countdown runs out before the
-  // last one can end.
-  s << "set GameManagerBehavior.Wave " + std::to_string(last)
-    << "wait " + std::to_string(level.timeBetweenWaves + 3)
-    << "expect active SpawnEnemy.panel_Victory true"
-    << "layout onscreen /Canvas/VictoryPanel/Finish";
+  if (level.timed()) {
+    // A clock level is won when the clock runs out with the kill target met.
+    s << "set GameManagerBehavior.KillInLevel 9999"
+      << "set SpawnEnemyInTime.timeUp 0"
+      << "frames 3"
+      << "expect active SpawnEnemyInTime.panel_Victory true"
+      << "wait 3";
+  } else {
+    const size_t last = level.waves.size() - 1;
+    for (size_t w : {size_t{0}, last})
+      for (size_t g = 0; g < level.waves[w].enemyPrefab.size(); ++g)
+        s << "set SpawnEnemy.waves[" + std::to_string(w) + "].maxEnemies[" + std::to_string(g) +
+                 "] 0";
+    s << "click SpawnEnemy.btn_NextWave";
+    // The empty first wave ends at once and its countdown runs out before the
+    // last one can end.
+    s << "set GameManagerBehavior.Wave " + std::to_string(last)
+      << "wait " + std::to_string(level.timeBetweenWaves + 3)
+      << "expect active SpawnEnemy.panel_Victory true";
+  }
+  s << "layout onscreen /Canvas/VictoryPanel/Finish";
   s.Moment("victory");
   open();
   s.Moment("start");
