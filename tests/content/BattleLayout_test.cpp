@@ -206,14 +206,20 @@ TEST_P(BattleLayout, EveryLevelKeepsItsHudApartAndItsPanelOnScreen) {
     shots = (fs::absolute(dir) / size.text()).string();
     fs::create_directories(shots);
   }
-  // The menu writes the first-run values and the loadout a player picks.
-  std::string script = "frames 2\nstore set NumberGun string " + std::string(kLoadout) + "\n";
-  for (const content::LevelData& level : data.levels) script += LevelScript(level, size, shots);
-  // Kept beside the pictures, so one moment can be replayed by hand.
-  if (!shots.empty()) std::ofstream(fs::path(shots) / "layout.vhs") << script;
-  store_test::TempDir work;
-  const GameRun run = RunGame(work.path(), "--size " + size.text(), script);
-  EXPECT_EQ(run.code, 0) << run.output;
+  // Each level in a launch of its own, so no level's moments depend on the
+  // levels played before it. The menu writes the first-run values, then the
+  // loadout a player picks.
+  for (const content::LevelData& level : data.levels) {
+    const std::string script = "frames 2\nstore set NumberGun string " + std::string(kLoadout) +
+                               "\n" + LevelScript(level, size, shots);
+    char name[32];
+    std::snprintf(name, sizeof name, "layout%02d.vhs", level.number);
+    // Kept beside the pictures, so one moment can be replayed by hand.
+    if (!shots.empty()) std::ofstream(fs::path(shots) / name) << script;
+    store_test::TempDir work;
+    const GameRun run = RunGame(work.path(), "--size " + size.text(), script);
+    EXPECT_EQ(run.code, 0) << level.file << "\n" << run.output;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BattleLayout, testing::ValuesIn(kSizes),
