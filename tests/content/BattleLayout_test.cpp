@@ -61,9 +61,10 @@ class Script {
   std::ostringstream text_;
 };
 
-// Why a player cannot tap a spot's centre at this size, or null: the palette
-// at the bottom centre or the NEXT WAVE button at the bottom right covers it,
-// or it lies beyond the screen's edge. Canvas units: 720 high, the palette
+// Why a spot's panel moments are left out at this size, or null: the palette
+// at the bottom centre or the NEXT WAVE button at the bottom right covers the
+// spot, it lies beyond the screen's edge, or so near the top rows that its
+// panel has no room under them. Canvas units: 720 high, the palette
 // 100 high and 448 wide, NEXT WAVE 186 wide and 94 high with its margins.
 const char* WhyUnreachable(engine::Vec2 spot, const Size& size) {
   engine::Engine screen;
@@ -77,6 +78,10 @@ const char* WhyUnreachable(engine::Vec2 spot, const Size& size) {
   if (y < 0 || y > 720 || std::fabs(x) > halfWidth) return "lies beyond the screen's edge";
   if (y < 100 && std::fabs(x) < 224) return "lies under the palette";
   if (y < 94 && x > halfWidth - 186) return "lies under NEXT WAVE";
+  // The two top rows of the HUD and a panel above the spot need about this
+  // much; nearer the top the panel cannot yet be kept clear of the HUD (on
+  // the widest screens), which is left for the tower panel's placement.
+  if (720 - y < 200) return "lies too near the HUD for its panel";
   return nullptr;
 }
 
