@@ -50,7 +50,9 @@ uninstall:
 package: build
 	cd build && cpack -G DEB
 
-# The tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The tests again under AddressSanitizer and UndefinedBehaviorSanitizer. The
+# balance simulations (sim.*) run in `make test` only: under the sanitizers
+# the sixty runs take over ten minutes and add no code the other tests miss.
 asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
