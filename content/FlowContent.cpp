@@ -44,15 +44,6 @@ void Stretch(engine::RectTransform& rect, Vec2 min = {0, 0}, Vec2 max = {1, 1}) 
   rect.sizeDelta = {};
 }
 
-engine::AnimatorState State(std::string name, float seconds, bool loop, std::string next = {}) {
-  engine::AnimatorState state;
-  state.name = std::move(name);
-  state.lengthSeconds = seconds;
-  state.loop = loop;
-  state.next = std::move(next);
-  return state;
-}
-
 // A caption under a settings button.
 void Caption(GameObject& box, std::string name, std::string text, Vec2 at) {
   ui::Label(box, std::move(name), std::move(text), 24, {kCentre, kCentre, at, {200, 34}});
@@ -101,6 +92,15 @@ GameObject& BuildInLevelMenu(GameObject& canvas) {
 }
 
 }  // namespace
+
+engine::AnimatorState State(std::string name, float seconds, bool loop, std::string next) {
+  engine::AnimatorState state;
+  state.name = std::move(name);
+  state.lengthSeconds = seconds;
+  state.loop = loop;
+  state.next = std::move(next);
+  return state;
+}
 
 void WireEndPanels(const Hud& hud) {
   GameObject* victory = hud.panel_Victory;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/UiFactory.h"
+#include "engine/anim/Animator.h"
 #include "engine/math/Vec.h"
 
 namespace engine {
@@ -24,6 +25,9 @@ struct Popup {
 };
 Popup BuildPopup(engine::GameObject& canvas, std::string name, engine::Vec2 boxSize,
                  std::string title);
+
+// An animator state played for `seconds`, looping or going on to `next`.
+engine::AnimatorState State(std::string name, float seconds, bool loop, std::string next = {});
 
 // A square button showing an icon instead of a caption.
 engine::Button& IconButton(engine::GameObject& parent, std::string name, std::string sprite,

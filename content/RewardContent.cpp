@@ -28,15 +28,6 @@ constexpr int32_t kGiftSeconds = 0;
 constexpr int32_t kGiftMinCoins = 20;
 constexpr int32_t kGiftMaxCoins = 50;
 
-engine::AnimatorState State(std::string name, float seconds, bool loop, std::string next = {}) {
-  engine::AnimatorState state;
-  state.name = std::move(name);
-  state.lengthSeconds = seconds;
-  state.loop = loop;
-  state.next = std::move(next);
-  return state;
-}
-
 void Stretch(GameObject& object) {
   engine::RectTransform& rect = *object.rectTransform();
   rect.anchorMin = {0, 0};

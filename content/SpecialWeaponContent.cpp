@@ -25,15 +25,6 @@ constexpr Vec2 kBottomLeft{0, 0};
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr float kButtonSize = 112;
 
-engine::AnimatorState State(std::string name, float seconds, bool loop, std::string next = {}) {
-  engine::AnimatorState state;
-  state.name = std::move(name);
-  state.lengthSeconds = seconds;
-  state.loop = loop;
-  state.next = std::move(next);
-  return state;
-}
-
 // A small pill on the button's lower edge: an icon and a word or a price.
 GameObject& Badge(GameObject& button, const char* name, const char* icon, const char* text) {
   engine::Image& pill =
