@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,11 +13,13 @@
 #include "battle/OnDesTroyOtoBoom.h"
 #include "battle/PathCode.h"
 #include "battle/SpawnEnemy.h"
+#include "battle/WaveSpawner.h"
 #include "core/SoundManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/loop/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/store/ProgressStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
@@ -110,6 +113,40 @@ class BattleWorld {
       path.emplace_back(&w);
     }
     return path;
+  }
+
+  // Wires a spawner as a level would: paths 1..5 run east from x = -8 at
+  // heights 1..5, `length` units long; the banner and pill labels, the
+  // next-wave button, the victory panel and per-group arrays sized to the
+  // largest wave.
+  void WireSpawner(vornhold::WaveSpawner& s, engine::Scene& scene,
+                   std::vector<vornhold::Wave> waves, float length) {
+    vornhold::Path* paths[] = {&s.waypoints, &s.waypoints2, &s.waypoints3, &s.waypoints4,
+                               &s.waypoints5};
+    for (int p = 0; p < 5; ++p)
+      *paths[p] = MakePath({{-8, float(p + 1)}, {-8 + length, float(p + 1)}});
+    s.FinalWave = &SceneLabel(scene, "FinalWave");
+    s.CurrentWave = &SceneLabel(scene, "CurrentWave");
+    s.LengthWave = &SceneLabel(scene, "LengthWave");
+    s.timeBetween2Turn = &SceneLabel(scene, "TimeBetween2Turn");
+    s.timeBetween2Turn->gameObject().SetActive(false);
+    GameObject& button = scene.CreateObject("NextWave");
+    button.AddRectTransform();
+    s.btn_NextWave = &button.AddComponent<engine::Button>();
+    s.panel_Victory = victoryPanel;
+    size_t groups = 0;
+    for (const vornhold::Wave& w : waves) groups = std::max(groups, w.enemyPrefab.size());
+    s.waves = std::move(waves);
+    s.lastSpawnTime.assign(groups, 0);
+    s.timeInterval.assign(groups, 0);
+    s.spawnInterval.assign(groups, 0);
+    s.enemiesSpawned.assign(groups, 0);
+  }
+
+  static Text& SceneLabel(engine::Scene& scene, const char* name) {
+    GameObject& o = scene.CreateObject(name);
+    o.AddRectTransform();
+    return o.AddComponent<Text>();
   }
 
   GameObject& SpawnEnemy(engine::TemplateRef tpl, const vornhold::Path& path) {

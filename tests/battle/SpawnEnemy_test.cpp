@@ -12,43 +12,16 @@ namespace {
 using battle_test::BattleWorld;
 using battle_test::Ref;
 using engine::GameObject;
-using engine::Text;
 using vornhold::SpawnEnemy;
 using vornhold::Wave;
 
 class Waves : public ::testing::Test {
  protected:
-  // Paths 1..5 run east from x = -8 at heights 1..5; `length` is how far.
   // Loading again replaces the scene, as a level restart would.
   void Load(std::vector<Wave> waves, float length = 40) {
     world.extra = [this, waves, length](engine::Scene& scene) {
-      GameObject& object = scene.CreateObject("Spawner");
-      auto& s = object.AddComponent<SpawnEnemy>();
-      vornhold::Path* paths[] = {&s.waypoints, &s.waypoints2, &s.waypoints3, &s.waypoints4,
-                                 &s.waypoints5};
-      for (int p = 0; p < 5; ++p)
-        *paths[p] = world.MakePath({{-8, float(p + 1)}, {-8 + length, float(p + 1)}});
-      auto label = [&](const char* name) {
-        GameObject& o = scene.CreateObject(name);
-        o.AddRectTransform();
-        return Ref<Text>(&o.AddComponent<Text>());
-      };
-      s.FinalWave = label("FinalWave");
-      s.CurrentWave = label("CurrentWave");
-      s.LengthWave = label("LengthWave");
-      s.timeBetween2Turn = label("TimeBetween2Turn");
-      s.timeBetween2Turn->gameObject().SetActive(false);
-      GameObject& button = scene.CreateObject("NextWave");
-      button.AddRectTransform();
-      s.btn_NextWave = &button.AddComponent<engine::Button>();
-      s.panel_Victory = world.victoryPanel;
-      s.waves = waves;
-      size_t groups = 0;
-      for (const Wave& w : waves) groups = std::max(groups, w.enemyPrefab.size());
-      s.lastSpawnTime.assign(groups, 0);
-      s.timeInterval.assign(groups, 0);
-      s.spawnInterval.assign(groups, 0);
-      s.enemiesSpawned.assign(groups, 0);
+      auto& s = scene.CreateObject("Spawner").AddComponent<SpawnEnemy>();
+      world.WireSpawner(s, scene, waves, length);
       spawner = &s;
     };
     world.Load();
