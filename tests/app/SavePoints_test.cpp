@@ -16,6 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/GameScript.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -82,17 +84,8 @@ class Game {
 };
 
 // A new player's road into level 1, by clicks and drags: three towers on the bends.
-constexpr const char* kIntoLevelOne = R"(
-wait 1
-click StartGame.btn_Start
-wait 1.1
-click SelectLevel.btn_Level[0]
-wait 0.6
-click SelectLevel.btn_Easy
-wait 0.6
-click PickGun.btn_Play
-wait 2.1
-frames 2
+const std::string kIntoLevelOne =
+    "wait 1\n" + testing_support::TitleToLoadout(1) + testing_support::kPlayLevel + R"(
 drag Control_PlayGame.Gun_play[0] Control.towerUI[4]
 drag Control_PlayGame.Gun_play[0] Control.towerUI[9]
 drag Control_PlayGame.Gun_play[0] Control.towerUI[1]
@@ -128,7 +121,7 @@ int IntAt(const nlohmann::json& store, const char* key) {
 
 TEST(SavePoints, AWinIsOnDiskBeforeFinishIsPressed) {
   const fs::path dir = TestDir();
-  Game game(dir, std::string(kIntoLevelOne) + kWinLevelOne);
+  Game game(dir, kIntoLevelOne + kWinLevelOne);
   ASSERT_TRUE(game.WaitFor([&] { return IntAt(game.Store(), "StarLevel_0") == 1; }))
       << Read(dir / "out.txt");
   game.Stop(SIGKILL);
@@ -141,8 +134,7 @@ TEST(SavePoints, AWinIsOnDiskBeforeFinishIsPressed) {
 TEST(SavePoints, SigtermClosesTheGameAsANormalCloseDoes) {
   const fs::path dir = TestDir();
   const fs::path marker = dir / "in-battle.png";
-  Game game(dir, std::string(kIntoLevelOne) + "wait 10\nscreenshot " + marker.string() +
-                     "\nwait 86400\n");
+  Game game(dir, kIntoLevelOne + "wait 10\nscreenshot " + marker.string() + "\nwait 86400\n");
   ASSERT_TRUE(game.WaitFor([&] { return fs::exists(marker); })) << Read(dir / "out.txt");
   const int status = game.Stop(SIGTERM);
   ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself, without a save";
@@ -162,12 +154,8 @@ expect active /NextSceneCanvas/StoreNotice true
 expect text /NextSceneCanvas/StoreNotice/Message == "Your progress could not be saved: No such file or directory"
 wait 6.5
 expect active /NextSceneCanvas/StoreNotice false
-click StartGame.btn_Start
-wait 1.1
-click SelectLevel.btn_Level[0]
-wait 0.6
-click SelectLevel.btn_Easy
-wait 0.6
+)" + testing_support::TitleToLoadout(1) +
+                               R"(
 click PickGun.btn_Play
 frames 2
 expect active /NextSceneCanvas/StoreNotice true

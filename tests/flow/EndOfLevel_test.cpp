@@ -9,19 +9,9 @@ namespace {
 using testing_support::RunGameScript;
 
 // From a fresh store to level 1 at Easy by clicks, as a new player gets there.
-const std::string kToLevel1 = R"(
-wait 1
-click StartGame.btn_Start
-wait 1.1
-click SelectLevel.btn_Level[0]
-wait 0.6
-click SelectLevel.btn_Easy
-wait 0.6
-click PickGun.btn_Play
-wait 2.1
-expect field GameManagerBehavior.scenesValue == 1
-frames 2
-)";
+const std::string kToLevel1 = "wait 1\n" + testing_support::TitleToLoadout(1) +
+                              testing_support::kPlayLevel +
+                              "expect field GameManagerBehavior.scenesValue == 1\n";
 
 // The last wave emptied and reached at once: the victory panel comes up.
 const std::string kWin = R"(

@@ -63,4 +63,15 @@ inline ScriptOutcome RunGameScript(const std::string& script, const std::string&
   return ScriptedGame().Run(script, args);
 }
 
+// Script lines of a player's road from the title to level `level`'s loadout
+// (levels count from 1), by clicks: Start, the level's node on the map and
+// Easy. The loadout is left as the player has it.
+inline std::string TitleToLoadout(int level) {
+  return "click StartGame.btn_Start\nwait 1.1\nclick SelectLevel.btn_Level[" +
+         std::to_string(level - 1) + "]\nwait 0.6\nclick SelectLevel.btn_Easy\nwait 0.6\n";
+}
+
+// Play pressed on the loadout, the gate passed and the level's first frames run.
+inline const std::string kPlayLevel = "click PickGun.btn_Play\nwait 2.1\nframes 2\n";
+
 }  // namespace testing_support

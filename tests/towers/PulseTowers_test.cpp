@@ -163,19 +163,11 @@ TEST_F(IcePair, SellingTheTowersItStandsInLetsTheEnemyGo) {
 // 3 and 2 overlap where both paths leave them. The first scout (2.2 units a
 // second) is watched from before it enters until long after it has left.
 TEST(IceOnTheField, AScoutLeavingTwoIceTowersNeverWalksFasterThanItsOwnSpeed) {
-  std::string script = R"(
-wait 1
-click StartGame.btn_Start
-wait 1.1
-click SelectLevel.btn_Level[0]
-wait 0.6
-click SelectLevel.btn_Easy
-wait 0.6
+  std::string script = "wait 1\n" + testing_support::TitleToLoadout(1) + R"(
 click PickGun.btn_Buy[0]
 click PickGun.gun_Main[1]
-click PickGun.btn_Play
-wait 2.1
-frames 2
+)" + testing_support::kPlayLevel +
+                       R"(
 set SpawnEnemy.waves[5].maxEnemies[0] 0
 set SpawnEnemy.waves[5].maxEnemies[1] 0
 set SpawnEnemy.waves[5].maxEnemies[2] 0
@@ -184,15 +176,8 @@ frames 2
 wait 1.6
 click Victory.btn_Finish
 wait 3.1
-click StartGame.btn_Start
-wait 1.1
-click SelectLevel.btn_Level[1]
-wait 0.6
-click SelectLevel.btn_Easy
-wait 0.6
-click PickGun.btn_Play
-wait 2.1
-frames 2
+)" + testing_support::TitleToLoadout(2) +
+                       testing_support::kPlayLevel + R"(
 drag Control_PlayGame.Gun_play[1] Control.towerUI[3]
 drag Control_PlayGame.Gun_play[1] Control.towerUI[2]
 expect field GameManagerBehavior.MONEY == 80
