@@ -33,15 +33,9 @@ constexpr float kCatalogueHeight = 290;
 constexpr Vec2 kCard{190, 272};
 constexpr float kCardGap = 20;
 constexpr float kIconSize = 96;
-// The kinds that aim a gun, drawn over their body.
-constexpr bool kAims[] = {true, false, true, false, true, false, true, true, false, true};
-
-// A tower's picture: its body, and the gun of the aiming kinds turned a
-// little towards the top right.
+// A tower's picture, as the palette shows it: the aiming kinds with their gun.
 void TowerPicture(GameObject& parent, int kind, const Place& place) {
-  const std::string k = std::to_string(kind);
-  ui::Picture(parent, "Tower", "tower/" + k + "/1", place);
-  if (kAims[kind - 1]) ui::Picture(parent, "Gun", "gun/" + k + "/1/3", place);
+  ui::Picture(parent, "Tower", "icon/tower/" + std::to_string(kind), place);
 }
 
 // One catalogue card: glow, face, tower, name, and at its foot the Add

@@ -213,13 +213,10 @@ const char* TowerKindName(int kind) {
 }
 
 void TowerKindPicture(GameObject& parent, int kind, float width, float y) {
-  // Tower art is 1.4 x 1.6 units; the aiming kinds carry a gun over the body.
-  static constexpr bool kAims[] = {true, false, true, false, true, false, true, true, false, true};
+  // Tower art is 1.4 x 1.6 units; the icon carries the aiming kinds' gun.
   if (kind < 1 || kind > 10) return;
   const Place place{kCentre, kCentre, {0, y}, {width, width * 1.6f / 1.4f}};
-  const std::string k = std::to_string(kind);
-  ui::Picture(parent, "Tower", "tower/" + k + "/1", place);
-  if (kAims[kind - 1]) ui::Picture(parent, "Gun", "gun/" + k + "/1/3", place);
+  ui::Picture(parent, "Tower", "icon/tower/" + std::to_string(kind), place);
 }
 
 vornhold::Infor& BuildInformationPanel(GameObject& canvas, GameObject& returnTo,

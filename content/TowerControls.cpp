@@ -102,7 +102,7 @@ void BuildPalette(LevelObjects& level, Built& built) {
     GameObject& node = entry.gameObject();
     // The tower is always there to see, greyed while the money falls short;
     // the coloured one over it shows once it is affordable.
-    const std::string icon = "tower/" + std::to_string(kind) + "/1";
+    const std::string icon = "icon/tower/" + std::to_string(kind);
     const Place iconPlace{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 8}, {kEntrySize - 16, kEntrySize - 16}};
     ui::Picture(node, "IconGrey", icon, iconPlace).color = kUnaffordable;
     ui::Picture(node, "Icon", icon, iconPlace);

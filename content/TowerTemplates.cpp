@@ -199,7 +199,7 @@ void BuildDragCopy(GameObject& root, int kind) {
   engine::RectTransform& rect = root.AddRectTransform();
   rect.sizeDelta = {90, 90};
   auto& icon = root.AddComponent<engine::Image>();
-  icon.sprite = "tower/" + std::to_string(kind) + "/1";
+  icon.sprite = "icon/tower/" + std::to_string(kind);
   icon.preserveAspect = true;
   icon.raycastTarget = false;  // the drop slot under the finger must see the drop
   auto& value = root.AddComponent<vornhold::ValueTower>();

@@ -15,6 +15,7 @@ ArtLibrary ArtLibrary::PaintAll(float pixelsPerUnit) {
   art::SpriteJobs jobs;
   art::PaintTowers(jobs, pixelsPerUnit);
   art::PaintGuns(jobs, pixelsPerUnit);
+  art::PaintTowerIcons(jobs, pixelsPerUnit);
   art::PaintProps(jobs, pixelsPerUnit);
   art::PaintEnemies(jobs, pixelsPerUnit);
   art::PaintProjectiles(jobs, pixelsPerUnit);

@@ -18,6 +18,9 @@
 //                    D = 0..23 in 15 degree steps; same canvas and pivot as
 //                    tower/K/L, so draw it at the tower's position over the body
 //   tower/electric   the electric tower (no kind number), same canvas
+//   icon/tower/K     how kind K = 1..10 is shown in the palette, the drag copy
+//                    and the loadout: tower/K/1 with the aiming kinds' gun
+//                    gun/K/1/3 on it, same canvas
 //   spot             build spot (stone pad); spot/highlight/blue, spot/highlight/red
 //                    the drag highlights over a free / a refused spot
 //   range            range indicator ring, radius 1 unit at scale 1

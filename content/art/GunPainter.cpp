@@ -237,40 +237,50 @@ void MissionGun(Gun g, int level) {
 
 }  // namespace
 
+namespace {
+
+using Painter = void (*)(Gun, int);
+struct Entry {
+  int kind;
+  Painter paint;
+  double forward;  // moves the gun's mass ahead of its pivot, so the way it faces reads
+};
+constexpr Entry kGuns[] = {{1, MachineGun, 0.07}, {3, LaserGun, 0.0},  {5, ReaperGun, 0.0},
+                           {7, CanonGun, 0.0},    {8, TobberGun, 0.1}, {10, MissionGun, 0.1}};
+
+Sprite PaintGun(const Entry& e, int level, int d, float ppu) {
+  Canvas cv = Canvas::World(kTowerWidth, kTowerHeight, ppu, 0.5f, kTowerPivotY);
+  Gun g{cv.cr(), cv.over()};
+  for (cairo_t* c : {g.cr, g.over}) {
+    cairo_scale(c, TowerScale(level), TowerScale(level));
+    cairo_translate(c, 0, -GunMountHeight(e.kind, level));
+    // The tilt foreshortens a gun pointing north or south a little.
+    cairo_scale(c, 1.22, 1.22 * 0.86);
+    cairo_rotate(c, -d * 2 * kPi / kDirections);
+    cairo_translate(c, e.forward, 0);
+  }
+  e.paint(g, level);
+  Look look;
+  look.outline = 0.02;
+  look.shadowX = 0.03;
+  look.shadowY = 0.05;
+  look.shadowAlpha = 0.3;
+  return cv.Finish(look);
+}
+
+}  // namespace
+
+Sprite PaintGunSprite(int kind, int level, int direction, float ppu) {
+  for (const Entry& e : kGuns)
+    if (e.kind == kind) return PaintGun(e, level, direction, ppu);
+  return {};
+}
+
 void PaintGuns(SpriteJobs& out, float ppu) {
-  using Painter = void (*)(Gun, int);
-  struct Entry {
-    int kind;
-    Painter paint;
-    double forward;  // moves the gun's mass ahead of its pivot, so the way it faces reads
-  };
-  static constexpr Entry kGuns[] = {{1, MachineGun, 0.07}, {3, LaserGun, 0.0},
-                                    {5, ReaperGun, 0.0},   {7, CanonGun, 0.0},
-                                    {8, TobberGun, 0.1},   {10, MissionGun, 0.1}};
   for (const Entry& e : kGuns) {
     for (int level = 1; level <= 3; ++level) {
-      for (int d = 0; d < kDirections; ++d) {
-        out.push_back({Named("gun", e.kind, level, d), [=] {
-                         Canvas cv =
-                             Canvas::World(kTowerWidth, kTowerHeight, ppu, 0.5f, kTowerPivotY);
-                         Gun g{cv.cr(), cv.over()};
-                         for (cairo_t* c : {g.cr, g.over}) {
-                           cairo_scale(c, TowerScale(level), TowerScale(level));
-                           cairo_translate(c, 0, -GunMountHeight(e.kind, level));
-                           // The tilt foreshortens a gun pointing north or south a little.
-                           cairo_scale(c, 1.22, 1.22 * 0.86);
-                           cairo_rotate(c, -d * 2 * kPi / kDirections);
-                           cairo_translate(c, e.forward, 0);
-                         }
-                         e.paint(g, level);
-                         Look look;
-                         look.outline = 0.02;
-                         look.shadowX = 0.03;
-                         look.shadowY = 0.05;
-                         look.shadowAlpha = 0.3;
-                         return cv.Finish(look);
-                       }});
-      }
+      for (int d = 0; d < kDirections; ++d)
+        out.push_back({Named("gun", e.kind, level, d), [=] { return PaintGun(e, level, d, ppu); }});
     }
   }
 }

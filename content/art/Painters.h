@@ -44,6 +44,13 @@ void PaintProjectiles(SpriteJobs& out, float pixelsPerUnit);
 void PaintEffects(SpriteJobs& out, float pixelsPerUnit);
 void PaintPanels(SpriteJobs& out, float pixelsPerUnit);
 void PaintIcons(SpriteJobs& out, float pixelsPerUnit);
+void PaintTowerIcons(SpriteJobs& out, float pixelsPerUnit);
+
+// Single sprites of the families above, for painters that build on them.
+// Both share the tower canvas (TowerGeometry.h); a kind without a gun gives
+// an empty sprite.
+Sprite PaintTowerBody(int kind, int level, float pixelsPerUnit);
+Sprite PaintGunSprite(int kind, int level, int direction, float pixelsPerUnit);
 
 // The padlock of the lock icon, shared with the locked level button.
 void LockShape(cairo_t* cr, double cx, double cy, double size);

@@ -486,20 +486,22 @@ void Electric(Canvas& cv) {
 
 }  // namespace
 
-void PaintTowers(SpriteJobs& out, float ppu) {
+Sprite PaintTowerBody(int kind, int level, float ppu) {
   using Body = void (*)(Frame&, int);
   static constexpr Body kBodies[] = {Machine, Ice,   Laser,  Voltage, Reaper,
                                      Toxic,   Canon, Tobber, Tesla,   Mission};
+  Canvas cv = Canvas::World(kTowerWidth, kTowerHeight, ppu, 0.5f, kTowerPivotY);
+  if (kind < 1 || kind > 10) return cv.Finish();
+  Frame f(cv, TowerScale(level));
+  kBodies[kind - 1](f, level);
+  return cv.Finish();
+}
+
+void PaintTowers(SpriteJobs& out, float ppu) {
   for (int kind = 1; kind <= 10; ++kind) {
-    for (int level = 1; level <= 3; ++level) {
-      out.push_back({Named("tower", kind, level), [=] {
-                       Canvas cv =
-                           Canvas::World(kTowerWidth, kTowerHeight, ppu, 0.5f, kTowerPivotY);
-                       Frame f(cv, TowerScale(level));
-                       kBodies[kind - 1](f, level);
-                       return cv.Finish();
-                     }});
-    }
+    for (int level = 1; level <= 3; ++level)
+      out.push_back(
+          {Named("tower", kind, level), [=] { return PaintTowerBody(kind, level, ppu); }});
   }
   out.push_back({"tower/electric", [=] {
                    Canvas cv = Canvas::World(kTowerWidth, kTowerHeight, ppu, 0.5f, kTowerPivotY);

@@ -49,6 +49,7 @@ std::vector<std::string> DocumentedNames() {
     for (int l = 1; l <= 3; ++l) add("bullet/" + std::to_string(k) + "/" + std::to_string(l));
   }
   for (int l = 1; l <= 3; ++l) add("missile/" + std::to_string(l));
+  for (int k = 1; k <= 10; ++k) add("icon/tower/" + std::to_string(k));
   for (int f = 0; f < 6; ++f) {
     for (const char* fx : {"fx/explosion/", "fx/death/", "fx/strike/"}) add(fx + std::to_string(f));
   }
@@ -294,6 +295,43 @@ TEST_F(ArtLibraryTest, GunsShareTheirTowersCanvasAndTurnCounterClockwise) {
       }
       EXPECT_EQ(distinct.size(), 24u) << stem << " has repeated directions";
     }
+  }
+}
+
+// The palette, the drag copy and the loadout show a kind by its icon: the
+// aiming kinds with their gun in place over the body, the aura kinds as the
+// body alone.
+TEST_F(ArtLibraryTest, TowerIconsCarryTheGunOfTheAimingKinds) {
+  for (int k = 1; k <= 10; ++k) {
+    const std::string name = "icon/tower/" + std::to_string(k);
+    const Sprite& icon = Get(name);
+    const Sprite& body = Get("tower/" + std::to_string(k) + "/1");
+    ASSERT_EQ(icon.image.width, body.image.width) << name;
+    ASSERT_EQ(icon.image.height, body.image.height) << name;
+    EXPECT_EQ(icon.pivotX, body.pivotX) << name;
+    EXPECT_EQ(icon.pivotY, body.pivotY) << name;
+    const Sprite* gun = art_->Find("gun/" + std::to_string(k) + "/1/3");
+    if (!gun) {
+      EXPECT_EQ(Fingerprint(icon.image), Fingerprint(body.image)) << name;
+      continue;
+    }
+    // Every pixel the gun covers solidly is the gun's colour in the icon, and
+    // the icon covers at least what the body does.
+    int gunPixels = 0, matching = 0, lostBody = 0;
+    for (int y = 0; y < icon.image.height; ++y) {
+      for (int x = 0; x < icon.image.width; ++x) {
+        const uint8_t* g = gun->image.Pixel(x, y);
+        const uint8_t* i = icon.image.Pixel(x, y);
+        if (body.image.Pixel(x, y)[3] > 128 && i[3] <= 128) ++lostBody;
+        if (g[3] < 255) continue;
+        ++gunPixels;
+        matching += std::abs(g[0] - i[0]) <= 2 && std::abs(g[1] - i[1]) <= 2 &&
+                    std::abs(g[2] - i[2]) <= 2 && i[3] == 255;
+      }
+    }
+    EXPECT_GT(gunPixels, 100) << name;
+    EXPECT_EQ(matching, gunPixels) << name << ": the gun is not on top";
+    EXPECT_EQ(lostBody, 0) << name;
   }
 }
 
