@@ -1,6 +1,8 @@
 #include "towers/ShootEnemies.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "battle/GameManagerBehavior.h"
@@ -56,6 +58,7 @@ int32_t ShootEnemies::DirectionIndex(engine::Vec3 tower, engine::Vec3 enemy) {
 // dropped onto the battlefield hears the enemies already in its range in the
 // physics step of its first frame, which runs before Start.
 void ShootEnemies::Start() {
+  builtAt_ = time().time;
   lastShotTime = static_cast<float>(time().time);
   target = nullptr;
   towerData = gameObject().GetComponentInChildren<TowerData>(true);
@@ -82,10 +85,53 @@ void ShootEnemies::ChooseNearest() {
   }
 }
 
+int32_t ShootEnemies::IdleDirection(engine::Vec2 place, double seconds) {
+  // Offsets from the rest direction over one sweep, with a short hold at
+  // each end.
+  static constexpr int32_t kSweep[] = {-3, -3, -2, -1, 0, 1, 2, 3, 3, 3, 2, 1, 0, -1, -2, -3};
+  constexpr int32_t kSteps = static_cast<int32_t>(std::size(kSweep));
+  // Spots lie on a 0.1 unit grid; the rounding keeps the float's last bits
+  // out of the hash.
+  const auto x = static_cast<uint32_t>(static_cast<int32_t>(std::lround(place.x * 10)));
+  const auto y = static_cast<uint32_t>(static_cast<int32_t>(std::lround(place.y * 10)));
+  uint32_t h = x * 0x9E3779B1u ^ (y + 0x7F4A7C15u) * 0x85EBCA77u;
+  h ^= h >> 15;
+  h *= 0xC2B2AE3Du;
+  h ^= h >> 13;
+  const auto rest = static_cast<int32_t>(h % kDirections);
+  const auto phase = static_cast<int64_t>((h >> 8) % kSteps);
+  const int64_t step = static_cast<int64_t>(std::floor(std::max(0.0, seconds) / kIdleStepSeconds));
+  const int32_t offset = kSweep[(step + phase) % kSteps];
+  return ((rest + offset) % kDirections + kDirections) % kDirections;
+}
+
+bool ShootEnemies::gunShown() const {
+  if (!towerData) return false;
+  const std::vector<engine::Ref<engine::GameObject>>* sprites = nullptr;
+  int32_t last = 0;
+  if (towerData->CurrentLevel().levelCurrent == 0) {
+    sprites = &stype1;
+    last = lastStype1;
+  } else if (towerData->currentLevelIndex == 1) {
+    sprites = &stype2;
+    last = lastStype2;
+  } else if (towerData->currentLevelIndex == 2) {
+    sprites = &stype3;
+    last = lastStype3;
+  }
+  if (!sprites || last < 0 || last >= static_cast<int32_t>(sprites->size())) return false;
+  const engine::GameObject* sprite = (*sprites)[static_cast<size_t>(last)].get();
+  return sprite && sprite->activeSelf();
+}
+
 void ShootEnemies::Update() {
   if (!target) ChooseNearest();
   engine::GameObject* enemy = target.get();
-  if (!enemy) return;
+  if (!enemy) {
+    if (!engaged_) aim_ = IdleDirection(transform().position().xy(), time().time - builtAt_);
+    Rotation_gun(aim_);
+    return;
+  }
   const float now = static_cast<float>(time().time);
   if (getFireRate < now - lastShotTime) {
     if (!(gameManager && gameManager->gameOver)) {
@@ -93,7 +139,9 @@ void ShootEnemies::Update() {
     }
     lastShotTime = now;
   }
-  Rotation_gun(DirectionIndex(transform().position(), enemy->transform().position()));
+  engaged_ = true;
+  aim_ = DirectionIndex(transform().position(), enemy->transform().position());
+  Rotation_gun(aim_);
 }
 
 void ShootEnemies::Shoot(engine::Collider2D& targetCollider) {
@@ -183,6 +231,7 @@ void ShootEnemies::Inspect(engine::Inspector& in) {
   in("target", target);
   in("shotSound1", shotSound1);
   in("shotSound2", shotSound2);
+  in.ReadOnly("gunShown", gunShown());
 }
 
 }  // namespace vornhold

@@ -46,6 +46,16 @@ class ShootEnemies : public engine::Component {
   // west again.
   static int32_t DirectionIndex(engine::Vec3 tower, engine::Vec3 enemy);
 
+  // Where an idle gun looks `seconds` after the tower was built, before it
+  // ever had a target: a quarter turn to and fro about a rest direction, one
+  // step at a time. The rest direction and the sweep's phase follow from the
+  // tower's place, so neighbours do not turn in step.
+  static int32_t IdleDirection(engine::Vec2 place, double seconds);
+  static constexpr double kIdleStepSeconds = 0.2;
+
+  // Whether a gun sprite of the current level is shown.
+  bool gunShown() const;
+
   void Inspect(engine::Inspector& in) override;
 
  protected:
@@ -56,6 +66,13 @@ class ShootEnemies : public engine::Component {
 
  private:
   void ChooseNearest();
+
+  // The gun is always in sight: it sweeps until the first target and then
+  // holds its last aim, also across an upgrade, which hides it for a frame.
+  // None of this feeds back into targeting or firing.
+  double builtAt_ = 0;
+  bool engaged_ = false;
+  int32_t aim_ = 0;
 };
 
 }  // namespace vornhold

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <vector>
+
 #include "engine/scene/ObjectPool.h"
 #include "projectiles/BulletBehavior.h"
 #include "tests/towers/TowerTestWorld.h"
@@ -114,6 +118,93 @@ TEST_F(Shooter, AnUpgradeHidesTheOldGunAtOnceAndShowsTheNewOneWithTheNextAim) {
   world.Tick();
   EXPECT_EQ(Shown(tower.stype2), 6);
   EXPECT_EQ(ShownCount(tower), 1);
+}
+
+// Where the gun of each sprite array points, or -1 when none is shown.
+std::vector<int> Aims(const ShootEnemies& tower) {
+  std::vector<int> out;
+  for (auto* sprites : {&tower.stype1, &tower.stype2, &tower.stype3}) {
+    int shown = -1;
+    for (size_t i = 0; i < sprites->size(); ++i)
+      if ((*sprites)[i]->activeSelf()) shown = static_cast<int>(i);
+    out.push_back(shown);
+  }
+  return out;
+}
+
+// Steps from `from` to `to` the short way round, -12..11.
+int Turn(int from, int to) {
+  return ((to - from) % 24 + 24 + 12) % 24 - 12;
+}
+
+TEST_F(Shooter, AnIdleGunIsShownAndSweepsAQuarterTurnUntilItsFirstTarget) {
+  ShootEnemies& tower = Build();
+  world.Tick();
+  ASSERT_EQ(ShownCount(tower), 1) << "the gun is there before any enemy";
+  EXPECT_TRUE(tower.gunShown());
+  const int first = Shown(tower.stype1);
+  std::set<int> seen;
+  int widest = 0;
+  for (int i = 0; i < 4 * 60; ++i) {
+    world.Tick();
+    ASSERT_EQ(ShownCount(tower), 1);
+    const int now = Shown(tower.stype1);
+    seen.insert(now);
+    widest = std::max(widest, std::abs(Turn(first, now)));
+  }
+  EXPECT_EQ(seen.size(), 7u) << "a quarter turn in 15 degree steps";
+  EXPECT_LE(widest, 6);
+  EXPECT_EQ(tower.target.get(), nullptr);
+
+  // Once it has aimed, it holds that aim when the range empties.
+  GameObject& enemy = world.Enemy({0, 2});
+  world.Tick(2);
+  ASSERT_EQ(Shown(tower.stype1), 6);
+  enemy.transform().localPosition = {9, 9, 0};
+  world.Tick(2);
+  ASSERT_EQ(tower.target.get(), nullptr);
+  world.Run(2);
+  EXPECT_EQ(Aims(tower), (std::vector<int>{6, -1, -1}));
+}
+
+TEST_F(Shooter, AnUpgradeWithNothingInRangeShowsTheNewGunWhereTheOldOneLooked) {
+  ShootEnemies& tower = Build();
+  GameObject& enemy = world.Enemy({2, 0});
+  world.Tick(2);
+  ASSERT_EQ(Shown(tower.stype1), 12);
+  enemy.transform().localPosition = {9, 9, 0};
+  world.Tick(2);
+  for (int level = 1; level <= 2; ++level) {
+    tower.Rotation_gun(-1);
+    tower.towerData->increaseLevel();
+    EXPECT_FALSE(tower.gunShown());
+    world.Tick();
+    std::vector<int> expected{-1, -1, -1};
+    expected[static_cast<size_t>(level)] = 12;
+    EXPECT_EQ(Aims(tower), expected) << "level index " << level;
+  }
+}
+
+// Neighbouring towers do not sweep in step: the rest direction and the phase
+// come from the place, and the spots of a level are a tenth of a unit apart
+// at the least.
+TEST(IdleSweep, TowersOnDifferentSpotsLookDifferentWays) {
+  const engine::Vec2 spots[] = {{-7.0f, 0.1f}, {-3.7f, 0.0f}, {-3.4f, 2.8f}, {-2.6f, -3.3f},
+                                {1.5f, 0.3f},  {1.5f, -1.3f}, {5.2f, 0.3f},  {5.3f, -3.1f},
+                                {-7.4f, 2.9f}, {-2.0f, 0.4f}};
+  std::set<std::vector<int>> paths;
+  std::set<int> rests;
+  for (engine::Vec2 spot : spots) {
+    std::vector<int> path;
+    for (int step = 0; step < 16; ++step)
+      path.push_back(
+          ShootEnemies::IdleDirection(spot, (step + 0.5) * ShootEnemies::kIdleStepSeconds));
+    paths.insert(path);
+    rests.insert(ShootEnemies::IdleDirection(spot, 0));
+    EXPECT_EQ(ShootEnemies::IdleDirection(spot, 3.2 + 0.1), path[0]) << "one sweep takes 3.2 s";
+  }
+  EXPECT_EQ(paths.size(), std::size(spots));
+  EXPECT_GE(rests.size(), 5u);
 }
 
 // The interval is the first level's fire rate times the rate factor, read
