@@ -42,6 +42,108 @@ MotionTrack Track(std::string child, Property property, std::vector<std::pair<fl
   return MotionTrack{std::move(child), property, std::move(keys)};
 }
 
+void AddAuraEffects(engine::EffectSet& effects) {
+  // The waves: drawn for a range of one unit (the tower scales them to its
+  // own), their rings reach 0.92 of the sprite's half width.
+  constexpr float kFullRange = 2 / 0.92f;
+  const auto wave = [](std::vector<std::string> frames, float seconds, float from, float to) {
+    engine::ParticleEffectDef def;
+    def.frames = std::move(frames);
+    def.burst = 1;
+    def.lifetimeSeconds = seconds;
+    def.speedMin = def.speedMax = 0;
+    def.startSize = from;
+    def.endSize = to;
+    return def;
+  };
+  // Frost runs over the ground, under the enemies it slows.
+  engine::ParticleEffectDef frost = wave({"fx/wave/frost"}, 0.45f, 0.3f, kFullRange);
+  frost.startColor = {1, 1, 1, 0.95f};
+  frost.endColor = {1, 1, 1, 0};
+  frost.sortingOrder = 3;
+  effects.Add("pulse/2/wave", frost);
+  // The Voltage ring sweeps out over the enemies; a spin of almost nothing
+  // turns each wave to a fresh angle, so the crackle is never the same twice.
+  engine::ParticleEffectDef voltage = wave({"fx/wave/voltage"}, 0.3f, 0.5f, kFullRange);
+  voltage.startColor = {1, 1, 1, 1};
+  voltage.endColor = {1, 1, 1, 0.15f};
+  voltage.spinDegreesPerSecond = 1;
+  voltage.sortingOrder = 11;
+  effects.Add("pulse/4/wave", voltage);
+  // Tesla bolts strike the whole range at once and fade.
+  engine::ParticleEffectDef tesla =
+      wave(Frames("fx/wave/tesla/", 3), 0.3f, kFullRange * 0.9f, kFullRange);
+  tesla.startColor = {1, 1, 1, 1};
+  tesla.endColor = {1, 1, 1, 0};
+  tesla.spinDegreesPerSecond = 1;
+  tesla.sortingOrder = 14;
+  effects.Add("pulse/9/wave", tesla);
+  // The Toxic tower breathes out a ring of cloud that rolls to its range.
+  engine::ParticleEffectDef toxic;
+  toxic.frames = {"fx/toxic"};
+  toxic.burst = 14;
+  toxic.lifetimeSeconds = 0.7f;
+  toxic.speedMin = 0.9f;
+  toxic.speedMax = 1.3f;
+  toxic.emitRadius = 0.15f;
+  toxic.startSize = 0.25f;
+  toxic.endSize = 0.6f;
+  toxic.startColor = {1, 1, 1, 0.9f};
+  toxic.endColor = {0.85f, 1, 0.8f, 0};
+  toxic.spinDegreesPerSecond = 30;
+  toxic.sortingOrder = 13;
+  effects.Add("pulse/6/wave", toxic);
+
+  // While enemies are inside: snow, sparks or the lingering cloud, in world
+  // units around the tower.
+  engine::ParticleEffectDef snow;
+  snow.frames = {"fx/snowflake"};
+  snow.ratePerSecond = 9;
+  snow.lifetimeSeconds = 1.2f;
+  snow.speedMin = 0.1f;
+  snow.speedMax = 0.35f;
+  snow.directionDegrees = 270;
+  snow.spreadDegrees = 60;
+  snow.emitRadius = 2;
+  snow.startSize = 0.24f;
+  snow.endSize = 0.12f;
+  snow.startColor = {1, 1, 1, 0.95f};
+  snow.endColor = {0.8f, 0.9f, 1, 0};
+  snow.spinDegreesPerSecond = 60;
+  snow.sortingOrder = 13;
+  effects.Add("pulse/2", snow);
+  engine::ParticleEffectDef sparks;
+  sparks.frames = {"fx/spark"};
+  sparks.ratePerSecond = 16;
+  sparks.lifetimeSeconds = 0.35f;
+  sparks.speedMin = 0.6f;
+  sparks.speedMax = 1.4f;
+  sparks.emitRadius = 0.15f;
+  sparks.startSize = 0.22f;
+  sparks.endSize = 0.05f;
+  sparks.startColor = {1, 1, 0.75f, 1};
+  sparks.endColor = {1, 0.9f, 0.3f, 0};
+  sparks.sortingOrder = 11;
+  effects.Add("pulse/4", sparks);
+  sparks.startColor = {0.92f, 0.75f, 1, 1};
+  sparks.endColor = {0.6f, 0.3f, 1, 0};
+  effects.Add("pulse/9", sparks);
+  engine::ParticleEffectDef cloud;
+  cloud.frames = {"fx/toxic"};
+  cloud.ratePerSecond = 5;
+  cloud.lifetimeSeconds = 1.8f;
+  cloud.speedMin = 0.05f;
+  cloud.speedMax = 0.25f;
+  cloud.emitRadius = 1.7f;
+  cloud.startSize = 0.5f;
+  cloud.endSize = 1.1f;
+  cloud.startColor = {1, 1, 1, 0.5f};
+  cloud.endColor = {0.85f, 1, 0.8f, 0};
+  cloud.spinDegreesPerSecond = 20;
+  cloud.sortingOrder = 13;
+  effects.Add("pulse/6", cloud);
+}
+
 }  // namespace
 
 void AddSprites(const ArtLibrary& art, engine::SpriteSet& sprites) {
@@ -120,6 +222,7 @@ void AddEffects(engine::EffectSet& effects) {
   coins.endColor = {1, 1, 1, 0.2f};
   coins.spinDegreesPerSecond = 200;
   effects.Add("coins", coins);
+  AddAuraEffects(effects);
 }
 
 void AddMotions(engine::MotionSet& motions) {

@@ -22,7 +22,9 @@ class ArtLibrary;
 // takes about a second) and shared by the window and offscreen screenshots.
 //
 // Effects (ParticleSystem.effect): "explosion", "death", "strike", "impact",
-// "money" (bursts), "smoke", "sparks" (loops), "coins" (a UI burst).
+// "money" (bursts), "smoke", "sparks" (loops), "coins" (a UI burst); for the
+// aura kinds K = 2, 4, 6, 9 "pulse/K" (a loop while enemies are inside) and
+// "pulse/K/wave" (one pulse, drawn for a range of one unit).
 // Animator states with a look:
 //   gate (an object with children "Left" and "Right"): "GateIdle" (open),
 //     "GateIn" (closing), "GateClosed", "GateOut" (opening)

@@ -41,6 +41,8 @@ constexpr int kRingOrder = 1;
 constexpr int kBodyOrder = 5;
 constexpr int kGunOrder = 6;
 constexpr int kEffectOrder = 12;
+// Long enough for the slowest of the aura waves to play out (Presentation).
+constexpr float kPulseWaveSeconds = 0.7f;
 
 engine::SpriteRenderer& Sprite(GameObject& object, std::string name, int order) {
   auto& r = object.AddComponent<engine::SpriteRenderer>();
@@ -128,13 +130,26 @@ void BuildTower(engine::Engine& engine, GameObject& root, const TowerSpec& t) {
   particles.duration = 0.6f;
   particles.loop = false;
   particles.playOnAwake = false;
+  // Each pulse that reaches an enemy sends a wave over the whole range. Its
+  // effect is drawn for a range of one unit, so the object is scaled to the
+  // range; it comes after "Effect", which stays the tower's first particle
+  // system.
+  GameObject& wave = root.CreateChild("PulseFx");
+  wave.transform().localScale = {t.range, t.range, 1};
+  auto& waveParticles = wave.AddComponent<engine::ParticleSystem>();
+  waveParticles.effect = "pulse/" + std::to_string(t.kind) + "/wave";
+  waveParticles.duration = kPulseWaveSeconds;
+  waveParticles.loop = false;
+  waveParticles.playOnAwake = false;
   for (int i = 0; i < 3; ++i) AddShotAnimator(*root.FindChild("Level" + std::to_string(i + 1)));
   vornhold::PulseTower* pulse = nullptr;
   if (t.attack == "SlowEnemies") pulse = &root.AddComponent<vornhold::SlowEnemies>();
   if (t.attack == "AroundShotEnemies") pulse = &root.AddComponent<vornhold::AroundShotEnemies>();
   if (t.attack == "AroundShotEnemies1") pulse = &root.AddComponent<vornhold::AroundShotEnemies1>();
   if (t.attack == "AroundNSlowEnemies") pulse = &root.AddComponent<vornhold::AroundNSlowEnemies>();
-  if (pulse) pulse->damage = t.damage;
+  if (!pulse) return;
+  pulse->damage = t.damage;
+  pulse->pulseEffect = &waveParticles;
 }
 
 // "Bullet3_level2" -> its level 2; the first bullet's capital L included.

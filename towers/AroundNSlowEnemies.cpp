@@ -21,12 +21,14 @@ bool WillKill(const engine::GameObject& enemy, float amount) {
 
 }  // namespace
 
-void AroundNSlowEnemies::Pulse() {
-  if (gameIsOver()) return;
+bool AroundNSlowEnemies::Pulse() {
+  if (gameIsOver()) return false;
   const RangeList struck = enemiesInRange;
+  bool hit = false;
   for (const engine::Ref<engine::GameObject>& ref : struck) {
     engine::GameObject* enemy = ref.get();
     if (!enemy) continue;
+    hit = true;
     // The flag is up before the kill step counts the kill.
     if (WillKill(*enemy, damageAttack)) checkEnemyDie = 1;
     Hit(*enemy, damageAttack, kAura);
@@ -41,6 +43,7 @@ void AroundNSlowEnemies::Pulse() {
       StartCoroutine(SlowSecEnemies(ref));
     }
   }
+  return hit;
 }
 
 engine::Routine AroundNSlowEnemies::SlowSecEnemies(engine::Ref<engine::GameObject> enemy) {

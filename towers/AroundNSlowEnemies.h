@@ -26,7 +26,7 @@ class AroundNSlowEnemies : public PulseTower {
 
  protected:
   void OnDisable() override;
-  void Pulse() override;
+  bool Pulse() override;
   void Entered(engine::GameObject& enemy) override;
   void Left(engine::GameObject& enemy) override;
 

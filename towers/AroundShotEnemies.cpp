@@ -4,13 +4,18 @@
 
 namespace vornhold {
 
-void AroundShotEnemies::Pulse() {
-  if (gameIsOver()) return;
+bool AroundShotEnemies::Pulse() {
+  if (gameIsOver()) return false;
   // Kills are destroyed at the end of the frame, so the list holds still
   // while it is walked; the copy guards against handlers that change it.
   const RangeList struck = enemiesInRange;
-  for (const engine::Ref<engine::GameObject>& enemy : struck)
-    if (enemy) Hit(*enemy, damageAttack, kAura);
+  bool hit = false;
+  for (const engine::Ref<engine::GameObject>& enemy : struck) {
+    if (!enemy) continue;
+    Hit(*enemy, damageAttack, kAura);
+    hit = true;
+  }
+  return hit;
 }
 
 }  // namespace vornhold

@@ -11,7 +11,7 @@ class AroundShotEnemies : public PulseTower {
   AroundShotEnemies() : PulseTower(4, PulseDamageSteps(4)[1], PulseDamageSteps(4)[2]) {}
 
  protected:
-  void Pulse() override;
+  bool Pulse() override;
 };
 
 }  // namespace vornhold

@@ -11,7 +11,7 @@ class AroundShotEnemies1 : public PulseTower {
   AroundShotEnemies1() : PulseTower(9, PulseDamageSteps(9)[1], PulseDamageSteps(9)[2]) {}
 
  protected:
-  void Pulse() override;
+  bool Pulse() override;
 };
 
 }  // namespace vornhold

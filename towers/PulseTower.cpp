@@ -63,7 +63,7 @@ void PulseTower::Update() {
           break;
       }
     }
-    Pulse();
+    if (Pulse()) ShowPulse();
     lastShotTime = now;
   }
   ShowEffect();
@@ -82,6 +82,16 @@ void PulseTower::ShowEffect() {
   // Looping off lets the running cycle finish instead of cutting it.
   if (ParticleEF) ParticleEF->loop = false;
   if (animator) animator->SetBool("Shot", false);
+}
+
+void PulseTower::ShowPulse() {
+  engine::ParticleSystem* effect = pulseEffect.get();
+  if (!effect) return;
+  // From the start: a pulse that comes while the last one still shows
+  // begins a new wave rather than carrying the old one on.
+  effect->Stop();
+  effect->Play();
+  ++pulsesShown;
 }
 
 void PulseTower::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -115,6 +125,8 @@ void PulseTower::Inspect(engine::Inspector& in) {
   in("damage", damage);
   in("damageAttack", damageAttack);
   in("gameManager", gameManager);
+  in("pulseEffect", pulseEffect);
+  in.ReadOnly("pulsesShown", pulsesShown);
 }
 
 }  // namespace vornhold

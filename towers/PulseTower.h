@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/anim/ParticleSystem.h"
@@ -30,6 +31,11 @@ class PulseTower : public engine::Component {
   float damage = 0;
   float damageAttack = 0;
   engine::Ref<GameManagerBehavior> gameManager;
+  // Played from the start at every pulse that reached an enemy, so each
+  // slow or hit is seen where it happens; the level designer may leave it
+  // empty.
+  engine::Ref<engine::ParticleSystem> pulseEffect;
+  int32_t pulsesShown = 0;
 
   void OnEnemyDestroy(engine::GameObject& enemy);
 
@@ -47,8 +53,9 @@ class PulseTower : public engine::Component {
   void OnTriggerEnter2D(engine::Collider2D& other) override;
   void OnTriggerExit2D(engine::Collider2D& other) override;
 
-  // One pulse over the range list, after `damageAttack` was worked out.
-  virtual void Pulse() = 0;
+  // One pulse over the range list, after `damageAttack` was worked out;
+  // whether it reached any enemy.
+  virtual bool Pulse() = 0;
   virtual void Entered(engine::GameObject& /*enemy*/) {}
   virtual void Left(engine::GameObject& /*enemy*/) {}
   // The Ice tower computes no damage.
@@ -59,6 +66,7 @@ class PulseTower : public engine::Component {
 
  private:
   void ShowEffect();
+  void ShowPulse();
 
   int kind_;
   float secondFactor_, thirdFactor_;

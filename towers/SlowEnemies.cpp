@@ -10,16 +10,19 @@
 
 namespace vornhold {
 
-void SlowEnemies::Pulse() {
-  if (!towerData) return;
+bool SlowEnemies::Pulse() {
+  if (!towerData) return false;
+  bool slowed = false;
   for (const engine::Ref<engine::GameObject>& enemy : enemiesInRange) {
     auto* move = enemy ? enemy->GetComponent<MoveEnemy>() : nullptr;
     if (!move) continue;
+    slowed = true;
     // Taken from the current level each pulse, so an upgrade deepens the
     // slow from the next pulse on.
     const float factor = engine().store().GetFloat(damageKey());
     move->speed = move->speedDefault - towerData->CurrentLevel().SlowSpeed * factor;
   }
+  return slowed;
 }
 
 // The slow is given back on the way out, but never past the enemy's own
@@ -49,6 +52,8 @@ void SlowEnemies::Inspect(engine::Inspector& in) {
   in("lastShotTime", lastShotTime);
   in("getFireRate", getFireRate);
   in("towerData", towerData);
+  in("pulseEffect", pulseEffect);
+  in.ReadOnly("pulsesShown", pulsesShown);
 }
 
 }  // namespace vornhold

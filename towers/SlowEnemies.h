@@ -17,7 +17,7 @@ class SlowEnemies : public PulseTower {
 
  protected:
   void OnDisable() override;
-  void Pulse() override;
+  bool Pulse() override;
   void Left(engine::GameObject& enemy) override;
   bool dealsDamage() const override { return false; }
 };

@@ -20,6 +20,7 @@ ArtLibrary ArtLibrary::PaintAll(float pixelsPerUnit) {
   art::PaintEnemies(jobs, pixelsPerUnit);
   art::PaintProjectiles(jobs, pixelsPerUnit);
   art::PaintEffects(jobs, pixelsPerUnit);
+  art::PaintAuraEffects(jobs, pixelsPerUnit);
   art::PaintPanels(jobs, pixelsPerUnit);
   art::PaintIcons(jobs, pixelsPerUnit);
 

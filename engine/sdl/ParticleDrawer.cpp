@@ -41,7 +41,9 @@ void ParticleDrawer::Draw(const ParticleSystem& system, const ParticleEffectDef&
   const double life = def.lifetimeSeconds;
   const double duration = std::max(1e-3f, system.duration);
   const double from = std::max<double>(system.clearedAt, now - life);
-  const unsigned seed = static_cast<unsigned>(reinterpret_cast<uintptr_t>(&system) >> 4);
+  // Each play of a system scatters its particles afresh.
+  const unsigned seed = static_cast<unsigned>(reinterpret_cast<uintptr_t>(&system) >> 4) ^
+                        static_cast<unsigned>(system.playCount) * 0x9E3779B9u;
   int drawn = 0;
   if (def.burst > 0) {
     const long long firstCycle = std::max(0LL, static_cast<long long>(std::ceil(from / duration)));

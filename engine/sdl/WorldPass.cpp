@@ -49,9 +49,12 @@ void WorldPass::Draw(const Engine& engine, const Camera& camera, const MotionPos
     if (item.sprite) {
       DrawSprite(*item.sprite, camera, poses, w, h);
     } else {
-      const Vec2 origin = camera.WorldToScreenPoint(item.system->transform().position());
-      particles_->Draw(*item.system, *effects->Find(item.system->effect), origin,
-                       camera.pixelsPerUnit());
+      const Transform& at = item.system->transform();
+      // A scaled system draws its whole effect larger: sizes, speeds and
+      // the emitter alike.
+      particles_->Draw(*item.system, *effects->Find(item.system->effect),
+                       camera.WorldToScreenPoint(at.position()),
+                       camera.pixelsPerUnit() * std::fabs(at.lossyScale().x));
     }
   }
 }

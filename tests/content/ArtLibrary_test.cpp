@@ -50,6 +50,9 @@ std::vector<std::string> DocumentedNames() {
   }
   for (int l = 1; l <= 3; ++l) add("missile/" + std::to_string(l));
   for (int k = 1; k <= 10; ++k) add("icon/tower/" + std::to_string(k));
+  for (const char* s : {"fx/wave/frost", "fx/wave/voltage", "fx/wave/tesla/0", "fx/wave/tesla/1",
+                        "fx/wave/tesla/2", "fx/toxic", "fx/snowflake"})
+    add(s);
   for (int f = 0; f < 6; ++f) {
     for (const char* fx : {"fx/explosion/", "fx/death/", "fx/strike/"}) add(fx + std::to_string(f));
   }
@@ -332,6 +335,40 @@ TEST_F(ArtLibraryTest, TowerIconsCarryTheGunOfTheAimingKinds) {
     EXPECT_GT(gunPixels, 100) << name;
     EXPECT_EQ(matching, gunPixels) << name << ": the gun is not on top";
     EXPECT_EQ(lostBody, 0) << name;
+  }
+}
+
+// The aura effects grow a wave sprite to a size that puts its ring on the
+// tower's range, taking the ring to reach 0.92 of the half width: the ring
+// must be brightest there and nothing may show beyond it.
+TEST_F(ArtLibraryTest, AuraWavesEndAtTheRangeTheirEffectsAssume) {
+  for (const char* name : {"fx/wave/frost", "fx/wave/voltage", "fx/wave/tesla/0", "fx/wave/tesla/1",
+                           "fx/wave/tesla/2"}) {
+    const engine::Bitmap& img = Get(name).image;
+    ASSERT_EQ(img.width, img.height) << name;
+    const double half = img.width / 2.0;
+    double ringAlpha = 0, outside = 0, middle = 0;
+    int ringCount = 0, outsideCount = 0, middleCount = 0;
+    for (int y = 0; y < img.height; ++y) {
+      for (int x = 0; x < img.width; ++x) {
+        const double r = std::hypot(x + 0.5 - half, y + 0.5 - half) / half;
+        const double a = img.Pixel(x, y)[3];
+        if (r > 0.88 && r < 0.93) {
+          ringAlpha += a;
+          ++ringCount;
+        } else if (r > 0.98 && r <= 1) {
+          outside += a;
+          ++outsideCount;
+        } else if (r > 0.55 && r < 0.65) {
+          middle += a;
+          ++middleCount;
+        }
+      }
+    }
+    ringAlpha /= ringCount;
+    EXPECT_GT(ringAlpha, 70) << name;
+    EXPECT_LT(outside / outsideCount, 12) << name << " shows past the range";
+    EXPECT_GT(ringAlpha, 1.5 * middle / middleCount) << name << " has no edge";
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/scene/ObjectPool.h"
 #include "projectiles/BulletElectric.h"
 #include "tests/support/GameScript.h"
@@ -84,6 +85,68 @@ TEST(PulseTower, DuringGameOverPulsesOnlyResetTheTimer) {
   EXPECT_FLOAT_EQ(world.Health(enemy).currentHealth, 1000);
   EXPECT_GT(tower.lastShotTime, 1.0f);
 }
+
+struct WaveCase {
+  const char* name;
+  int kind;
+  bool enemyInside;
+  bool gameOver;
+  int waves;  // in two pulses
+};
+
+class PulseWave : public ::testing::TestWithParam<WaveCase> {};
+
+// A pulse shows its wave only when it reached an enemy, so no damage and no
+// slow goes by unseen and an empty range stays quiet; each pulse starts the
+// wave afresh.
+TEST_P(PulseWave, IsShownForEveryPulseThatReachesAnEnemy) {
+  const WaveCase c = GetParam();
+  TowerTestWorld world;
+  engine::Ref<engine::ParticleSystem> wave;
+  const auto withWave = [&wave](PulseTower& p) {
+    p.damage = 10;
+    // As in the tower templates: the range's own effect comes first.
+    p.gameObject().CreateChild("Effect").AddComponent<engine::ParticleSystem>().playOnAwake = false;
+    auto& system = p.gameObject().CreateChild("PulseFx").AddComponent<engine::ParticleSystem>();
+    system.loop = false;
+    system.playOnAwake = false;
+    system.duration = 0.5f;
+    p.pulseEffect = &system;
+    wave = &system;
+  };
+  PulseTower* tower = nullptr;
+  if (c.kind == 2) tower = &world.Tower<vornhold::SlowEnemies>({0, 0}, 2, 2, 1, {}, withWave);
+  if (c.kind == 4) tower = &world.Tower<vornhold::AroundShotEnemies>({0, 0}, 2, 4, 1, {}, withWave);
+  if (c.kind == 6)
+    tower = &world.Tower<vornhold::AroundNSlowEnemies>({0, 0}, 2, 6, 1, {}, withWave);
+  if (c.kind == 9)
+    tower = &world.Tower<vornhold::AroundShotEnemies1>({0, 0}, 2, 9, 1, {}, withWave);
+  ASSERT_NE(tower, nullptr);
+  world.Tick();
+  EXPECT_NE(tower->ParticleEF.get(), wave.get()) << "the wave is not the range's own effect";
+  if (c.enemyInside) world.Enemy({1, 0}, 1e6f);
+  world.gm->gameOver = c.gameOver;
+  world.Run(0.9);
+  EXPECT_FALSE(wave->isPlaying()) << "nothing before the first pulse";
+  world.Run(1.15);
+  EXPECT_EQ(tower->pulsesShown, c.waves);
+  EXPECT_EQ(wave->playCount, c.waves);
+  EXPECT_EQ(wave->isPlaying(), c.waves > 0) << "the second pulse's wave is still running";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PulseWave,
+                         ::testing::Values(WaveCase{"IceSlowing", 2, true, false, 2},
+                                           WaveCase{"IceAfterTheEnd", 2, true, true, 2},
+                                           WaveCase{"IceEmpty", 2, false, false, 0},
+                                           WaveCase{"VoltageHitting", 4, true, false, 2},
+                                           WaveCase{"VoltageEmpty", 4, false, false, 0},
+                                           WaveCase{"ToxicHitting", 6, true, false, 2},
+                                           WaveCase{"ToxicAfterTheEnd", 6, true, true, 0},
+                                           WaveCase{"TeslaHitting", 9, true, false, 2},
+                                           WaveCase{"TeslaAfterTheEnd", 9, true, true, 0}),
+                         [](const ::testing::TestParamInfo<WaveCase>& p) {
+                           return std::string(p.param.name);
+                         });
 
 class Ice : public ::testing::Test {
  protected:
