@@ -54,6 +54,13 @@ int32_t ShootEnemies::DirectionIndex(engine::Vec3 tower, engine::Vec3 enemy) {
   return static_cast<int32_t>((v + 7.5) * 24.0 / 360.0);
 }
 
+// A copy handed out again by the pool comes back as a new tower would, at
+// its first level, so its gun sweeps again until it finds a target.
+void ShootEnemies::OnEnable() {
+  builtAt_ = time().time;
+  engaged_ = false;
+}
+
 // The range list is empty from construction rather than from Start: a tower
 // dropped onto the battlefield hears the enemies already in its range in the
 // physics step of its first frame, which runs before Start.

@@ -59,6 +59,7 @@ class ShootEnemies : public engine::Component {
   void Inspect(engine::Inspector& in) override;
 
  protected:
+  void OnEnable() override;
   void Start() override;
   void Update() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;

@@ -165,6 +165,17 @@ TEST_F(Shooter, AnIdleGunIsShownAndSweepsAQuarterTurnUntilItsFirstTarget) {
   ASSERT_EQ(tower.target.get(), nullptr);
   world.Run(2);
   EXPECT_EQ(Aims(tower), (std::vector<int>{6, -1, -1}));
+
+  // Taken down and put up again, as the pool hands out a copy, it is a new
+  // tower: it sweeps again.
+  tower.gameObject().SetActive(false);
+  tower.gameObject().SetActive(true);
+  seen.clear();
+  for (int i = 0; i < 4 * 60; ++i) {
+    world.Tick();
+    seen.insert(Shown(tower.stype1));
+  }
+  EXPECT_EQ(seen.size(), 7u);
 }
 
 TEST_F(Shooter, AnUpgradeWithNothingInRangeShowsTheNewGunWhereTheOldOneLooked) {
