@@ -126,6 +126,8 @@ engine::GameObject& BuildBattlefieldPage(Kit& kit) {
   Effect(root, "money", {-1.4f, 1.2f}, 1.2f);
   Effect(root, "smoke", {7.2f, -1.5f}, 5);
   Effect(root, "sparks", {1.5f, 0.6f}, 5);
+  // The Voltage tower pulses over a range of 2.4 units, as on the field.
+  Effect(root, "pulse/4/wave", {-6, 2.2f}, 0.8f).transform().localScale = {2.4f, 2.4f, 1};
   engine::GameObject& strike = kit.Object("Strike", &root);
   strike.transform().localPosition = {-6.6f, -2.2f, 0};
   Effect(strike, "strike", {0, 0}, 1.2f);
