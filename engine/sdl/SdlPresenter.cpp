@@ -34,7 +34,7 @@ SdlPresenter::SdlPresenter(SDL_Renderer* renderer)
       text_(std::make_unique<TextCache>(renderer)),
       particles_(std::make_unique<ParticleDrawer>(*ops_, *textures_)),
       poses_(std::make_unique<MotionPoses>()),
-      world_(std::make_unique<WorldPass>(*ops_, *textures_, *particles_)),
+      world_(std::make_unique<WorldPass>(*ops_, *textures_, *text_, *particles_)),
       ui_(std::make_unique<UiPass>(*ops_, *textures_, *text_, *particles_)) {}
 
 SdlPresenter::~SdlPresenter() = default;

@@ -9,9 +9,11 @@
 #include "engine/loop/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/sdl/DrawOps.h"
 #include "engine/sdl/MotionPoses.h"
 #include "engine/sdl/ParticleDrawer.h"
+#include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureCache.h"
 
 namespace engine {
@@ -22,8 +24,13 @@ void WorldPass::Draw(const Engine& engine, const Camera& camera, const MotionPos
   int sequence = 0;
   for (const SpriteRenderer* sprite : engine.FindObjectsOfType<SpriteRenderer>()) {
     if (sprite->sprite.empty()) continue;
+    items_.push_back({sprite->sortingOrder, sprite->transform().position().z, sequence++, sprite,
+                      nullptr, nullptr});
+  }
+  for (const WorldText* text : engine.FindObjectsOfType<WorldText>()) {
+    if (text->text.empty()) continue;
     items_.push_back(
-        {sprite->sortingOrder, sprite->transform().position().z, sequence++, sprite, nullptr});
+        {text->sortingOrder, text->transform().position().z, sequence++, nullptr, nullptr, text});
   }
   if (effects) {
     for (const ParticleSystem* system : engine.FindObjectsOfType<ParticleSystem>()) {
@@ -32,8 +39,8 @@ void WorldPass::Draw(const Engine& engine, const Camera& camera, const MotionPos
         continue;
       const ParticleEffectDef* def = effects->Find(system->effect);
       if (!def) continue;
-      items_.push_back(
-          {def->sortingOrder, system->transform().position().z, sequence++, nullptr, system});
+      items_.push_back({def->sortingOrder, system->transform().position().z, sequence++, nullptr,
+                        system, nullptr});
     }
   }
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
@@ -48,6 +55,8 @@ void WorldPass::Draw(const Engine& engine, const Camera& camera, const MotionPos
   for (const Item& item : items_) {
     if (item.sprite) {
       DrawSprite(*item.sprite, camera, poses, w, h);
+    } else if (item.text) {
+      DrawText(*item.text, camera, w, h);
     } else {
       const Transform& at = item.system->transform();
       // A scaled system draws its whole effect larger: sizes, speeds and
@@ -101,6 +110,31 @@ void WorldPass::DrawSprite(const SpriteRenderer& sprite, const Camera& camera,
   ops_->Texture(entry.texture, {at.x - pivot.x * w, at.y - pivot.y * h, w, h}, tint, screenDegrees,
                 pivot, flipX, flipY);
   ++spritesDrawn_;
+}
+
+// Rasterised at the size it shows on screen, so it stays sharp at every
+// window size; the cache keeps one texture per string and size.
+void WorldPass::DrawText(const WorldText& text, const Camera& camera, float screenW,
+                         float screenH) {
+  if (!text_->available()) return;
+  const Transform& t = text.transform();
+  const float pixels = text.height * std::fabs(t.lossyScale().y) * camera.pixelsPerUnit();
+  if (pixels < 4) return;
+  TextCache::Style style;
+  style.pixelSize = static_cast<int>(std::lround(pixels));
+  style.bold = text.bold;
+  style.color = text.color;
+  style.outline = text.outline;
+  style.outlineColor = text.outlineColor;
+  const TextCache::Texture& tex = text_->Get(text.text, style);
+  if (!tex.texture) return;
+  const float w = static_cast<float>(tex.width), h = static_cast<float>(tex.height);
+  const Vec2 at = camera.WorldToScreenPoint(t.position());
+  // The pivot counts from the bottom left, as in the world; the screen's y
+  // grows downwards.
+  const float x = at.x - text.pivot.x * w, y = at.y - (1 - text.pivot.y) * h;
+  if (x + w < 0 || y + h < 0 || x > screenW || y > screenH) return;
+  ops_->Texture(tex.texture, {x, y, w, h}, {1, 1, 1, text.color.a});
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/sdl/OffscreenScreen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -180,6 +181,36 @@ TEST_F(SdlRenderTest, RichTextColoursItsRuns) {
     for (int x = 0; x < 320; ++x)
       if (Near(At(image, x, y), {0, 255, 0}, 40)) ++green;
   EXPECT_GT(green, 100);
+}
+
+// A world text stands where its object is, on its pivot, sized in world
+// units, and takes its place among the sprites by sorting order.
+TEST_F(SdlRenderTest, WorldTextStandsOnItsPivotAmongTheSprites) {
+  const auto greenIn = [](const engine::RgbImage& image, int x0, int x1, int y0, int y1) {
+    int green = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (Near(At(image, x, y), {0, 255, 0}, 60)) ++green;
+    return green;
+  };
+  engine::GameObject& sign = engine.CreateObject("Sign");
+  sign.transform().localPosition = {2, 0, 0};  // 36 px right of the centre
+  auto& text = sign.AddComponent<engine::WorldText>();
+  text.text = "+55";
+  text.height = 2;  // 36 px
+  text.color = {0, 1, 0, 1};
+  text.outline = false;
+  text.pivot = {1, 0.5f};  // its right end at the object
+  text.sortingOrder = 1;
+  engine::RgbImage image = Frame();
+  EXPECT_GT(greenIn(image, 120, 196, 70, 110), 100) << "left of the point";
+  EXPECT_EQ(greenIn(image, 200, 320, 0, 180), 0) << "nothing right of it";
+  EXPECT_EQ(greenIn(image, 0, 320, 0, 60), 0) << "centred on it vertically";
+
+  auto& cover = Sprite("red", {0.5f, 0, 0}, 2);
+  cover.size = {6, 6};
+  image = Frame();
+  EXPECT_EQ(greenIn(image, 120, 196, 70, 110), 0) << "a sprite of a higher order covers it";
 }
 
 }  // namespace
