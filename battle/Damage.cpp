@@ -47,7 +47,7 @@ void Hit(engine::GameObject& enemy, float damage, const DealerOptions& options) 
 void Kill(engine::GameObject& enemy, const DealerOptions& options) {
   engine::Engine& engine = enemy.engine();
   engine::ProgressStore& store = engine.store();
-  const MoveEnemy* move = enemy.GetComponent<MoveEnemy>();
+  MoveEnemy* move = enemy.GetComponent<MoveEnemy>();
   if (options.countsKinds) {
     if (enemy.name() == "8Enemy(Clone)") {
       Count(store, keys::kKillGolem);
@@ -64,7 +64,9 @@ void Kill(engine::GameObject& enemy, const DealerOptions& options) {
   GameManagerBehavior* manager =
       managerObject ? managerObject->GetComponent<GameManagerBehavior>() : nullptr;
   if (manager && move) {
-    manager->MONEY(SaturatingAdd(manager->MONEY(), move->value));
+    const int32_t before = manager->MONEY();
+    manager->MONEY(SaturatingAdd(before, move->value));
+    move->RewardPaid(manager->MONEY() - before);
     manager->Score(SaturatingAdd(manager->Score(), move->scoreBonus));
   }
   Count(store, keys::kCountAllEnemiesIsKilled);

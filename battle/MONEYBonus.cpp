@@ -1,8 +1,16 @@
 #include "battle/MONEYBonus.h"
 
+#include <string>
+
 #include "engine/loop/Engine.h"
+#include "engine/render/WorldText.h"
 
 namespace vornhold {
+
+void MONEYBonus::ShowAmount(int32_t paid) {
+  if (auto* label = gameObject().GetComponentInChildren<engine::WorldText>(true))
+    label->text = "+" + std::to_string(paid);
+}
 
 void MONEYBonus::OnEnable() {
   Invoke(kLifeSeconds, [this] { engine().Destroy(gameObject()); });

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/GameManagerBehavior.h"
+#include "battle/MONEYBonus.h"
 #include "battle/SceneClosing.h"
 #include "core/StoreKeys.h"
 #include "engine/audio/AudioSource.h"
@@ -140,22 +141,28 @@ float MoveEnemy::distanceToGoal() {
   return distance;
 }
 
-void MoveEnemy::LeaveBehind(engine::TemplateRef effect, engine::Vec3 at) {
-  if (!effect) return;
-  engine().pool().Spawn(*effect).transform().SetPosition(at);
+engine::GameObject* MoveEnemy::LeaveBehind(engine::TemplateRef effect, engine::Vec3 at) {
+  if (!effect) return nullptr;
+  engine::GameObject& left = engine().pool().Spawn(*effect);
+  left.transform().SetPosition(at);
+  return &left;
 }
 
+// The strike's own effect; the money sign follows with the destruction, once
+// the strike's kill has paid, so it can say how much.
 void MoveEnemy::OnDestroyZeus() {
-  const engine::Vec3 at = transform().position();
-  LeaveBehind(ZeusEffect, at);
-  LeaveBehind(MONEYBonus, at);
+  LeaveBehind(ZeusEffect, transform().position());
 }
 
 void MoveEnemy::OnDestroy() {
   if (IsSceneClosing(gameObject())) return;
   const engine::Vec3 at = transform().position();
   LeaveBehind(Prefab_EnemyDestroy, at);
-  LeaveBehind(MONEYBonus, at);
+  // Only a kill pays, and only money paid is shown: an enemy that reached
+  // the base is answered by the red loss at the base, never by a reward.
+  if (rewardPaid_ > 0)
+    if (engine::GameObject* sign = LeaveBehind(MONEYBonus, at))
+      if (auto* bonus = sign->GetComponent<vornhold::MONEYBonus>()) bonus->ShowAmount(rewardPaid_);
 }
 
 void MoveEnemy::Inspect(engine::Inspector& in) {

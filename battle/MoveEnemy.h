@@ -45,6 +45,10 @@ class MoveEnemy : public engine::Component {
   float distanceToGoal();
   int32_t Return_Value() const { return value; }
   void OnDestroyZeus();
+  // Told by the kill step what the kill paid; the money sign left when the
+  // enemy goes shows it. An enemy that goes any other way (through the base)
+  // paid nothing and leaves no money sign.
+  void RewardPaid(int32_t paid) { rewardPaid_ = paid; }
 
   // The direction child for a segment: 0 east, then clockwise in 45 degree steps.
   static int DirectionIndex(engine::Vec3 from, engine::Vec3 to);
@@ -61,9 +65,10 @@ class MoveEnemy : public engine::Component {
  private:
   void ShowHealthBar(bool shown);
   void ReachBase();
-  void LeaveBehind(engine::TemplateRef effect, engine::Vec3 at);
+  engine::GameObject* LeaveBehind(engine::TemplateRef effect, engine::Vec3 at);
   engine::Ref<engine::GameObject> healthBar_;
   engine::Ref<engine::GameObject> healthBarBackground_;
+  int32_t rewardPaid_ = -1;  // none yet
 };
 
 }  // namespace vornhold

@@ -15,6 +15,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 #include "projectiles/DesTroyParticle.h"
 
 namespace content {
@@ -106,6 +107,14 @@ void RegisterEnemyTemplates(engine::TemplateLibrary& templates, const EnemyTable
     auto& sprite = root.AddComponent<engine::SpriteRenderer>();
     sprite.sprite = "fx/money";
     sprite.sortingOrder = kEnemyOrder + 5;
+    // What the kill paid, in front of the "$" like a price: "+5$".
+    engine::GameObject& amount = root.CreateChild("Amount");
+    amount.transform().localPosition = {-0.11f, 0.01f, 0};
+    auto& label = amount.AddComponent<engine::WorldText>();
+    label.height = 0.46f;
+    label.color = {1.0f, 0.82f, 0.23f, 1};
+    label.pivot = {1, 0.5f};
+    label.sortingOrder = kEnemyOrder + 5;
     root.AddComponent<vornhold::MONEYBonus>();
   });
   for (const EnemyKind& kind : enemies.kinds)

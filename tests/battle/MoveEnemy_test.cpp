@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/Damage.h"
 #include "battle/MONEYBonus.h"
+#include "engine/render/WorldText.h"
 #include "platform/RecordingVibration.h"
 #include "tests/battle/BattleWorld.h"
 
@@ -146,27 +148,91 @@ TEST_F(Walk, DistanceToGoalIsThePathStillAhead) {
   EXPECT_FLOAT_EQ(Move(e).distanceToGoal(), 2);
 }
 
-TEST_F(Walk, DestructionLeavesTheDeathEffectAndAMoneySignThatRisesAndGoes) {
-  engine::TemplateRef sign = &world.engine.templates().Add(
-      "MONEYBonus", [](GameObject& root) { root.AddComponent<vornhold::MONEYBonus>(); });
-  world.moneySign = sign;
+// The sign as the game builds it: a "$" with the amount in front of it.
+engine::TemplateRef AmountSign(BattleWorld& world) {
+  return &world.engine.templates().Add("MONEYBonus", [](GameObject& root) {
+    root.CreateChild("Amount").AddComponent<engine::WorldText>();
+    root.AddComponent<vornhold::MONEYBonus>();
+  });
+}
+
+const std::string* SignText(BattleWorld& world) {
+  GameObject* sign = world.engine.Find("MONEYBonus(Clone)");
+  if (!sign) return nullptr;
+  return &sign->GetComponentInChildren<engine::WorldText>()->text;
+}
+
+TEST_F(Walk, AKillLeavesTheDeathEffectAndASignOfWhatItPaidThatRisesAndGoes) {
+  world.moneySign = AmountSign(world);
+  walker = world.EnemyTemplate("1Enemy", 100, 3, /*value=*/7);
   GameObject& e = world.SpawnEnemy(walker, world.MakePath({{2, 1}, {9, 1}}));
   world.Frames(2);
   world.gm->gameOver = true;  // holds it where it is destroyed
   const Vec3 at = e.transform().position();
-  world.engine.Destroy(e);
+  const int32_t before = world.gm->MONEY();
+  vornhold::Hit(e, 1000, vornhold::kHomingBullet);
   world.Frames(1);
+  EXPECT_EQ(world.gm->MONEY(), before + 7);
   GameObject* effect = world.engine.Find("EnemyDestroy(Clone)");
   GameObject* money = world.engine.Find("MONEYBonus(Clone)");
   ASSERT_NE(effect, nullptr);
   ASSERT_NE(money, nullptr);
   EXPECT_EQ(effect->transform().position(), at);
+  EXPECT_EQ(money->transform().position(), at);
+  EXPECT_EQ(*SignText(world), "+7");
   const Ref<GameObject> moneyRef = money->ref();
   world.Frames(17);
   ASSERT_TRUE(moneyRef);
   EXPECT_NEAR(money->transform().position().y - at.y, 3.5f * 17 / 60, 1e-3);
   world.Frames(1);
   EXPECT_FALSE(moneyRef) << "gone 0.3 s after it appeared";
+}
+
+TEST_F(Walk, TheSignShowsWhatTheMoneyCouldStillTake) {
+  world.moneySign = AmountSign(world);
+  walker = world.EnemyTemplate("1Enemy", 100, 3, /*value=*/50);
+  GameObject& e = world.SpawnEnemy(walker, world.MakePath({{2, 1}, {9, 1}}));
+  world.Frames(2);
+  world.gm->MONEY(INT32_MAX - 20);
+  vornhold::Hit(e, 1000, vornhold::kHomingBullet);
+  world.Frames(1);
+  EXPECT_EQ(world.gm->MONEY(), INT32_MAX);
+  ASSERT_NE(SignText(world), nullptr);
+  EXPECT_EQ(*SignText(world), "+20");
+}
+
+// A leak is answered at the base (the health pill's "−1"), never with a
+// reward sign where the enemy went.
+TEST_F(Walk, AnEnemyThatReachesTheBaseLeavesNoMoneySign) {
+  world.moneySign = AmountSign(world);
+  for (engine::TemplateRef kind : {walker, splitter}) {
+    world.SpawnEnemy(kind, world.MakePath({{0, 0}, {0.02f, 0}}));
+    const int32_t money = world.gm->MONEY();
+    world.Frames(3);
+    EXPECT_EQ(world.engine.FindWithTag("Enemy"), nullptr) << kind->name() << " reached the base";
+    EXPECT_NE(world.engine.Find("EnemyDestroy(Clone)"), nullptr) << kind->name();
+    EXPECT_EQ(world.engine.Find("MONEYBonus(Clone)"), nullptr) << kind->name();
+    EXPECT_EQ(world.gm->MONEY(), money);
+  }
+}
+
+TEST_F(Walk, TheSpecialWeaponsKillLeavesItsStrikeAndOneSignOfWhatItPaid) {
+  world.moneySign = AmountSign(world);
+  engine::TemplateRef strike = &world.engine.templates().Add("ZeusEffect", nullptr);
+  walker = world.EnemyTemplate("1Enemy", 100, 3, /*value=*/11);
+  GameObject& e = world.SpawnEnemy(walker, world.MakePath({{2, 1}, {9, 1}}));
+  Move(e).ZeusEffect = strike;
+  world.Frames(2);
+  Move(e).OnDestroyZeus();
+  vornhold::Kill(e, vornhold::kBomb);
+  world.Frames(1);
+  EXPECT_NE(world.engine.Find("ZeusEffect(Clone)"), nullptr);
+  int signs = 0;
+  for (const auto& root : world.engine.activeScene().roots())
+    signs += root->name() == "MONEYBonus(Clone)";
+  EXPECT_EQ(signs, 1);
+  ASSERT_NE(SignText(world), nullptr);
+  EXPECT_EQ(*SignText(world), "+11");
 }
 
 TEST_F(Walk, LeavingTheSceneLeavesNothingBehind) {
