@@ -11,7 +11,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "frontend/Infor.h"
 #include "frontend/TowerStatsRow.h"
-#include "towers/PulseTower.h"
 #include "towers/TowerCatalog.h"
 
 namespace content {
@@ -137,27 +136,13 @@ void TowerRow(GameObject& content, const vornhold::TowerSpec& tower,
 
   auto& stats = row.AddComponent<vornhold::TowerStatsRow>();
   stats.kind = tower.kind;
-  stats.fireRate = tower.levels[0].fireRate;
-  const std::array<float, 3> steps = vornhold::PulseDamageSteps(tower.kind);
-  for (size_t l = 0; l < 3; ++l) {
-    const vornhold::TowerLevelSpec& level = tower.levels[l];
-    stats.range[l] = tower.range;
-    stats.slow[l] = level.SlowSpeed;
-    if (const vornhold::ProjectileSpec* shot = catalog.FindProjectile(level.projectile)) {
-      stats.rule = vornhold::TowerStatsRow::DamageRule::Projectile;
-      stats.damage[l] = static_cast<float>(shot->damage);
-    } else if (tower.attack == "SlowEnemies") {
-      stats.rule = vornhold::TowerStatsRow::DamageRule::Slow;
-    } else {
-      stats.rule = vornhold::TowerStatsRow::DamageRule::Pulse;
-      stats.damage[l] = tower.damage * steps[l];
-    }
-  }
+  stats.tower = &tower;
+  stats.catalog = &catalog;
   stats.text_Factors = &Line(row, "Factors", "", 19, {kTopLeft, kTopLeft, {150, -118}, {340, 50}});
   stats.text_Factors->color = kGreen;
 
   // The table: a column per level, a line per number.
-  const bool slows = stats.rule == vornhold::TowerStatsRow::DamageRule::Slow;
+  const bool slows = tower.attack == "SlowEnemies";
   const char* lines[] = {slows ? "SLOW" : "DAMAGE", "EVERY", "RANGE"};
   constexpr float kTableX = 480, kColumn = 100, kLine = 38, kTableTop = -14;
   engine::Image& table =

@@ -1,0 +1,78 @@
+#include "towers/TowerNumbers.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <span>
+
+#include "core/StoreKeys.h"
+#include "engine/store/ProgressStore.h"
+#include "projectiles/DamageTable.h"
+#include "towers/PulseTower.h"
+
+namespace vornhold {
+
+namespace {
+
+// The factor rows a projectile of this type looks itself up in when it
+// strikes; the electric bolt has none and keeps its template's damage.
+std::span<const DamageRow> RowsFor(const ProjectileSpec& shot) {
+  if (shot.type == "homing") return HomingDamageRows();
+  if (shot.type == "area") return AreaDamageRows();
+  if (shot.type == "arcing") return ArcingDamageRows();
+  return {};
+}
+
+}  // namespace
+
+TowerNumbers TowerNumbers::At(const TowerSpec& tower, const TowerCatalog& catalog, int levelIndex,
+                              const engine::ProgressStore& store) {
+  const size_t l = static_cast<size_t>(std::clamp(levelIndex, 0, 2));
+  const TowerLevelSpec& level = tower.levels[l];
+  const bool shopKind = tower.kind >= 1 && tower.kind <= 10;
+  TowerNumbers n;
+  n.range = tower.range;
+  // The pace is taken once, from the first level, when the tower is built;
+  // the electric tower has no kind and no factor.
+  n.interval = tower.levels[0].fireRate *
+               (shopKind ? store.GetFloat(keys::MachineRateKey(tower.kind)) : 1.0f);
+  const float damageFactor = shopKind ? store.GetFloat(keys::MachineDamageKey(tower.kind)) : 1.0f;
+  if (const ProjectileSpec* shot = catalog.FindProjectile(level.projectile)) {
+    int32_t damage = shot->damage;
+    // A copy is named after its template with "(Clone)", and that is the
+    // name its row is found by.
+    RefreshOwnDamage(store, RowsFor(*shot), shot->name + "(Clone)", damage);
+    n.damage = static_cast<float>(damage);
+  } else if (tower.attack == "SlowEnemies") {
+    n.slows = true;
+    n.slow = level.SlowSpeed * damageFactor;
+  } else {
+    n.damage = tower.damage * PulseDamageSteps(tower.kind)[l] * damageFactor;
+  }
+  return n;
+}
+
+std::string TowerNumbers::Number(float value, int digits) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", digits, static_cast<double>(value));
+  std::string s = text;
+  if (s.find('.') != std::string::npos) {
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+  }
+  return s;
+}
+
+std::string TowerNumbers::EffectText() const {
+  if (slows) return Number(slow, 2);
+  return Number(damage, 1);
+}
+
+std::string TowerNumbers::IntervalText() const {
+  return Number(interval, 2) + "s";
+}
+
+std::string TowerNumbers::RangeText() const {
+  return Number(range, 1);
+}
+
+}  // namespace vornhold
