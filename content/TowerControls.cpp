@@ -27,6 +27,7 @@
 #include "towers/PlaceTower.h"
 #include "towers/SellPointerDown.h"
 #include "towers/Slot.h"
+#include "towers/TowerPanelInfo.h"
 #include "towers/UpLevelPointerDown.h"
 #include "towers/UpdateGun.h"
 
@@ -124,23 +125,85 @@ void BuildPalette(LevelObjects& level, Built& built) {
   }
 }
 
+// The control panel stands over the spot it was opened on, its pivot at the
+// spot's centre: the two buttons at the tower's sides and, over the tower,
+// the card with its level and what the upgrade changes. The middle of the
+// bottom row stays open so the tower shows and the spot takes taps.
+constexpr float kPanelWidth = 280, kPanelHeight = 112;
+constexpr float kButtonWidth = 100, kButtonHeight = 64;
+constexpr float kCardHeight = 44;
+
+engine::Button& PanelButton(GameObject& panel, const char* name, const char* sprite,
+                            const char* icon, float anchorX) {
+  engine::Button& b =
+      ui::TextButton(panel, name, sprite, "0$", 24,
+                     {{anchorX, 0}, {anchorX, 0}, {0, 0}, {kButtonWidth, kButtonHeight}});
+  // The caption (the price the scripts and Control read) goes under the icon.
+  if (auto* caption = b.gameObject().GetComponentInChildren<engine::Text>()) {
+    caption->gameObject().rectTransform()->anchoredPosition = {0, -13};
+    caption->gameObject().rectTransform()->sizeDelta = {kButtonWidth - 8, 30};
+    caption->shrinkToFit = true;
+  }
+  ui::Picture(b.gameObject(), "Icon", icon, {{0.5f, 1}, {0.5f, 1}, {0, -4}, {30, 30}});
+  return b;
+}
+
+// One number of the card: its icon and its label, `width` units in all.
+engine::Text& CardStat(GameObject& card, const char* name, const char* icon, float x, float width,
+                       engine::Image** iconOut = nullptr) {
+  engine::Image& picture =
+      ui::Picture(card, std::string(name) + "Icon", icon, {{0, 0.5f}, {0, 0.5f}, {x, 0}, {22, 22}});
+  if (iconOut) *iconOut = &picture;
+  engine::Text& label =
+      ui::Label(card, name, "", 18, {{0, 0.5f}, {0, 0.5f}, {x + 24, 0}, {width - 24, 30}},
+                engine::Text::Alignment::MiddleLeft);
+  label.shrinkToFit = true;
+  return label;
+}
+
 void BuildControlPanel(LevelObjects& level, vornhold::Control& control) {
-  GameObject& panel =
-      ui::Node(*level.canvas, "panel_control", {{0.5f, 1}, {0.5f, 0}, kParked, {280, 112}});
-  engine::Button& up = ui::TextButton(panel, "btn_Uplevel", "ui/button/green", "0$", 28,
-                                      {{0, 1}, {0, 1}, {0, 0}, {128, 66}});
+  GameObject& panel = ui::Node(*level.canvas, "panel_control",
+                               {{0.5f, 1}, {0.5f, 0}, kParked, {kPanelWidth, kPanelHeight}});
+  engine::Button& up = PanelButton(panel, "btn_Uplevel", "ui/button/green", "ui/upgrade", 0);
   up.gameObject().AddComponent<vornhold::UpLevelPointerDown>();
-  engine::Button& sell = ui::TextButton(panel, "btn_Sell", "ui/button/red", "0$", 28,
-                                        {{1, 1}, {1, 1}, {0, 0}, {128, 66}});
+  engine::Button& sell = PanelButton(panel, "btn_Sell", "ui/button/red", "ui/sell", 1);
   sell.gameObject().AddComponent<vornhold::SellPointerDown>();
   up.gameObject().SetTag(kHudTag);
   sell.gameObject().SetTag(kHudTag);
-  // At the last level the upgrade button says "Max" and looks spent.
+  // At the last level the upgrade button says "Max" and looks spent, its
+  // arrow too.
+  engine::Text* upLabel = up.gameObject().GetComponentInChildren<engine::Text>();
   auto& spent = panel.AddComponent<engine::SpriteWhileText>();
-  spent.watched = up.gameObject().GetComponentInChildren<engine::Text>();
+  spent.watched = upLabel;
   spent.target = up.gameObject().GetComponent<engine::Image>();
   spent.text = "Max";
   spent.sprite = "ui/button/disabled";
+  auto& spentIcon = panel.AddComponent<engine::SpriteWhileText>();
+  spentIcon.watched = upLabel;
+  spentIcon.target = up.gameObject().FindChild("Icon")->GetComponent<engine::Image>();
+  spentIcon.text = "Max";
+  spentIcon.sprite = "ui/upgrade/spent";
+
+  // The card: damage (or slow), interval and range. It takes no touches, so
+  // a tap on it reaches what lies under it.
+  engine::Image& card =
+      ui::Picture(panel, "Info", "ui/panel/dark",
+                  {{0.5f, 1}, {0.5f, 1}, {0, 0}, {kPanelWidth, kCardHeight}}, true);
+  card.preserveAspect = false;
+  card.raycastTarget = false;
+  card.gameObject().SetTag(kHudTag);
+  auto& info = panel.AddComponent<vornhold::TowerPanelInfo>();
+  engine::Image* effectIcon = nullptr;
+  info.text_Effect = &CardStat(card.gameObject(), "Damage", "ui/damage", 10, 126, &effectIcon);
+  info.icon_Effect = effectIcon;
+  info.text_Rate = &CardStat(card.gameObject(), "Rate", "ui/clock", 140, 72);
+  info.text_Range = &CardStat(card.gameObject(), "Range", "ui/range", 214, 60);
+  // The pips hang under the card, over the tower they count the levels of.
+  for (size_t i = 0; i < info.pips.size(); ++i)
+    info.pips[i] = &ui::Picture(
+        panel, "Pip" + std::to_string(i + 1), info.pipOff,
+        {{0.5f, 1}, {0.5f, 1}, {17 * (static_cast<float>(i) - 1), -kCardHeight - 1}, {16, 16}});
+
   // Opened over a spot near an edge or under the HUD, the panel slides the
   // shortest way to where all of it shows and nothing covers its buttons.
   auto& clear = panel.AddComponent<engine::KeepClear>();
@@ -149,7 +212,7 @@ void BuildControlPanel(LevelObjects& level, vornhold::Control& control) {
   // A glow over the upgrade button while the upgrade is affordable; it takes
   // no touches, the button under it does.
   engine::Image& glow = ui::Picture(up.gameObject(), "btn_DoneUp", "ui/badge",
-                                    {{1, 1}, {0.5f, 0.5f}, {-8, -8}, {30, 30}});
+                                    {{1, 1}, {0.5f, 0.5f}, {-8, -8}, {26, 26}});
   auto& done = glow.gameObject().AddComponent<engine::Button>();
   done.interactable = false;
   control.btn_Uplevel = &up;

@@ -329,6 +329,95 @@ void Clock(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
+// The upgrade button's arrow: a broad chevron over a short bar, white on the
+// green button, grey on the spent one.
+void Upgrade(cairo_t* cr, bool spent) {
+  Polygon(cr, {{kC, 6}, {56, 32}, {42, 32}, {42, 44}, {22, 44}, {22, 32}, {8, 32}});
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  if (spent) {
+    Fill(cr, Hex(0xb4b8c0), Hex(0x83878f));
+  } else {
+    Fill(cr, kWhite, Hex(0xd8dce4));
+  }
+  RoundedRect(cr, 22, 49, 20, 8, 2);
+  if (spent) {
+    Fill(cr, Hex(0xb4b8c0), Hex(0x83878f));
+  } else {
+    Fill(cr, kWhite, Hex(0xd8dce4));
+  }
+}
+
+// The sell button's coin, with a white arrow taking it back to the purse.
+void Sell(cairo_t* cr) {
+  Circle(cr, 28, 36, 22);
+  Fill(cr, Hex(0xffe27a), Hex(0xe0901a));
+  Circle(cr, 28, 36, 15);
+  SetRgb(cr, Hex(0xc87a12), 0.9);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  StarPath(cr, 28, 37, 9, 4, 5, 0);
+  SetRgb(cr, Hex(0xfff2b0));
+  cairo_fill(cr);
+  Gleam(cr, 28, 36, 22, 0.6);
+  Polygon(cr, {{44, 4}, {60, 18}, {52, 18}, {52, 30}, {36, 30}, {36, 18}, {28, 18}});
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  Fill(cr, kWhite, Hex(0xd8dce4));
+}
+
+// Damage: a sword, point up-right.
+void Damage(cairo_t* cr) {
+  Polygon(cr, {{56, 8}, {54, 20}, {24, 48}, {16, 40}, {44, 10}});
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  Fill(cr, kWhite, Hex(0xb8c4d4));
+  cairo_move_to(cr, 12, 30);
+  cairo_line_to(cr, 34, 52);
+  Line(cr, 6, Hex(0xffcf3a));
+  cairo_move_to(cr, 20, 44);
+  cairo_line_to(cr, 9, 55);
+  Line(cr, 6, Hex(0x9a5a2a));
+}
+
+// Slow: a snowflake, six arms with a fork each.
+void Slow(cairo_t* cr) {
+  for (int i = 0; i < 6; ++i) {
+    const double a = i * kPi / 3 - kPi / 2;
+    const double cx = std::cos(a), sy = std::sin(a);
+    cairo_move_to(cr, kC, kC);
+    cairo_line_to(cr, kC + 26 * cx, kC + 26 * sy);
+    for (double side : {-1.0, 1.0}) {
+      const double b = a + side * kPi / 4;
+      cairo_move_to(cr, kC + 15 * cx, kC + 15 * sy);
+      cairo_line_to(cr, kC + 15 * cx + 9 * std::cos(b), kC + 15 * sy + 9 * std::sin(b));
+    }
+  }
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  Line(cr, 4, Hex(0xa8ecff));
+}
+
+// Range: a target's rings with a dot in the middle.
+void Range(cairo_t* cr) {
+  Circle(cr, kC, kC, 25);
+  Line(cr, 4, Hex(0x8cff6a));
+  Circle(cr, kC, kC, 14);
+  Line(cr, 4, Hex(0x8cff6a));
+  Circle(cr, kC, kC, 5);
+  Fill(cr, kWhite, Hex(0xd8dce4));
+}
+
+// A level pip: a gold diamond once reached, a dark one until then.
+void Pip(cairo_t* cr, bool lit) {
+  Polygon(cr, {{kC, 4}, {60, kC}, {kC, 60}, {4, kC}});
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  if (!lit) {
+    Fill(cr, Hex(0x5a5a64), Hex(0x3a3a42));
+    return;
+  }
+  Fill(cr, Hex(0xfff07a), Hex(0xf29a1a));
+  Polygon(cr, {{kC, 14}, {44, 28}, {kC, 30}, {20, 28}});
+  SetRgb(cr, {1, 1, 1}, 0.5);
+  cairo_fill(cr);
+}
+
 Look IconLook() {
   Look l;
   l.outline = 2.5;
@@ -417,6 +506,14 @@ void PaintIcons(SpriteJobs& out, float ppu) {
       {"ui/skull", Skull},
       {"ui/clock", Clock},
       {"ui/bolt", Bolt},
+      {"ui/upgrade", [](cairo_t* cr) { Upgrade(cr, false); }},
+      {"ui/upgrade/spent", [](cairo_t* cr) { Upgrade(cr, true); }},
+      {"ui/sell", Sell},
+      {"ui/damage", Damage},
+      {"ui/slow", Slow},
+      {"ui/range", Range},
+      {"ui/pip", [](cairo_t* cr) { Pip(cr, true); }},
+      {"ui/pip/empty", [](cairo_t* cr) { Pip(cr, false); }},
   };
   for (const auto& [name, paint] : icons) {
     // A plain copy: clang 14 (the fuzz build) cannot capture a structured binding.

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/store/ProgressStore.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "towers/Control.h"
@@ -20,6 +21,7 @@
 #include "towers/DragHandeler.h"
 #include "towers/Slot.h"
 #include "towers/TowerData.h"
+#include "towers/TowerPanelInfo.h"
 
 namespace {
 
@@ -158,6 +160,60 @@ TEST_F(LevelControls, UpgradesToMaxAndTheReadyOverlayStaysHidden) {
   PressUpgrade();
   EXPECT_EQ(gm->MONEY(), atMax) << "nothing to buy at the last level";
   EXPECT_FALSE(control->btn_DoneUp->gameObject().activeSelf());
+}
+
+// The panel reads the tower it was opened on: lit pips for the levels it has,
+// and damage, interval and range as now→next until the last level. The
+// Machine tower's bullets are 8, 11 and 14 (data/towers.json, factor 1).
+TEST_F(LevelControls, ThePanelShowsTheTowersLevelAndWhatItsUpgradeChanges) {
+  gm->MONEY(10000);
+  Drag(SlotCentre(kSpot));
+  auto* info = engine.FindObjectOfType<vornhold::TowerPanelInfo>();
+  ASSERT_NE(info, nullptr);
+  const auto lit = [info] {
+    int n = 0;
+    for (const auto& pip : info->pips) n += pip->sprite == info->pipOn;
+    return n;
+  };
+  struct Step {
+    int pips;
+    const char* effect;
+    const char* upgrade;
+    const char* upgradeIcon;
+  };
+  const Step steps[] = {{1, "8\u2192<color=#8cff6a>11</color>", "80$", "ui/upgrade"},
+                        {2, "11\u2192<color=#8cff6a>14</color>", "110$", "ui/upgrade"},
+                        {3, "14", "Max", "ui/upgrade/spent"}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.effect);
+    Select(kSpot);
+    engine.Tick();
+    EXPECT_EQ(lit(), step.pips);
+    EXPECT_EQ(info->text_Effect->text, step.effect);
+    EXPECT_EQ(info->icon_Effect->sprite, "ui/damage");
+    EXPECT_EQ(info->text_Rate->text, "0.3s") << "the pace is set when the tower is built";
+    EXPECT_EQ(info->text_Range->text, "2.5");
+    EXPECT_EQ(Label(control->btn_Uplevel), step.upgrade);
+    EXPECT_EQ(
+        control->btn_Uplevel->gameObject().FindChild("Icon")->GetComponent<engine::Image>()->sprite,
+        step.upgradeIcon);
+    // Everything the panel shows is on screen and clear of the HUD.
+    for (const char* part : {"Info", "btn_Uplevel", "btn_Sell"}) {
+      const engine::ScreenRect r = engine::ScreenRectOf(*control->panel_control->FindChild(part));
+      EXPECT_GE(r.x, 0) << part;
+      EXPECT_GE(r.y, 0) << part;
+      EXPECT_LE(r.x + r.width, engine.screenWidth()) << part;
+      EXPECT_LE(r.y + r.height, engine.screenHeight()) << part;
+    }
+    PressUpgrade();
+  }
+  // Sold, the spot has no tower and the panel nothing to show.
+  Select(kSpot);
+  PressSell();
+  engine.Tick();
+  EXPECT_EQ(info->shownLevel, -1);
+  EXPECT_EQ(lit(), 0);
+  EXPECT_EQ(info->text_Effect->text, "");
 }
 
 TEST_F(LevelControls, SellingPaysTheCurrentLevelAndFreesTheSpotForANewTower) {

@@ -1,0 +1,88 @@
+#include "towers/TowerPanelInfo.h"
+
+#include <string_view>
+
+#include "engine/inspect/Inspector.h"
+#include "engine/loop/Engine.h"
+#include "towers/Control.h"
+#include "towers/TowerCatalog.h"
+#include "towers/TowerData.h"
+#include "towers/TowerNumbers.h"
+
+namespace vornhold {
+
+namespace {
+
+void Write(const engine::Ref<engine::Text>& label, std::string text) {
+  if (label) label->text = std::move(text);
+}
+
+// A built tower is named after its template with "(Clone)" appended.
+std::string_view TemplateName(std::string_view objectName) {
+  constexpr std::string_view kClone = "(Clone)";
+  if (objectName.ends_with(kClone)) objectName.remove_suffix(kClone.size());
+  return objectName;
+}
+
+}  // namespace
+
+std::string TowerPanelInfo::Change(const std::string& now, const std::string& next) {
+  if (next.empty() || next == now) return now;
+  return now + "\u2192<color=#8cff6a>" + next + "</color>";
+}
+
+void TowerPanelInfo::Update() {
+  Control* control = Control::instance.get();
+  engine::GameObject* tower = control ? control->TowerOn(control->index) : nullptr;
+  TowerData* data = control ? control->TowerDataOn(control->index) : nullptr;
+  const int32_t level = data ? data->currentLevelIndex : -1;
+  if (tower == shownTower_.get() && level == shownLevel) return;
+  Refresh();
+}
+
+void TowerPanelInfo::Refresh() {
+  Control* control = Control::instance.get();
+  engine::GameObject* tower = control ? control->TowerOn(control->index) : nullptr;
+  TowerData* data = control ? control->TowerDataOn(control->index) : nullptr;
+  shownTower_ = tower;
+  shownLevel = data ? data->currentLevelIndex : -1;
+  const auto* catalog = engine().service<TowerCatalog>();
+  const TowerSpec* spec =
+      tower && catalog ? catalog->FindTower(TemplateName(tower->name())) : nullptr;
+  for (size_t i = 0; i < pips.size(); ++i)
+    if (engine::Image* pip = pips[i].get())
+      pip->sprite = static_cast<int32_t>(i) <= shownLevel ? pipOn : pipOff;
+  if (!spec || shownLevel < 0) {
+    Write(text_Effect, "");
+    Write(text_Rate, "");
+    Write(text_Range, "");
+    return;
+  }
+  const int32_t last = static_cast<int32_t>(spec->levels.size()) - 1;
+  const TowerNumbers now = TowerNumbers::At(*spec, *catalog, shownLevel, engine().store());
+  TowerNumbers next;
+  const bool more = shownLevel < last;
+  if (more) next = TowerNumbers::At(*spec, *catalog, shownLevel + 1, engine().store());
+  const auto change = [more](const std::string& a, const std::string& b) {
+    return more ? Change(a, b) : a;
+  };
+  if (engine::Image* icon = icon_Effect.get()) icon->sprite = now.slows ? slowIcon : damageIcon;
+  Write(text_Effect, change(now.EffectText(), next.EffectText()));
+  Write(text_Rate, change(now.IntervalText(), next.IntervalText()));
+  Write(text_Range, change(now.RangeText(), next.RangeText()));
+}
+
+void TowerPanelInfo::Inspect(engine::Inspector& in) {
+  in("pips", pips);
+  in("pipOn", pipOn);
+  in("pipOff", pipOff);
+  in("icon_Effect", icon_Effect);
+  in("damageIcon", damageIcon);
+  in("slowIcon", slowIcon);
+  in("text_Effect", text_Effect);
+  in("text_Rate", text_Rate);
+  in("text_Range", text_Range);
+  in("shownLevel", shownLevel);
+}
+
+}  // namespace vornhold
