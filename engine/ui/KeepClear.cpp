@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/inspect/Inspector.h"
@@ -39,13 +41,25 @@ ScreenRect Union(const std::vector<ScreenRect>& rects) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// The shift that brings `r` inside `bounds` (centred where it cannot fit).
-Vec2 IntoBounds(const ScreenRect& r, const ScreenRect& bounds) {
-  const auto axis = [](float at, float size, float lo, float span) {
-    if (size >= span) return lo + (span - size) / 2 - at;
-    return std::clamp(at, lo, lo + span - size) - at;
-  };
-  return {axis(r.x, r.width, bounds.x, bounds.width), axis(r.y, r.height, bounds.y, bounds.height)};
+// The shifts along one axis worth trying: none, and each one that lays an
+// edge of a part against an edge of something to avoid or of the bounds.
+// Where the parts are placed best (nearest to where they were opened) always
+// lies on a corner of the free room or straight off its origin along an axis,
+// so these cover every best place. Those that leave the bounds are dropped;
+// an outline too big for the bounds is only centred in them.
+std::vector<float> AxisShifts(float lo, float size, float boundsLo, float boundsSize,
+                              const std::vector<std::pair<float, float>>& parts,
+                              const std::vector<std::pair<float, float>>& avoid) {
+  if (size >= boundsSize) return {boundsLo + (boundsSize - size) / 2 - lo};
+  const float least = boundsLo - lo, most = boundsLo + boundsSize - (lo + size);
+  std::vector<float> shifts{std::clamp(0.0f, least, most), least, most};
+  for (const auto& [partLo, partSize] : parts)
+    for (const auto& [avoidLo, avoidSize] : avoid)
+      for (const float shift : {avoidLo - (partLo + partSize), avoidLo + avoidSize - partLo})
+        if (shift >= least && shift <= most) shifts.push_back(shift);
+  std::sort(shifts.begin(), shifts.end());
+  shifts.erase(std::unique(shifts.begin(), shifts.end()), shifts.end());
+  return shifts;
 }
 
 // How many of `parts`, moved by `shift`, overlap something in `avoid`.
@@ -56,6 +70,52 @@ int Collisions(const std::vector<ScreenRect>& parts, Vec2 shift,
     for (const ScreenRect& r : avoid)
       if (Overlaps(Moved(part, shift), r)) ++hits;
   return hits;
+}
+
+// The shortest shift that keeps `parts` inside `bounds` and off `avoid`, or
+// with `fewest`, the one with the fewest overlaps (then the shortest); none
+// when no shift is free of overlaps and `fewest` is false.
+std::optional<Vec2> BestShift(const std::vector<ScreenRect>& parts,
+                              const std::vector<ScreenRect>& avoid, const ScreenRect& bounds,
+                              bool fewest) {
+  const ScreenRect outline = Union(parts);
+  std::vector<std::pair<float, float>> partsX, partsY, avoidX, avoidY;
+  for (const ScreenRect& r : parts) {
+    partsX.emplace_back(r.x, r.width);
+    partsY.emplace_back(r.y, r.height);
+  }
+  for (const ScreenRect& r : avoid) {
+    avoidX.emplace_back(r.x, r.width);
+    avoidY.emplace_back(r.y, r.height);
+  }
+  const std::vector<float> xs =
+      AxisShifts(outline.x, outline.width, bounds.x, bounds.width, partsX, avoidX);
+  const std::vector<float> ys =
+      AxisShifts(outline.y, outline.height, bounds.y, bounds.height, partsY, avoidY);
+  std::optional<Vec2> best;
+  float bestCost = 0;
+  int bestHits = 0;
+  for (const float x : xs)
+    for (const float y : ys) {
+      const float cost = x * x + y * y;
+      if (best && !fewest && cost >= bestCost) continue;
+      if (best && fewest && bestHits == 0 && cost >= bestCost) continue;
+      const int hits = Collisions(parts, {x, y}, avoid);
+      if (hits > 0 && !fewest) continue;
+      if (!best || hits < bestHits || (hits == bestHits && cost < bestCost)) {
+        best = Vec2{x, y};
+        bestCost = cost;
+        bestHits = hits;
+      }
+    }
+  return best;
+}
+
+bool Inside(const ScreenRect& r, const ScreenRect& bounds) {
+  constexpr float slack = 0.5f;
+  return r.x >= bounds.x - slack && r.y >= bounds.y - slack &&
+         r.x + r.width <= bounds.x + bounds.width + slack &&
+         r.y + r.height <= bounds.y + bounds.height + slack;
 }
 
 }  // namespace
@@ -87,42 +147,35 @@ void KeepClear::Settle() {
     }
   }
   if (parts.empty()) parts.push_back(whole);
-  const float free = keepFree * unit;
-  avoid.push_back({openedAt_.x - free / 2, openedAt_.y - free / 2, free, free});
-
   const ScreenRect bounds = area ? ScreenRectOf(*area) : screen;
-  const ScreenRect outline = Union(parts);
-  Vec2 shift = IntoBounds(outline, bounds);
-  // A few rounds of the shortest way out of whatever a part still overlaps;
-  // each candidate is brought back inside the bounds, which have the last word.
-  for (int round = 0; round < 8 && Collisions(parts, shift, avoid) > 0; ++round) {
-    Vec2 best = shift;
-    float bestCost = -1;
-    for (const ScreenRect& part : parts) {
-      const ScreenRect now = Moved(part, shift);
-      for (const ScreenRect& r : avoid) {
-        if (!Overlaps(now, r)) continue;
-        const Vec2 ways[] = {{r.x - (now.x + now.width), 0},
-                             {r.x + r.width - now.x, 0},
-                             {0, r.y - (now.y + now.height)},
-                             {0, r.y + r.height - now.y}};
-        for (const Vec2 way : ways) {
-          Vec2 candidate = shift + way;
-          candidate += IntoBounds(Moved(outline, candidate), bounds);
-          const float cost = std::fabs(candidate.x) + std::fabs(candidate.y) +
-                             1e5f * static_cast<float>(Collisions(parts, candidate, avoid));
-          if (bestCost < 0 || cost < bestCost) {
-            bestCost = cost;
-            best = candidate;
-          }
-        }
-      }
-    }
-    if (best.x == shift.x && best.y == shift.y) break;
-    shift = best;
+  // The point it was opened at, kept free with the same gap as the HUD.
+  const bool keepOpened = keepFree > 0;
+  if (keepOpened) {
+    const float free = (keepFree + 2 * gap) * unit;
+    avoid.push_back({openedAt_.x - free / 2, openedAt_.y - free / 2, free, free});
   }
-  leftAt_ = pivot + shift;
-  if (shift.x != 0 || shift.y != 0) MovePivotToScreenPoint(gameObject(), leftAt_);
+
+  // Where it stands now is kept while it still fits: it moves only when
+  // something comes over it, never back and forth.
+  if (Inside(Union(parts), bounds) && Collisions(parts, {}, avoid) == 0) {
+    leftAt_ = pivot;
+    return;
+  }
+  // Otherwise the place nearest to where it was opened, looked for around
+  // that point: above, beside or under it, wherever there is room. Covering
+  // what it was opened over is better than covering the HUD or leaving the
+  // screen, and when even that leaves no room, as little as can be overlaps.
+  const Vec2 back = openedAt_ - pivot;
+  for (ScreenRect& part : parts) part = Moved(part, back);
+  std::optional<Vec2> shift = BestShift(parts, avoid, bounds, false);
+  if (!shift && keepOpened) {
+    avoid.pop_back();
+    shift = BestShift(parts, avoid, bounds, false);
+  }
+  if (!shift) shift = BestShift(parts, avoid, bounds, true);
+  leftAt_ = openedAt_ + *shift;
+  if (std::fabs(leftAt_.x - pivot.x) > 0.01f || std::fabs(leftAt_.y - pivot.y) > 0.01f)
+    MovePivotToScreenPoint(gameObject(), leftAt_);
 }
 
 void KeepClear::Inspect(Inspector& in) {

@@ -10,13 +10,16 @@
 namespace engine {
 
 // A floating UI object (a panel opened over the field) that must be seen
-// whole: while any of it is on screen it is pushed, by the shortest way,
-// inside `area` (the screen when none) and off every shown object tagged
-// `avoidTag`. Its parts are its own descendants with that tag (its buttons),
-// or itself when it has none. The point it was opened at (wherever something
-// else last put its pivot) stays free of its parts, in a square `keepFree`
-// canvas units wide, so what it was opened over can still be touched.
-// Wholly off screen it is parked and left alone.
+// whole: while any of it is on screen it is kept inside `area` (the screen
+// when none) and off every shown object tagged `avoidTag`. Its parts are its
+// own descendants with that tag (its buttons), or itself when it has none.
+// The point it was opened at (wherever something else last put its pivot)
+// stays free of its parts, in a square `keepFree` canvas units wide, so what
+// it was opened over can still be seen and touched. Where it was opened does
+// not leave room, it goes to the nearest place that does, above, beside or
+// under that point; it covers that point only when nothing else is free, and
+// overlaps as little as it can when nowhere is. Wholly off screen it is
+// parked and left alone.
 class KeepClear : public Component {
   VH_COMPONENT(KeepClear)
  public:

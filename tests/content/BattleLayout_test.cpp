@@ -19,10 +19,11 @@
 
 // Every shipped level at every screen shape the game is played on: at the
 // start, mid-wave with several tower kinds acting, with the tower panel open
-// on the spots nearest each screen edge, paused, won and lost. At each moment
+// on each spot a player can reach, paused, won and lost. At each moment
 // the HUD's own rectangles must be apart and on screen, and the panel's
 // buttons wholly on screen and reachable. With VH_LAYOUT_SHOTS=DIR set, each
-// moment is also saved as DIR/WxH/levelNN-moment.png for looking at.
+// moment is also saved as DIR/WxH/levelNN/moment.png for looking at (the
+// panel on the spots nearest each edge only).
 
 namespace {
 
@@ -50,9 +51,9 @@ class Script {
     return *this;
   }
   // The checks of one moment, and its picture when pictures are wanted.
-  void Moment(const std::string& name) {
+  void Moment(const std::string& name, bool picture = true) {
     *this << "layout apart HUD";
-    if (!shots_.empty()) *this << "screenshot " + shots_ + "/" + name + ".png";
+    if (picture && !shots_.empty()) *this << "screenshot " + shots_ + "/" + name + ".png";
   }
   std::string str() const { return text_.str(); }
 
@@ -63,8 +64,7 @@ class Script {
 
 // Why a spot's panel moments are left out at this size, or null: the palette
 // at the bottom centre or the NEXT WAVE button at the bottom right covers the
-// spot, it lies beyond the screen's edge, or so near the top rows that its
-// panel has no room under them. Canvas units: 720 high, the palette
+// spot, or it lies beyond the screen's edge. Canvas units: 720 high, the palette
 // 100 high and 448 wide, NEXT WAVE 186 wide and 94 high with its margins.
 const char* WhyUnreachable(engine::Vec2 spot, const Size& size) {
   engine::Engine screen;
@@ -78,10 +78,6 @@ const char* WhyUnreachable(engine::Vec2 spot, const Size& size) {
   if (y < 0 || y > 720 || std::fabs(x) > halfWidth) return "lies beyond the screen's edge";
   if (y < 100 && std::fabs(x) < 224) return "lies under the palette";
   if (y < 94 && x > halfWidth - 186) return "lies under NEXT WAVE";
-  // The two top rows of the HUD and a panel above the spot need about this
-  // much; nearer the top the panel cannot yet be kept clear of the HUD (on
-  // the widest screens), which is left for the tower panel's placement.
-  if (720 - y < 200) return "lies too near the HUD for its panel";
   return nullptr;
 }
 
@@ -121,6 +117,7 @@ std::string LevelScript(const content::LevelData& level, const Size& size,
   const std::string n = std::to_string(level.number);
   char tag[16];
   std::snprintf(tag, sizeof tag, "level%02d", level.number);
+  if (!shots.empty()) fs::create_directories(fs::path(shots) / tag);
   Script s(shots.empty() ? "" : shots + "/" + tag);
   const auto open = [&] {
     s << "store set Level int " + std::to_string(level.number - 1) << "store set Grade int 2"
@@ -163,12 +160,17 @@ std::string LevelScript(const content::LevelData& level, const Size& size,
   // The first wave comes 7 s in; by 15 s it is on the field and under fire.
   s << "wait 15";
   s.Moment("mid");
-  for (size_t e = 0; e < edges; ++e) {
+  // Then a tower on every spot a player can reach, and the panel opened on
+  // each; the spots nearest the edges are the pictures.
+  for (size_t i = built; i < spots.size(); ++i)
+    s << "drag Control_PlayGame.Gun_play[" + std::to_string(kKinds[i % 5] - 1) +
+             "] Control.towerUI[" + std::to_string(spots[i]) + "]";
+  for (size_t e = 0; e < spots.size(); ++e) {
     const std::string spot = "Control.tower[" + std::to_string(spots[e]) + "]";
     s << "tap " + spot << "frames 2"
       << "layout onscreen Control.btn_Uplevel"
       << "layout onscreen Control.btn_Sell";
-    s.Moment("panel" + std::to_string(e));
+    s.Moment("panel" + std::to_string(e), e < edges);
     s << "tap " + spot << "frames 2";
   }
   s << "click Control_PlayGame.btn_pause";

@@ -150,6 +150,64 @@ TEST(ScreenShape, AKeptClearPanelComesInsideTheAreaAndOffTheHud) {
   }
 }
 
+// A tower panel like the battle's (two buttons along its top, its pivot at
+// the bottom centre, opened on the point it belongs to) under a HUD like the
+// battle's: pills and labels across the top, the toolbar, the palette and the
+// corner buttons at the bottom. Wherever a player can touch the field, the
+// buttons come to lie inside the area, clear of every HUD box and of the
+// touched point itself; where there is room above the point they stay put.
+TEST(ScreenShape, AKeptClearPanelFindsRoomAroundAnyPointOfTheField) {
+  Screen s;
+  GameObject& area = s.Box("Area", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1260, 700});
+  const ScreenRect hud[] = {
+      {20, 10, 170, 56},    {200, 10, 120, 56},   {440, 10, 400, 56}, {1060, 10, 200, 56},
+      {20, 72, 100, 30},    {460, 74, 360, 30},   {900, 78, 360, 70}, {20, 580, 110, 130},
+      {416, 620, 448, 100}, {1080, 626, 186, 84},
+  };
+  for (const ScreenRect& r : hud)
+    s.Box("Hud", {0, 1}, {0, 1}, {r.x, -r.y}, {r.width, r.height}).SetTag("HUD");
+  GameObject& panel = s.Box("Panel", {0, 0}, {0.5f, 0}, {640, 300}, {280, 112});
+  GameObject& up = s.Box("Up", {0, 1}, {0, 1}, {}, {128, 66}, &panel);
+  GameObject& sell = s.Box("Sell", {1, 1}, {1, 1}, {}, {128, 66}, &panel);
+  up.SetTag("HUD");
+  sell.SetTag("HUD");
+  auto& clear = panel.AddComponent<KeepClear>();
+  clear.area = area.ref();
+  const float gap = clear.gap, free = clear.keepFree / 2 + gap;
+  const auto overlap = [](const ScreenRect& a, const ScreenRect& b) {
+    const ScreenRect both = a.Intersect(b);
+    return both.width > 0.5f && both.height > 0.5f;
+  };
+  const ScreenRect bounds = ScreenRectOf(area);
+  int checked = 0;
+  for (float y = 20; y < 720; y += 20)
+    for (float x = 20; x < 1280; x += 20) {
+      bool underHud = false;
+      for (const ScreenRect& r : hud) underHud = underHud || r.Contains({x, y});
+      if (underHud) continue;  // the HUD takes that touch
+      panel.rectTransform()->anchoredPosition = {x, 720 - y};
+      s.engine.Tick();
+      const ScreenRect touched{x - free, y - free, 2 * free, 2 * free};
+      for (GameObject* button : {&up, &sell}) {
+        const ScreenRect b = ScreenRectOf(*button);
+        SCOPED_TRACE("opened at " + std::to_string(x) + ", " + std::to_string(y) + ": " +
+                     button->name() + " at " + std::to_string(b.x) + ", " + std::to_string(b.y));
+        EXPECT_TRUE(b.x >= bounds.x - 0.5f && b.y >= bounds.y - 0.5f &&
+                    b.x + b.width <= bounds.x + bounds.width + 0.5f &&
+                    b.y + b.height <= bounds.y + bounds.height + 0.5f);
+        for (const ScreenRect& r : hud)
+          EXPECT_FALSE(overlap(b, {r.x - gap, r.y - gap, r.width + 2 * gap, r.height + 2 * gap}));
+        EXPECT_FALSE(overlap(b, touched));
+      }
+      ++checked;
+      // Opened in the open, with room above: where it was put.
+      if (x == 640 && y == 400) {
+        EXPECT_EQ(ScreenRectOf(panel), (ScreenRect{500, 288, 280, 112}));
+      }
+    }
+  EXPECT_GT(checked, 1000);
+}
+
 TEST(ScreenShape, AParkedPanelIsLeftWhereItIs) {
   Screen s;
   GameObject& panel = s.Box("Panel", {0.5f, 1}, {0.5f, 0}, {0, 0}, {200, 60});
