@@ -34,9 +34,10 @@ struct Size {
   std::string text() const { return std::to_string(width) + "x" + std::to_string(height); }
 };
 
-// The landscape phones and monitors from 4:3 to 21:9, and a portrait phone.
-const Size kSizes[] = {{1024, 768},  {1280, 720},  {1920, 1080},
-                       {2340, 1080}, {2560, 1080}, {1080, 1920}};
+// The landscape phones and monitors from 4:3 to 21:9, two shapes between
+// those the camera fit was tuned for (7:5 and 18:9), and a portrait phone.
+const Size kSizes[] = {{1024, 768},  {1280, 720},  {1920, 1080}, {2340, 1080},
+                       {2560, 1080}, {1400, 1000}, {2160, 1080}, {1080, 1920}};
 
 // Machine, Ice, Voltage, Toxic and Tesla: one that turns and shoots and
 // every kind of aura.
