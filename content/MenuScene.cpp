@@ -11,6 +11,7 @@
 #include "content/FlowContent.h"
 #include "content/GameData.h"
 #include "content/MenuLoadout.h"
+#include "content/Presentation.h"
 #include "content/RewardContent.h"
 #include "content/SceneFrame.h"
 #include "content/ServicesContent.h"
@@ -328,7 +329,9 @@ void BuildMenuBackdrop(engine::Scene& scene, GameObject& camera) {
   GameObject& ground = scene.CreateObject("Backdrop");
   auto& sprite = ground.AddComponent<engine::SpriteRenderer>();
   sprite.sprite = "battlefield/01";
-  sprite.size = {18, 10};
+  // As large as the first level paints it, so that it fills every screen
+  // shape the camera fit gives a size, as it does in the level.
+  sprite.size = kGroundSize;
   sprite.sortingOrder = -100;
   auto& parallax = camera.AddComponent<vornhold::BackgroundParallax>();
   parallax.Backgrounds = {ground.ref()};
