@@ -45,6 +45,10 @@ constexpr float kCountdownWidth = 112;
 // (a safe area 936 wide) it spans 468 +- 140 and the toolbar with the menu
 // button starts at 936 - 320.
 constexpr float kCaptionWidth = 280;
+// Left of it, "KILL 999" and a timed level's clock ("00:00" and its icon):
+// 8 + 120 + 8 + 128 < 468 - 140.
+constexpr float kKillWidth = 120;
+constexpr float kClockWidth = 128;
 
 engine::Image& PillImage(engine::GameObject& node) {
   auto& box = node.AddComponent<engine::Image>();
@@ -182,7 +186,7 @@ void BuildHudLabels(engine::GameObject& canvas, Hud& hud) {
   hud.scoreIngame = &BoxLabel(score, "ScoreIngame", "0", kScoreWidth);
   hud.KilledText =
       &ui::Label(area, "KilledText", "KILL 0 ", kCaptionFont,
-                 {kTopLeft, kTopLeft, {8, -hud::kCaptionTop}, {kMoneyWidth, hud::kCaptionHeight}},
+                 {kTopLeft, kTopLeft, {8, -hud::kCaptionTop}, {kKillWidth, hud::kCaptionHeight}},
                  Align::MiddleLeft);
   hud.KilledText->gameObject().SetTag(kHudTag);
   hud.KilledText->shrinkToFit = true;
@@ -209,13 +213,20 @@ void BuildBanners(engine::GameObject& canvas, Hud& hud) {
 }
 
 void BuildClock(engine::GameObject& canvas, Hud& hud) {
-  // Under the money, across from the kill count the clock races.
-  hud.timeCount =
-      &ui::Label(canvas, "timeCount", "00:00", 34,
-                 {kTopLeft, kTopLeft, {16 + kIcon + 8, -84}, {150, 40}}, Align::MiddleLeft);
+  // In the kills' row, after the kill count it races, clear of the level
+  // caption in the middle even on a 4:3 screen; its icon inside its box.
+  engine::GameObject& area = hud.safeArea ? *hud.safeArea : canvas;
+  hud.timeCount = &ui::Label(area, "timeCount", "00:00", kHudFont,
+                             {kTopLeft,
+                              kTopLeft,
+                              {8 + kKillWidth + kGap, -hud::kCaptionTop},
+                              {kClockWidth, hud::kCaptionHeight}},
+                             Align::MiddleRight);
   hud.timeCount->color = ui::kGold;
+  hud.timeCount->shrinkToFit = true;
+  hud.timeCount->gameObject().SetTag(kHudTag);
   ui::Picture(hud.timeCount->gameObject(), "Icon", "ui/clock",
-              {{0, 0.5f}, {1, 0.5f}, {-8, 0}, {40, 40}});
+              {kLeft, kLeft, {0, 0}, {hud::kCaptionHeight, hud::kCaptionHeight}});
   hud.timeCount->gameObject().SetActive(false);
 }
 

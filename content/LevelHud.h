@@ -68,7 +68,7 @@ inline constexpr float kMenuWidth = 92;
 void BuildHudLabels(engine::GameObject& canvas, Hud& hud);
 // The opening countdown and the between-waves countdown, centre screen.
 void BuildBanners(engine::GameObject& canvas, Hud& hud);
-// The clock of a timed level, under the wave box; hidden.
+// The clock of a timed level, after the kill count; hidden.
 void BuildClock(engine::GameObject& canvas, Hud& hud);
 void BuildNextWaveButton(engine::GameObject& canvas, Hud& hud);
 // "VictoryPanel" (Title, Score, Money/Value, Finish) and "DefeatPanel"
