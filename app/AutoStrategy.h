@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/math/Vec.h"
@@ -7,6 +8,11 @@
 namespace engine {
 class Engine;
 }
+
+namespace content {
+struct LevelData;
+struct EnemyTable;
+}  // namespace content
 
 namespace vornhold {
 struct TowerCatalog;
@@ -17,36 +23,85 @@ namespace vornhold::sim {
 
 class SimPlayer;
 
-// The built-in greedy player of `sim --plan auto`. It values a tower by its
-// damage per second (an estimate per kind: splash and auras count for more
-// than one target, slows as the damage they let the others deal) times the
-// length of path inside its range, and each time it looks it buys whatever
-// build or upgrade gives the most value per coin, saving up when the best
-// one is not yet affordable.
+// What the built-in player knows of a level, before and during its battle:
+// the roads as points every quarter unit, the build spots, and how crowded
+// each road gets while a wave walks it (read from the level's waves, as a
+// player learns it by playing).
+struct FieldView {
+  struct Sample {
+    engine::Vec2 at;
+    int path = 0;
+  };
+  std::vector<Sample> samples;
+  std::vector<engine::Vec2> spots;
+  std::vector<float> density;  // enemies per unit of road during a wave, per path
+  // The level's enemies by kind: health, walking speed and share of the count.
+  struct Walker {
+    float health = 1, speed = 1, share = 0;
+  };
+  std::vector<Walker> walkers;
+  bool timed = false;  // won by kills, of which auras' do not count
+
+  static FieldView Of(const content::LevelData& level, const content::EnemyTable& enemies,
+                      int grade);
+
+  // Length of road inside a circle, and the enemies expected inside it.
+  float RoadInRange(engine::Vec2 at, float range) const;
+  float CrowdInRange(engine::Vec2 at, float range) const;
+  // Length of road inside both circles.
+  float RoadInBoth(engine::Vec2 a, float rangeA, engine::Vec2 b, float rangeB) const;
+  // Of a hit of `damage`, the share the average enemy still has health for.
+  float ShareNotWasted(float damage) const;
+  // How much longer the average enemy takes over a stretch of road when
+  // slowed by `slow`, as a share of its unslowed time.
+  float SlowGain(float slow) const;
+};
+
+// The built-in greedy player of `sim --plan auto`. It values a tower by the
+// damage it deals to the enemies passing a spot: damage per second times the
+// road inside its range, times the enemies it strikes at once (one for a
+// bullet; those inside the blast for shells; every enemy in range for an
+// aura, which is what the level's crowding gives). A slow is valued as the
+// extra time it gives the damage towers covering the same road. Each time
+// it looks it buys whatever build or upgrade gives the most value per coin,
+// saving up when the best one is not yet affordable.
 class AutoStrategy {
  public:
-  AutoStrategy(engine::Engine& engine, const TowerCatalog& catalog, std::vector<int> kinds);
+  AutoStrategy(engine::Engine& engine, const TowerCatalog& catalog, std::vector<int> kinds,
+               FieldView field);
 
   // Looks at the level and acts at most once.
   void Act(SimPlayer& player);
 
   // The estimated damage per second of a kind at a level index, against one
-  // enemy standing in range.
-  static float Worth(const TowerSpec& tower, int level);
-  // The same for every kind, projectile kinds included.
+  // enemy standing in range (aura kinds: against each enemy in range), 0 for
+  // a kind that only slows.
   static float Worth(const TowerCatalog& catalog, const TowerSpec& tower, int level);
-  // What a kind is worth to a loadout before any level is seen: the damage
-  // per second of its first level times its range, 0 for an unknown kind.
-  static float Strength(const TowerCatalog& catalog, int kind);
+  // The value of a tower of a kind at a level index on a spot of the field.
+  // `covering` is the value of the damage towers around, for slows: a list
+  // of (position, range, value per unit of road).
+  struct Cover {
+    engine::Vec2 at;
+    float range = 0, perUnit = 0;
+  };
+  static float ValueAt(const TowerCatalog& catalog, const TowerSpec& tower, int level,
+                       const FieldView& field, engine::Vec2 spot,
+                       const std::vector<Cover>& covering);
+  // How well a kind serves a level before its battle: the value per coin of
+  // its first level on the level's best few spots (slows beside the best of
+  // `team`'s damage kinds). 0 for an unknown kind.
+  static float FitFor(const TowerCatalog& catalog, int kind, const FieldView& field,
+                      const std::vector<int>& team);
+
+  // Coins spent on each kind in this battle, builds and upgrades.
+  const std::map<int, int>& spent() const { return spent_; }
 
  private:
-  float PathInRange(engine::Vec2 at, float range) const;
-
   engine::Engine* engine_;
   const TowerCatalog* catalog_;
   std::vector<int> kinds_;
-  std::vector<engine::Vec2> pathSamples_;  // points every kSampleStep along every path
-  std::vector<engine::Vec2> spots_;
+  FieldView field_;
+  std::map<int, int> spent_;
 };
 
 }  // namespace vornhold::sim

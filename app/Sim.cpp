@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -54,10 +55,25 @@ struct Result {
   bool won = false;
   bool finished = true;  // false: given up before the level ended
   int health = 0, kills = 0, score = 0, money = 0;
+  std::map<int, int> spent;  // coins the built-in player spent on each kind
   double gameSeconds = 0;
   long long frames = 0;
   double wallSeconds = 0;
 };
+
+// Kinds as the loadout writes them ("a" is kind 10), with the coins spent on each.
+nlohmann::ordered_json SpentJson(const std::map<int, int>& spent) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
+  for (auto [kind, coins] : spent) out[kind == 10 ? "a" : std::to_string(kind)] = coins;
+  return out;
+}
+
+std::string MostSpentOn(const std::map<int, int>& spent) {
+  int most = 0, kind = 0;
+  for (auto [k, coins] : spent)
+    if (coins > most) most = coins, kind = k;
+  return kind == 0 ? "-" : kind == 10 ? "a" : std::to_string(kind);
+}
 
 nlohmann::ordered_json ToJson(const Result& r) {
   return {{"level", r.level},
@@ -69,6 +85,7 @@ nlohmann::ordered_json ToJson(const Result& r) {
           {"kills", r.kills},
           {"score", r.score},
           {"money", r.money},
+          {"spent", SpentJson(r.spent)},
           {"gameSeconds", r.gameSeconds},
           {"frames", r.frames},
           {"wallSeconds", r.wallSeconds}};
@@ -160,7 +177,10 @@ Result RunOne(const std::shared_ptr<const content::GameData>& data, const RunOpt
   SimPlayer player(engine);
   const TowerCatalog* catalog = engine.service<TowerCatalog>();
   std::optional<AutoStrategy> automatic;
-  if (o.plan == "auto" && catalog) automatic.emplace(engine, *catalog, LoadoutKinds(o.loadout));
+  if (o.plan == "auto" && catalog)
+    automatic.emplace(
+        engine, *catalog, LoadoutKinds(o.loadout),
+        FieldView::Of(data->levels[static_cast<size_t>(o.level - 1)], data->enemies, o.grade));
   std::vector<PlanStep> steps = planSteps;
   size_t nextStep = 0;
   auto* gm = engine.FindObjectOfType<GameManagerBehavior>();
@@ -188,6 +208,7 @@ Result RunOne(const std::shared_ptr<const content::GameData>& data, const RunOpt
   r.kills = store.GetInt(keys::kCountAllEnemiesIsKilled);
   r.score = gm ? gm->Score() : 0;
   r.money = gm ? gm->MONEY() : 0;
+  if (automatic) r.spent = automatic->spent();
   r.gameSeconds = engine.time().time;
   r.frames = engine.time().frameCount;
   engine.Quit();
@@ -197,14 +218,15 @@ Result RunOne(const std::shared_ptr<const content::GameData>& data, const RunOpt
 }
 
 void PrintTable(const std::vector<Result>& results) {
-  std::printf("%-6s %-6s %-6s %7s %6s %7s %6s %9s %8s %8s\n", "level", "grade", "result", "health",
-              "kills", "score", "money", "gameSecs", "frames", "wallSecs");
+  std::printf("%-6s %-6s %-6s %7s %6s %7s %6s %4s %9s %8s %8s\n", "level", "grade", "result",
+              "health", "kills", "score", "money", "most", "gameSecs", "frames", "wallSecs");
   for (const Result& r : results)
-    std::printf("%-6d %-6d %-6s %7d %6d %7d %6d %9.1f %8lld %8.2f\n", r.level, r.grade,
+    std::printf("%-6d %-6d %-6s %7d %6d %7d %6d %4s %9.1f %8lld %8.2f\n", r.level, r.grade,
                 !r.finished ? "unfin."
                 : r.won     ? "won"
                             : "lost",
-                r.health, r.kills, r.score, r.money, r.gameSeconds, r.frames, r.wallSeconds);
+                r.health, r.kills, r.score, r.money, MostSpentOn(r.spent).c_str(), r.gameSeconds,
+                r.frames, r.wallSeconds);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -82,9 +83,9 @@ struct Stopped : std::runtime_error {
 
 struct Options {
   uint64_t seed = 1;
-  int grade = 1;
-  int levels = 0;           // 0: every shipped level
-  long long maxFrames = 0;  // 0: worked out from the number of levels
+  std::vector<int> grades{1};  // played one after the other, each through every level
+  int levels = 0;              // 0: every shipped level
+  long long maxFrames = 0;     // 0: worked out from the number of levels
   double maxWallSeconds = kDefaultWallSeconds;
   bool table = false;
   std::string dataDir;
@@ -96,8 +97,25 @@ struct LevelResult {
   bool won = false;
   int health = 0, kills = 0, score = 0, coins = 0, gems = 0;
   std::string loadout;
+  std::string ranking;       // the team, the kind that serves the level best first
+  std::map<int, int> spent;  // coins spent in the battle on each kind
   double gameSeconds = 0;
 };
+
+// The kinds of a spending list as loadout characters, with their coins.
+nlohmann::ordered_json SpentJson(const std::map<int, int>& spent) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
+  for (auto [kind, coins] : spent) out[std::string(1, PickGun::CharOf(kind))] = coins;
+  return out;
+}
+
+// The kind most coins went to, as a loadout character; '-' when none.
+char MostSpentOn(const std::map<int, int>& spent) {
+  int most = 0, kind = 0;
+  for (auto [k, coins] : spent)
+    if (coins > most) most = coins, kind = k;
+  return kind ? PickGun::CharOf(kind) : '-';
+}
 
 nlohmann::ordered_json ToJson(const LevelResult& r) {
   return {{"level", r.level},
@@ -109,6 +127,8 @@ nlohmann::ordered_json ToJson(const LevelResult& r) {
           {"coins", r.coins},
           {"gems", r.gems},
           {"loadout", r.loadout},
+          {"ranking", r.ranking},
+          {"spent", SpentJson(r.spent)},
           {"gameSeconds", r.gameSeconds}};
 }
 
@@ -159,8 +179,9 @@ class TemporaryDirectory {
 class CampaignBot {
  public:
   CampaignBot(engine::Engine& engine, platform::ScriptedPlatform& platform, const Options& options,
-              int levels)
+              const content::GameData& data, int levels)
       : engine_(engine),
+        data_(data),
         platform_(platform),
         options_(options),
         levels_(levels),
@@ -171,7 +192,7 @@ class CampaignBot {
                        ? options.maxFrames
                        : static_cast<long long>((kLevelGiveUpSeconds + kMenuSecondsPerLevel) /
                                                 engine.time().stepSeconds) *
-                             levels),
+                             levels * static_cast<long long>(options.grades.size())),
         wallStart_(std::chrono::steady_clock::now()) {}
 
   // Plays from the title to the end; `onLevel` gets each level's result.
@@ -179,10 +200,13 @@ class CampaignBot {
   void Play(OnLevel&& onLevel) {
     engine_.LoadSceneNow(0);
     Frame();
-    for (int level = 0; level < levels_; ++level) {
-      LevelResult result = PlayLevel(level);
-      onLevel(result);
-      if (!result.won) return;
+    for (int grade : options_.grades) {
+      grade_ = grade;
+      for (int level = 0; level < levels_; ++level) {
+        LevelResult result = PlayLevel(level);
+        onLevel(result);
+        if (!result.won) return;
+      }
     }
   }
 
@@ -280,6 +304,7 @@ class CampaignBot {
   // One pass through the menu to the level; a visit to the shop comes back
   // to the title and makes another.
   LevelResult PlayRound(int level) {
+    level_ = level;
     WaitFor([this] { return engine_.FindObjectOfType<StartGame>() != nullptr; }, "the title");
     Click(
         [this] {
@@ -299,9 +324,9 @@ class CampaignBot {
         [this]() -> engine::GameObject* {
           auto* map = engine_.FindObjectOfType<SelectLevel>();
           if (!map) return nullptr;
-          return ObjectOf(options_.grade == 3   ? map->btn_Hard
-                          : options_.grade == 2 ? map->btn_Medium
-                                                : map->btn_Easy);
+          return ObjectOf(grade_ == 3   ? map->btn_Hard
+                          : grade_ == 2 ? map->btn_Medium
+                                        : map->btn_Easy);
         },
         "the grade");
     WaitFor([this] { return Loadout() != nullptr; }, "the loadout");
@@ -322,9 +347,13 @@ class CampaignBot {
       return PlayRound(level);  // the menu again, from the title
     }
     const std::string loadout = Loadout()->LoadoutString();
+    std::string ranking;
+    for (int kind : Team()) ranking += PickGun::CharOf(kind);
     Click([this] { return Loadout() ? ObjectOf(Loadout()->btn_Play) : nullptr; },
           "Play on the loadout");
-    return Battle(level, loadout);
+    LevelResult result = Battle(level, loadout);
+    result.ranking = ranking;
+    return result;
   }
 
   // Opens the achievements page from the map, takes the coins of every goal
@@ -390,28 +419,41 @@ class CampaignBot {
     return owned;
   }
 
-  float Strength(int kind) const {
-    return catalog_ ? AutoStrategy::Strength(*catalog_, kind) : static_cast<float>(-kind);
+  // What the bot knows of a level's field, at the grade it plays.
+  FieldView Field(int level) const {
+    return FieldView::Of(data_.levels[static_cast<size_t>(level)], data_.enemies, grade_);
   }
 
-  // The team: the five strongest kinds owned.
+  // How well a kind serves the level about to be played (slows judged beside
+  // the damage kinds owned).
+  float Strength(int kind) const {
+    if (!catalog_) return static_cast<float>(-kind);
+    return AutoStrategy::FitFor(*catalog_, kind, Field(level_), Owned());
+  }
+
+  // The team: the five owned kinds that serve the coming level best, best first.
   std::vector<int> Team() const {
     std::vector<int> team = Owned();
+    std::map<int, float> strength;
+    for (int kind : team) strength[kind] = Strength(kind);
     std::stable_sort(team.begin(), team.end(),
-                     [this](int a, int b) { return Strength(a) > Strength(b); });
+                     [&strength](int a, int b) { return strength[a] > strength[b]; });
     if (team.size() > PickGun::kPositions) team.resize(PickGun::kPositions);
     return team;
   }
 
-  // Buys, while the coins on the label pay for one, the strongest tower not
-  // yet bought that they pay for.
+  // Buys, while the coins on the label pay for one, the tower not yet bought
+  // that serves the coming level best among those they pay for, if it serves
+  // it better than one of the team.
   void BuyTowers() {
     for (;;) {
       PickGun* pick = Loadout();
       if (!pick) return;
       const int coins = NumberIn(pick->money ? pick->money->text : std::string());
+      // A kind is worth its coins only if it would join the team.
+      const std::vector<int> team = Team();
+      float best = team.size() < PickGun::kPositions ? -1e9f : Strength(team.back());
       int bestIndex = -1;
-      float best = -1e9f;
       for (size_t i = 0; i < pick->btn_Buy.size(); ++i) {
         const engine::Button* buy = pick->btn_Buy[i].get();
         if (!buy || !buy->gameObject().activeSelf()) continue;
@@ -419,8 +461,8 @@ class CampaignBot {
         const int price = children.size() > 1 ? NumberIn(TextOn(children[1].get())) : 0;
         const int kind = KindUnder(*pick, *buy);
         if (price <= 0 || price > coins || kind == 0) continue;
-        if (Strength(kind) > best) {
-          best = Strength(kind);
+        if (const float strength = Strength(kind); strength > best) {
+          best = strength;
           bestIndex = static_cast<int>(i);
         }
       }
@@ -506,7 +548,7 @@ class CampaignBot {
     const double start = engine_.time().time;
     GameManagerBehavior* gm = Control::instance->gameManager.get();
     std::optional<AutoStrategy> strategy;
-    if (catalog_) strategy.emplace(engine_, *catalog_, Kinds(loadout));
+    if (catalog_) strategy.emplace(engine_, *catalog_, Kinds(loadout), Field(level));
     double lastLook = -kLookEverySeconds;
     while (gm && !gm->gameOver) {
       const double now = engine_.time().time - start;
@@ -522,8 +564,9 @@ class CampaignBot {
       gm = Control::instance ? Control::instance->gameManager.get() : nullptr;
     }
     LevelResult r;
+    if (strategy) r.spent = strategy->spent();
     r.level = level + 1;
-    r.grade = options_.grade;
+    r.grade = grade_;
     r.loadout = loadout;
     r.gameSeconds = engine_.time().time - start;
     // The end panel settles the level as it comes up; its Finish is the way out.
@@ -563,6 +606,7 @@ class CampaignBot {
   }
 
   engine::Engine& engine_;
+  const content::GameData& data_;
   platform::ScriptedPlatform& platform_;
   const Options& options_;
   int levels_;
@@ -570,18 +614,21 @@ class CampaignBot {
   const TowerCatalog* catalog_;
   SimShop shop_;
   long long maxFrames_;
+  int level_ = 0;  // the level being chosen or played, from 0
+  int grade_ = 1;  // the grade it is played at
   std::chrono::steady_clock::time_point wallStart_;
 };
 
 void PrintHeader() {
-  std::printf("%-6s %-6s %-6s %7s %6s %7s %6s %5s %-8s %9s\n", "level", "grade", "result", "health",
-              "kills", "score", "coins", "gems", "loadout", "gameSecs");
+  std::printf("%-6s %-6s %-6s %7s %6s %7s %6s %5s %-8s %-8s %4s %9s\n", "level", "grade", "result",
+              "health", "kills", "score", "coins", "gems", "loadout", "ranking", "most",
+              "gameSecs");
 }
 
 void PrintRow(const LevelResult& r) {
-  std::printf("%-6d %-6d %-6s %7d %6d %7d %6d %5d %-8s %9.1f\n", r.level, r.grade,
+  std::printf("%-6d %-6d %-6s %7d %6d %7d %6d %5d %-8s %-8s %4c %9.1f\n", r.level, r.grade,
               r.won ? "won" : "lost", r.health, r.kills, r.score, r.coins, r.gems,
-              r.loadout.c_str(), r.gameSeconds);
+              r.loadout.c_str(), r.ranking.c_str(), MostSpentOn(r.spent), r.gameSeconds);
 }
 
 }  // namespace
@@ -592,7 +639,11 @@ int RunCampaign(int argc, char** argv) {
   bool campaign = false;
   app.add_flag("--campaign", campaign, "The whole game from an empty store");
   app.add_option("--seed", o.seed, "Seed of the random source");
-  app.add_option("--grade", o.grade, "1 Easy, 2 Medium, 3 Hard")->check(CLI::Range(1, 3));
+  app.add_option("--grade", o.grades,
+                 "1 Easy, 2 Medium, 3 Hard; several (1,2,3) replay the campaign at each in turn "
+                 "with what the earlier ones earned")
+      ->delimiter(',')
+      ->check(CLI::Range(1, 3));
   app.add_option("--levels", o.levels, "Play at most the first N levels (default: every one)")
       ->check(CLI::PositiveNumber);
   app.add_option("--max-frames", o.maxFrames, "Stop after this many frames")
@@ -640,7 +691,7 @@ int RunCampaign(int argc, char** argv) {
   if (o.table) PrintHeader();
   try {
     content::RegisterGame(engine, data);
-    CampaignBot bot(engine, *services.scripted(), o, levels);
+    CampaignBot bot(engine, *services.scripted(), o, *data, levels);
     try {
       bot.Play([&](const LevelResult& r) {
         if (r.won) ++levelsWon;
@@ -668,7 +719,8 @@ int RunCampaign(int argc, char** argv) {
       {"levelsWon", levelsWon}, {"result", result}, {"wallSeconds", wallSeconds}};
   if (!reason.empty()) summary["reason"] = reason;
   if (o.table) {
-    std::printf("levels won %d of %d, %s%s%s, %.1f s\n", levelsWon, levels, result.c_str(),
+    std::printf("levels won %d of %d, %s%s%s, %.1f s\n", levelsWon,
+                levels * static_cast<int>(o.grades.size()), result.c_str(),
                 reason.empty() ? "" : ": ", reason.c_str(), wallSeconds);
   } else {
     std::cout << summary.dump() << std::endl;

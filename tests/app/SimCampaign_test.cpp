@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -113,8 +115,9 @@ TEST(SimCampaign, WinsTheFirstThreeLevelsAtEasyFromAnEmptyStore) {
   EXPECT_EQ(run.exitCode, 0);
   const std::vector<nlohmann::ordered_json> lines = Parse(run);
   ASSERT_EQ(lines.size(), 4u) << ::testing::PrintToString(run.lines);
-  const std::vector<std::string> levelKeys = {"level", "grade", "result", "health",  "kills",
-                                              "score", "coins", "gems",   "loadout", "gameSeconds"};
+  const std::vector<std::string> levelKeys = {"level",   "grade",   "result", "health",
+                                              "kills",   "score",   "coins",  "gems",
+                                              "loadout", "ranking", "spent",  "gameSeconds"};
   for (int i = 0; i < 3; ++i) {
     const nlohmann::ordered_json& line = lines[static_cast<size_t>(i)];
     SCOPED_TRACE(line.dump());
@@ -123,7 +126,9 @@ TEST(SimCampaign, WinsTheFirstThreeLevelsAtEasyFromAnEmptyStore) {
     EXPECT_EQ(line["grade"], 1);
     EXPECT_EQ(line["result"], "won");
     EXPECT_GT(line["health"].get<int>(), 0);
-    EXPECT_GT(line["kills"].get<int>(), 0);
+    // Kills of the level count bullets and shells only; the auras may have
+    // taken them all.
+    EXPECT_GE(line["kills"].get<int>(), 0);
     EXPECT_GT(line["score"].get<int>(), 0);
     EXPECT_GE(line["coins"].get<int>(), 0);
     EXPECT_EQ(line["gems"], 0);
@@ -133,6 +138,15 @@ TEST(SimCampaign, WinsTheFirstThreeLevelsAtEasyFromAnEmptyStore) {
     EXPECT_EQ(loadout.size(), 5u);
     EXPECT_EQ(loadout.find_first_not_of("0123456789a"), std::string::npos);
     EXPECT_NE(loadout.find('1'), std::string::npos);
+    // The ranking orders the loadout's kinds, and coins went only to those.
+    const std::string ranking = line["ranking"];
+    EXPECT_EQ(ranking.size(), loadout.size() - std::count(loadout.begin(), loadout.end(), '0'));
+    for (char kind : ranking) EXPECT_NE(loadout.find(kind), std::string::npos) << kind;
+    EXPECT_FALSE(line["spent"].empty());
+    for (const auto& [kind, coins] : line["spent"].items()) {
+      EXPECT_NE(loadout.find(kind), std::string::npos) << kind;
+      EXPECT_GT(coins.get<int>(), 0);
+    }
   }
   const nlohmann::ordered_json& summary = lines[3];
   EXPECT_EQ(KeysOf(summary), (std::vector<std::string>{"levelsWon", "result", "wallSeconds"}));
@@ -166,8 +180,9 @@ TEST(SimCampaign, ScrollsTheMapToLevelsPastTheScreenEdge) {
   EXPECT_EQ(lines[7]["level"], 8);
 }
 
-// Coins enough for the dearest tower: the bot claims them on the
-// achievements page, pages the catalogue to buy tower 10 and fields it.
+// Coins enough for several towers: the bot claims them on the achievements
+// page, pages the catalogue to buy towers of its second page (kinds 6 to 10)
+// and fields five kinds.
 TEST(SimCampaign, ClaimsAchievementCoinsAndBuysFromTheCataloguesSecondPage) {
   DataWithLevels data(2);
   data.FirstWinPays(2000);
@@ -175,7 +190,7 @@ TEST(SimCampaign, ClaimsAchievementCoinsAndBuysFromTheCataloguesSecondPage) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[1]["result"], "won");
   const std::string loadout = lines[1]["loadout"];
-  EXPECT_NE(loadout.find('a'), std::string::npos) << loadout;
+  EXPECT_NE(loadout.find_first_of("6789a"), std::string::npos) << loadout;
   EXPECT_EQ(loadout.find('0'), std::string::npos) << loadout;  // five kinds owned, five fielded
 }
 
@@ -228,8 +243,34 @@ TEST(SimCampaign, TableShowsEachLevelWithItsLoadout) {
   EXPECT_EQ(run.lines[2].rfind("levels won 1 of 1, won", 0), 0u);
 }
 
+// Several grades replay the campaign at each in turn, in the one store: the
+// second pass starts with the coins the first one earned, and the map shows
+// the levels open already.
+TEST(SimCampaign, ReplaysTheLevelsAtTheNextGradeWithWhatItEarned) {
+  const CampaignRun run = Campaign("--grade 1,3 --levels 2 --seed 1");
+  EXPECT_EQ(run.exitCode, 0);
+  const std::vector<nlohmann::ordered_json> lines = Parse(run);
+  ASSERT_EQ(lines.size(), 5u) << ::testing::PrintToString(run.lines);
+  const int levels[] = {1, 2, 1, 2}, grades[] = {1, 1, 3, 3};
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(lines[i].dump());
+    EXPECT_EQ(lines[i]["level"], levels[i]);
+    EXPECT_EQ(lines[i]["grade"], grades[i]);
+    EXPECT_EQ(lines[i]["result"], "won");
+  }
+  EXPECT_EQ(lines[4]["levelsWon"], 4);
+  // The Hard pass carries the Easy pass's coins: its first level ends with
+  // more than the same level played at Hard from an empty store.
+  const std::vector<nlohmann::ordered_json> fresh =
+      Parse(Campaign("--grade 3 --levels 1 --seed 1"));
+  ASSERT_FALSE(fresh.empty());
+  EXPECT_GT(lines[2]["coins"].get<int>(), fresh[0]["coins"].get<int>())
+      << "the Hard pass started from an empty store";
+}
+
 TEST(SimCampaign, BadArgumentsAreRefused) {
-  for (const char* args : {"--grade 4", "--levels 0", "--max-frames -1", "--bogus"}) {
+  for (const char* args :
+       {"--grade 4", "--grade 1,4", "--levels 0", "--max-frames -1", "--bogus"}) {
     SCOPED_TRACE(args);
     EXPECT_EQ(Campaign(std::string(args) + " 2>/dev/null").exitCode, 2);
   }
