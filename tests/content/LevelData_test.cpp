@@ -311,15 +311,15 @@ TEST_F(Shipped, EveryRoadEntersFromTheLeftAndEndsAtTheBase) {
 }
 
 // The battle HUD at 16:9, in world units: the top bar, the toolbar under its
-// right end, the next-wave button on the right edge, the palette at the
-// bottom centre and the special weapon's button in the bottom left corner.
+// right end, the next-wave button in the bottom right corner, the palette at
+// the bottom centre and the special weapon's button in the bottom left corner.
 struct Box {
   float x0, y0, x1, y1;
   bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
 };
 constexpr Box kTopBar{-8.9f, 3.22f, 8.9f, 5.0f};
 constexpr Box kToolbar{4.78f, 2.22f, 8.9f, 3.78f};
-constexpr Box kNextWave{6.3f, -0.06f, 8.9f, 1.17f};
+constexpr Box kNextWave{6.25f, -5.0f, 8.9f, -3.65f};
 constexpr Box kPalette{-3.11f, -5.0f, 3.11f, -3.61f};
 constexpr Box kSpecialWeapon{-8.9f, -5.0f, -6.95f, -2.85f};
 
@@ -360,10 +360,11 @@ TEST_F(Shipped, DecorationsBasesAndPanelsKeepClearOfRoadsAndHud) {
       const engine::Vec2 at = level.spots[s];
       const Box buttons{at.x - 1.94f, at.y + 0.6f, at.x + 1.94f, at.y + 1.6f};
       EXPECT_FALSE(buttons.Overlaps(kToolbar)) << "spot " << s;
-      // A drop on a spot under the special weapon's button would land on the button.
-      EXPECT_FALSE(
-          (Box{at.x - 0.5f, at.y - 0.5f, at.x + 0.5f, at.y + 0.5f}.Overlaps(kSpecialWeapon)))
-          << "spot " << s;
+      // A drop on a spot under the special weapon's or the next-wave button
+      // would land on the button.
+      for (const Box& button : {kSpecialWeapon, kNextWave})
+        EXPECT_FALSE((Box{at.x - 0.5f, at.y - 0.5f, at.x + 0.5f, at.y + 0.5f}.Overlaps(button)))
+            << "spot " << s;
     }
   }
 }
