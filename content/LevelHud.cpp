@@ -46,8 +46,12 @@ constexpr float kCountdownWidth = 112;
 // button starts at 936 - 320.
 constexpr float kCaptionWidth = 280;
 // Left of it, "KILL 999" and a timed level's clock ("00:00" and its icon):
-// 8 + 120 + 8 + 128 < 468 - 140.
+// 8 + 120 + 8 + 128 < 468 - 140. A timed level's kill row also holds its
+// kill target, "KILL 99 / 140", the seam between the two as in the wave pill:
+// 8 + 184 + 8 + 128 = 468 - 140.
 constexpr float kKillWidth = 120;
+constexpr float kTimedKillWidth = 184;
+constexpr float kTimedKillSeam = 104;
 constexpr float kClockWidth = 128;
 
 engine::Image& PillImage(engine::GameObject& node) {
@@ -213,13 +217,33 @@ void BuildBanners(engine::GameObject& canvas, Hud& hud) {
 }
 
 void BuildClock(engine::GameObject& canvas, Hud& hud) {
+  engine::GameObject& area = hud.safeArea ? *hud.safeArea : canvas;
+  // A timed level's `MaxWave` is its kill target, so its "/ 140" reads after
+  // the kill count ("KILL 12 / 140") rather than after the wave number, and
+  // the wave pill says "WAVE 3" alone, in its middle.
+  if (engine::RectTransform* kills = hud.KilledText->gameObject().rectTransform())
+    kills->sizeDelta.x = kTimedKillSeam;
+  hud.KilledText->alignment = Align::MiddleRight;
+  hud.waveMax->gameObject().SetActive(false);
+  constexpr float kSpace = 6;
+  hud.waveMax = &ui::Label(area, "KillTarget", "/ 0", kCaptionFont,
+                           {kTopLeft,
+                            kTopLeft,
+                            {8 + kTimedKillSeam + kSpace, -hud::kCaptionTop},
+                            {kTimedKillWidth - kTimedKillSeam - kSpace, hud::kCaptionHeight}},
+                           Align::MiddleLeft);
+  hud.waveMax->shrinkToFit = true;
+  hud.waveMax->gameObject().SetTag(kHudTag);
+  if (engine::RectTransform* wave = hud.waveLabel->gameObject().rectTransform())
+    wave->sizeDelta.x = kWaveWidth - 2 * kTextLeft;
+  hud.waveLabel->alignment = Align::MiddleCenter;
+
   // In the kills' row, after the kill count it races, clear of the level
   // caption in the middle even on a 4:3 screen; its icon inside its box.
-  engine::GameObject& area = hud.safeArea ? *hud.safeArea : canvas;
   hud.timeCount = &ui::Label(area, "timeCount", "00:00", kHudFont,
                              {kTopLeft,
                               kTopLeft,
-                              {8 + kKillWidth + kGap, -hud::kCaptionTop},
+                              {8 + kTimedKillWidth + kGap, -hud::kCaptionTop},
                               {kClockWidth, hud::kCaptionHeight}},
                              Align::MiddleRight);
   hud.timeCount->color = ui::kGold;

@@ -133,6 +133,26 @@ TEST_F(Scenes, TheHudShowsTheLevelOnceItStarts) {
   EXPECT_FALSE(spawner.CurrentWave->gameObject().activeInHierarchy());
 }
 
+// A timed level's MaxWave is its kill target: it reads after the kill count,
+// and the wave pill says which wave it is and nothing more.
+TEST_F(Scenes, ATimedLevelShowsItsKillTargetBesideTheKills) {
+  for (const LevelData& level : data->levels) {
+    if (!level.timed()) continue;
+    SCOPED_TRACE(level.file);
+    store.SetInt("Grade", 3);
+    engine.LoadSceneNow(level.number);
+    engine.RunTicks(2);
+    auto& gm = Only<vornhold::GameManagerBehavior>();
+    const int32_t target = vornhold::GameManagerBehavior::KillTarget(level.number, 3);
+    ASSERT_GT(target, 0);
+    EXPECT_EQ(gm.waveMax->text, "/ " + std::to_string(target));
+    EXPECT_EQ(gm.waveMax->gameObject().parent(), gm.KilledText->gameObject().parent())
+        << "in the kills' row";
+    EXPECT_TRUE(gm.waveMax->gameObject().activeInHierarchy());
+    EXPECT_EQ(gm.KilledText->text, "KILL 0 ");
+  }
+}
+
 TEST_F(Scenes, EnemyTemplatesCarryWhatTheBattleLooksFor) {
   engine.LoadSceneNow(1);
   for (const EnemyKind& kind : data->enemies.kinds) {
