@@ -10,6 +10,7 @@
 #include "content/CoinShopPage.h"
 #include "content/FlowContent.h"
 #include "content/GameData.h"
+#include "content/LevelHud.h"
 #include "content/MenuLoadout.h"
 #include "content/Presentation.h"
 #include "content/RewardContent.h"
@@ -247,8 +248,19 @@ void BuildMap(Menu& menu, int playableLevels) {
   BuildMapRoad(content);
   for (int i = 0; i < kMapLevels; ++i) BuildLevelEntry(content, select, i, i < playableLevels);
 
-  ui::Label(map, "Heading", "CHOOSE A LEVEL", 40, {{0.5f, 1}, {0.5f, 1}, {0, -26}, {560, 60}})
-      .color = ui::kGold;
+  // The heading spans the room between the star count at the left and the
+  // ranking button at the right, and shrinks where a 4:3 screen leaves less.
+  engine::Text& heading =
+      ui::Label(map, "Heading", "CHOOSE A LEVEL", 40, {{0.5f, 1}, {0.5f, 1}, {0, -26}, {560, 60}});
+  heading.color = ui::kGold;
+  heading.shrinkToFit = true;
+  if (engine::RectTransform* rect = heading.gameObject().rectTransform()) {
+    constexpr float kLeftRoom = 118 + 200 + 12, kRightRoom = 216 + 190 + 12;
+    rect->anchorMin = {0, 1};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta.x = -(kLeftRoom + kRightRoom);
+    rect->anchoredPosition.x = (kLeftRoom - kRightRoom) / 2;
+  }
   select.btn_Exit = &IconButton(map, "btn_Exit", "ui/button/red", "ui/close",
                                 {{0, 1}, {0, 1}, {16, -16}, {88, 88}});
   engine::Image& stars =
@@ -265,6 +277,12 @@ void BuildMap(Menu& menu, int playableLevels) {
   select.btn_Achievement = menu.achievements;
   select.btn_Ranking = &ui::TextButton(map, "btn_Ranking", "ui/button", "RANKING", 28,
                                        {{1, 1}, {1, 1}, {-216, -16}, {190, 88}});
+  // The top row's items are the map's HUD: none may cover another at any
+  // screen shape.
+  for (GameObject* item : {&select.btn_Exit->gameObject(), &stars.gameObject(),
+                           &heading.gameObject(), &select.btn_Ranking->gameObject(),
+                           &menu.achievements->gameObject(), &select.btn_Setting->gameObject()})
+    item->SetTag(kHudTag);
   select.btn_Upgrade = &ui::TextButton(map, "btn_Upgrade", "ui/button/green", "UPGRADE", 34,
                                        {{1, 0}, {1, 0}, {-20, 20}, {260, 96}});
   engine::Button& share =
