@@ -46,6 +46,10 @@ int SdlPresenter::widgetsDrawn() const {
   return ui_->widgetsDrawn();
 }
 
+size_t SdlPresenter::textureBytes() const {
+  return textures_->textureBytes();
+}
+
 void SdlPresenter::ClearCaches() {
   textures_->Clear();
 }
@@ -82,6 +86,7 @@ void SdlPresenter::Render(Engine& engine) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderSetViewport(renderer_, nullptr);
   text_->EndFrame();
+  textures_->EndFrame();
   hasFrame_ = true;
 }
 

@@ -38,6 +38,8 @@ class SdlPresenter : public Engine::Presenter, public ScreenCapture {
   bool hasFrame() const { return hasFrame_; }
   int spritesDrawn() const;
   int widgetsDrawn() const;
+  // Bytes of sprite textures uploaded now.
+  size_t textureBytes() const;
   // Drops every cached texture (after the renderer lost its targets).
   void ClearCaches();
 
