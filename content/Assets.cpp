@@ -1,26 +1,64 @@
 #include "content/Assets.h"
 
+#include <atomic>
+#include <cstring>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include <malloc.h>
 
 #include <spdlog/spdlog.h>
 
+#include "content/AssetCache.h"
 #include "content/audio/SoundLibrary.h"
 
 namespace content {
 
 namespace {
 
+// The seed every shipped sound is synthesised with.
+constexpr uint32_t kSoundSeed = 1;
+
+// One clip's samples, made once by whichever thread gets there first.
+struct Samples {
+  std::once_flag once;
+  std::shared_ptr<const engine::Pcm> pcm;
+};
+
 struct Cache {
   bool synthesize = false;
-  std::unique_ptr<SoundLibrary> library;
+  std::shared_ptr<const AssetCache> disk;
   std::map<std::string, engine::AudioClipRef, std::less<>> clips;
+  // Filled once with every clip name; the entries never move, so workers and
+  // the main thread share them through call_once alone.
+  std::map<std::string, Samples, std::less<>> samples;
+  std::vector<std::thread> workers;
+  std::atomic<int> working{0};
+
+  Cache() {
+    for (const std::string& name : SoundLibrary::AllNames()) samples[name];
+  }
+  ~Cache() {
+    for (std::thread& worker : workers) worker.join();
+  }
+
+  std::shared_ptr<const engine::Pcm> Get(Samples& entry, const std::string& name) {
+    std::call_once(entry.once, [&] { entry.pcm = Assets::MakeSamples(name, disk.get()); });
+    return entry.pcm;
+  }
 };
 
 Cache& TheCache() {
   static Cache cache;
   return cache;
+}
+
+uint64_t SoundHash(std::string_view name) {
+  return AssetCache::Hash(name, AssetCache::Hash("sound seed " + std::to_string(kSoundSeed)));
 }
 
 }  // namespace
@@ -36,10 +74,56 @@ bool Assets::synthesize() {
   return TheCache().synthesize;
 }
 
+void Assets::SetCache(std::shared_ptr<const AssetCache> cache) {
+  TheCache().disk = std::move(cache);
+}
+
 float Assets::NominalSeconds(std::string_view name) {
   if (name.starts_with("music/")) return 32.0f;
   if (name == "victory" || name == "defeat") return 2.0f;
   return 0.4f;
+}
+
+std::shared_ptr<const engine::Pcm> Assets::MakeSamples(std::string_view name,
+                                                       const AssetCache* cache) {
+  const std::string key = "sound/" + std::string(name);
+  if (cache) {
+    if (auto bytes = cache->Load(key, SoundHash(name)); bytes && bytes->size() % 4 == 0) {
+      auto pcm = std::make_shared<engine::Pcm>();
+      pcm->samples.resize(bytes->size() / 2);
+      std::memcpy(pcm->samples.data(), bytes->data(), bytes->size());
+      return pcm;
+    }
+  }
+  auto pcm = std::make_shared<engine::Pcm>();
+  if (!SoundLibrary::Synthesize(name, kSoundSeed, *pcm)) return nullptr;
+  if (cache) {
+    std::vector<uint8_t> bytes(pcm->samples.size() * 2);
+    std::memcpy(bytes.data(), pcm->samples.data(), bytes.size());
+    cache->Store(key, SoundHash(name), bytes);
+  }
+  return pcm;
+}
+
+void Assets::PrepareInBackground() {
+  Cache& cache = TheCache();
+  if (!cache.workers.empty()) return;
+  std::vector<std::vector<std::pair<const std::string*, Samples*>>> jobs(1);
+  for (auto& [name, entry] : cache.samples) {
+    if (name.starts_with("music/"))
+      jobs.push_back({{&name, &entry}});
+    else
+      jobs.front().emplace_back(&name, &entry);
+  }
+  cache.working = static_cast<int>(jobs.size());
+  for (auto& job : jobs) {
+    cache.workers.emplace_back([&cache, job] {
+      for (auto [name, entry] : job) cache.Get(*entry, *name);
+      // Synthesis leaves megabytes of freed mixing buffers in the workers'
+      // malloc arenas; the last worker gives them back to the system.
+      if (--cache.working == 0) malloc_trim(0);
+    });
+  }
 }
 
 engine::AudioClipRef Assets::Clip(std::string_view name) {
@@ -47,14 +131,14 @@ engine::AudioClipRef Assets::Clip(std::string_view name) {
   if (auto it = cache.clips.find(name); it != cache.clips.end()) return it->second;
   engine::AudioClipRef clip;
   if (cache.synthesize) {
-    if (!cache.library)
-      cache.library = std::make_unique<SoundLibrary>(SoundLibrary::SynthesizeAll());
-    const engine::Pcm* pcm = cache.library->Find(name);
+    const auto entry = cache.samples.find(name);
+    std::shared_ptr<const engine::Pcm> pcm =
+        entry == cache.samples.end() ? nullptr : cache.Get(entry->second, entry->first);
     if (!pcm) {
       spdlog::warn("Assets: no sound named '{}'", name);
       return nullptr;
     }
-    clip = engine::AudioClip::FromPcm(std::string(name), std::make_shared<const engine::Pcm>(*pcm));
+    clip = engine::AudioClip::FromPcm(std::string(name), std::move(pcm));
   } else {
     clip = std::make_shared<const engine::AudioClip>(
         engine::AudioClip{std::string(name), NominalSeconds(name), nullptr});

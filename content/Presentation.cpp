@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "content/AssetCache.h"
 #include "content/GameData.h"
 
 #include <string>
@@ -153,6 +154,47 @@ void AddSprites(const ArtLibrary& art, engine::SpriteSet& sprites) {
   }
 }
 
+void AddPaintedSprites(engine::SpriteSet& sprites, float pixelsPerUnit) {
+  for (ArtLibrary::Recipe& recipe : ArtLibrary::Recipes(pixelsPerUnit)) {
+    sprites.AddMade(std::move(recipe.name), [paint = std::move(recipe.paint)] {
+      Sprite s = paint();
+      return engine::SpriteAsset{
+          std::move(s.image), {s.pivotX, s.pivotY}, s.pixelsPerUnit, s.sliceBorder};
+    });
+  }
+}
+
+engine::Bitmap GroundPicture(const std::string& name, int width, int height, float pixelsPerUnit,
+                             const std::vector<std::vector<engine::Vec2>>& roads, uint32_t seed,
+                             const AssetCache* cache) {
+  // The entry depends on everything the painter is given.
+  uint64_t hash = AssetCache::Hash(name);
+  const float numbers[] = {static_cast<float>(width), static_cast<float>(height), pixelsPerUnit,
+                           static_cast<float>(seed)};
+  hash = AssetCache::Hash(numbers, sizeof numbers, hash);
+  for (const std::vector<engine::Vec2>& road : roads) {
+    const uint64_t points = road.size();
+    hash = AssetCache::Hash(&points, sizeof points, hash);
+    for (const engine::Vec2& p : road) {
+      const float xy[] = {p.x, p.y};
+      hash = AssetCache::Hash(xy, sizeof xy, hash);
+    }
+  }
+  const size_t bytes = static_cast<size_t>(width) * height * 4;
+  if (cache) {
+    if (auto stored = cache->Load(name, hash); stored && stored->size() == bytes) {
+      engine::Bitmap image;
+      image.width = width;
+      image.height = height;
+      image.rgba = std::move(*stored);
+      return image;
+    }
+  }
+  engine::Bitmap image = PaintBattlefield(width, height, pixelsPerUnit, roads, seed);
+  if (cache) cache->Store(name, hash, image.rgba);
+  return image;
+}
+
 void AddEffects(engine::EffectSet& effects) {
   effects.Add("explosion", Flipbook("fx/explosion/", 0.5f, 1.8f));
   effects.Add("death", Flipbook("fx/death/", 0.45f, 1.0f));
@@ -266,27 +308,31 @@ void AddMotions(engine::MotionSet& motions) {
   motions.Add("RewardPop", {{Track("", Property::Scale, {{0, 1}, {0.3f, 1.25f}, {1, 1}})}});
 }
 
-std::unique_ptr<Presentation> Presentation::Build() {
+std::unique_ptr<Presentation> Presentation::Build(std::shared_ptr<const AssetCache> cache) {
   auto p = std::make_unique<Presentation>();
-  AddSprites(ArtLibrary::PaintAll(), p->sprites);
+  AddPaintedSprites(p->sprites);
   std::vector<engine::Vec2> road;
   for (const auto& point : kGalleryRoad) road.push_back({point[0], point[1]});
   // The gallery's ground fills a 16:9 view at orthographic size 5.
-  engine::SpriteAsset ground;
-  ground.image = PaintBattlefield(1800, 1000, 100, {road}, 7);
-  p->sprites.Add("gallery/battlefield", std::move(ground));
+  p->sprites.AddMade("gallery/battlefield", [road, cache] {
+    engine::SpriteAsset ground;
+    ground.image = GroundPicture("gallery/battlefield", 1800, 1000, 100, {road}, 7, cache.get());
+    return ground;
+  });
   AddEffects(p->effects);
   AddMotions(p->motions);
   return p;
 }
 
-std::unique_ptr<Presentation> Presentation::Build(const GameData& data) {
-  auto p = Build();
-  AddBattlefields(data, p->sprites);
+std::unique_ptr<Presentation> Presentation::Build(const GameData& data,
+                                                  std::shared_ptr<const AssetCache> cache) {
+  auto p = Build(cache);
+  AddBattlefields(data, p->sprites, std::move(cache));
   return p;
 }
 
-void AddBattlefields(const GameData& data, engine::SpriteSet& sprites) {
+void AddBattlefields(const GameData& data, engine::SpriteSet& sprites,
+                     std::shared_ptr<const AssetCache> cache) {
   // A level's ground covers every screen shape the game shows without bars:
   // 4:3 at orthographic size 6.74 (13.5 units high) to 2.4:1 at size 5 (24
   // wide), with room for the camera's shake. The roads come in from beyond
@@ -299,15 +345,17 @@ void AddBattlefields(const GameData& data, engine::SpriteSet& sprites) {
       const float length = std::sqrt(out.x * out.x + out.y * out.y);
       if (length > 0) road.insert(road.begin(), road[0] + out * (kGroundSize.x / length));
     }
-    engine::SpriteAsset ground;
-    ground.image =
-        PaintBattlefield(static_cast<int>(kGroundSize.x * kGroundPixelsPerUnit),
-                         static_cast<int>(kGroundSize.y * kGroundPixelsPerUnit),
-                         kGroundPixelsPerUnit, roads, static_cast<uint32_t>(level.number));
-    ground.pixelsPerUnit = kGroundPixelsPerUnit;
     char name[32];
     std::snprintf(name, sizeof name, "battlefield/%02d", level.number);
-    sprites.Add(name, std::move(ground));
+    sprites.AddMade(name, [name = std::string(name), roads = std::move(roads),
+                           seed = static_cast<uint32_t>(level.number), cache] {
+      engine::SpriteAsset ground;
+      ground.image = GroundPicture(name, static_cast<int>(kGroundSize.x * kGroundPixelsPerUnit),
+                                   static_cast<int>(kGroundSize.y * kGroundPixelsPerUnit),
+                                   kGroundPixelsPerUnit, roads, seed, cache.get());
+      ground.pixelsPerUnit = kGroundPixelsPerUnit;
+      return ground;
+    });
   }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/gfx/EffectSet.h"
 #include "engine/gfx/MotionSet.h"
@@ -16,10 +19,14 @@ namespace content {
 struct GameData;
 
 class ArtLibrary;
+class AssetCache;
 
 // What the renderer draws by name: every painted sprite, the particle
-// effects and the animations of the Animator states. Built once (painting
-// takes about a second) and shared by the window and offscreen screenshots.
+// effects and the animations of the Animator states. Built once and shared by
+// the window and offscreen screenshots. Building paints nothing: each sprite
+// is painted when it is first drawn (see SpriteSet::AddMade), so the title
+// pays only for what it shows. With a cache, the full-screen grounds, which
+// cost the most to paint, are read back from earlier runs.
 //
 // Effects (ParticleSystem.effect): "explosion", "death", "strike", "impact",
 // "money" (bursts), "smoke", "sparks" (loops), "coins" (a UI burst); for the
@@ -32,10 +39,11 @@ class ArtLibrary;
 //   "StrikeOff" (fade in and out), "GiftShake" (a looping wobble)
 class Presentation {
  public:
-  static std::unique_ptr<Presentation> Build();
+  static std::unique_ptr<Presentation> Build(std::shared_ptr<const AssetCache> cache = nullptr);
   // The same, plus every level's ground painted from its paths as
   // "battlefield/NN".
-  static std::unique_ptr<Presentation> Build(const GameData& data);
+  static std::unique_ptr<Presentation> Build(const GameData& data,
+                                             std::shared_ptr<const AssetCache> cache = nullptr);
   // Registers the three sets as the engine's services.
   void Install(engine::Engine& engine);
 
@@ -45,10 +53,18 @@ class Presentation {
 };
 
 void AddSprites(const ArtLibrary& art, engine::SpriteSet& sprites);
+// Every sprite of the art library, each painted when first needed.
+void AddPaintedSprites(engine::SpriteSet& sprites, float pixelsPerUnit = 100);
 // The world size and resolution of a level's ground sprite.
 inline constexpr engine::Vec2 kGroundSize{24.4f, 13.8f};
 inline constexpr float kGroundPixelsPerUnit = 80;
-void AddBattlefields(const GameData& data, engine::SpriteSet& sprites);
+void AddBattlefields(const GameData& data, engine::SpriteSet& sprites,
+                     std::shared_ptr<const AssetCache> cache = nullptr);
+// A ground picture of `width` x `height` pixels for these roads, painted or,
+// when `cache` holds it, read back; what is painted is stored in the cache.
+engine::Bitmap GroundPicture(const std::string& name, int width, int height, float pixelsPerUnit,
+                             const std::vector<std::vector<engine::Vec2>>& roads, uint32_t seed,
+                             const AssetCache* cache);
 void AddEffects(engine::EffectSet& effects);
 void AddMotions(engine::MotionSet& motions);
 

@@ -11,7 +11,9 @@
 
 namespace content {
 
-ArtLibrary ArtLibrary::PaintAll(float pixelsPerUnit) {
+namespace {
+
+art::SpriteJobs AllJobs(float pixelsPerUnit) {
   art::SpriteJobs jobs;
   art::PaintTowers(jobs, pixelsPerUnit);
   art::PaintGuns(jobs, pixelsPerUnit);
@@ -23,6 +25,20 @@ ArtLibrary ArtLibrary::PaintAll(float pixelsPerUnit) {
   art::PaintAuraEffects(jobs, pixelsPerUnit);
   art::PaintPanels(jobs, pixelsPerUnit);
   art::PaintIcons(jobs, pixelsPerUnit);
+  return jobs;
+}
+
+}  // namespace
+
+std::vector<ArtLibrary::Recipe> ArtLibrary::Recipes(float pixelsPerUnit) {
+  std::vector<Recipe> recipes;
+  for (art::SpriteJob& job : AllJobs(pixelsPerUnit))
+    recipes.push_back({std::move(job.name), std::move(job.paint)});
+  return recipes;
+}
+
+ArtLibrary ArtLibrary::PaintAll(float pixelsPerUnit) {
+  art::SpriteJobs jobs = AllJobs(pixelsPerUnit);
 
   // Every job paints on its own surface, so they share nothing but the job
   // counter; the result does not depend on how many cores took part.

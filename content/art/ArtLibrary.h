@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -51,6 +52,16 @@ class ArtLibrary {
  public:
   // Paints every sprite once; `pixelsPerUnit` sets the resolution of world art.
   static ArtLibrary PaintAll(float pixelsPerUnit = 100);
+
+  // Every sprite's name with the painter that makes it, painting nothing yet,
+  // so a caller can paint each one when it is first needed. Each painter
+  // paints on its own surface: any of them may run on any thread, and each
+  // gives the same picture as PaintAll.
+  struct Recipe {
+    std::string name;
+    std::function<Sprite()> paint;
+  };
+  static std::vector<Recipe> Recipes(float pixelsPerUnit = 100);
 
   // nullptr when no sprite has that name.
   const Sprite* Find(std::string_view name) const;

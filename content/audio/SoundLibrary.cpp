@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <future>
+#include <map>
 #include <utility>
 
 #include "content/audio/BattleMusic.h"
@@ -59,7 +60,33 @@ std::vector<std::pair<std::string, Recipe>> Recipes() {
   return recipes;
 }
 
+using RecipeMap = std::map<std::string, Recipe, std::less<>>;
+
+const RecipeMap& RecipesByName() {
+  static const RecipeMap recipes = [] {
+    RecipeMap map;
+    for (auto& [name, recipe] : Recipes()) map.emplace(std::move(name), std::move(recipe));
+    return map;
+  }();
+  return recipes;
+}
+
 }  // namespace
+
+bool SoundLibrary::Synthesize(std::string_view name, uint32_t seed, engine::Pcm& out) {
+  const RecipeMap& recipes = RecipesByName();
+  const auto it = recipes.find(name);
+  if (it == recipes.end()) return false;
+  Rng rng = Rng::ForClip(seed, it->first);
+  out = it->second(rng);
+  return true;
+}
+
+std::vector<std::string> SoundLibrary::AllNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, recipe] : RecipesByName()) names.push_back(name);
+  return names;
+}
 
 SoundLibrary SoundLibrary::SynthesizeAll(uint32_t seed) {
   // Each clip draws from its own generator seeded by its name, so clips are

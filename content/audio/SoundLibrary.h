@@ -36,6 +36,11 @@ class SoundLibrary {
  public:
   // The same seed always gives the same samples.
   static SoundLibrary SynthesizeAll(uint32_t seed = 1);
+  // One clip alone, the same samples as SynthesizeAll gives it (each clip
+  // draws from a generator of its own); false for an unknown name.
+  static bool Synthesize(std::string_view name, uint32_t seed, engine::Pcm& out);
+  // Every clip name, sorted, without synthesising anything.
+  static std::vector<std::string> AllNames();
 
   const engine::Pcm* Find(std::string_view name) const;  // nullptr if unknown
   std::vector<std::string> Names() const;                // sorted
