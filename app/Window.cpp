@@ -3,10 +3,18 @@
 #include <SDL2/SDL.h>
 #include <spdlog/spdlog.h>
 
+#include <time.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <fstream>
+#include <iostream>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "engine/gfx/ScreenCapture.h"
+#include "engine/gfx/SpriteSet.h"
 #include "engine/loop/Engine.h"
 #include "engine/sdl/SdlHaptic.h"
 #include "engine/sdl/SdlInput.h"
@@ -33,6 +41,39 @@ void SaveScreenshot(engine::SdlPresenter& presenter, std::filesystem::path file 
 
 }  // namespace
 
+double ProcessAgeSeconds() {
+  // Field 22 of /proc/self/stat is the start time in clock ticks after boot;
+  // the command name (field 2) may hold spaces, so count from its ')'.
+  std::ifstream stat("/proc/self/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return 0;
+  const size_t close = line.rfind(')');
+  if (close == std::string::npos) return 0;
+  std::istringstream fields(line.substr(close + 2));
+  std::string field;
+  for (int i = 3; i < 22 && fields >> field;) ++i;
+  unsigned long long ticks = 0;
+  if (!(fields >> ticks)) return 0;
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  const double started = static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started;
+}
+
+double PeakResidentMiB() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "VmHWM:") {
+      double kib = 0;
+      status >> kib;
+      return kib / 1024.0;
+    }
+    status.ignore(1 << 12, '\n');
+  }
+  return 0;
+}
+
 int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
   engine::SdlInput::ConfigureHints();
   std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open(options.window);
@@ -54,6 +95,7 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
   Uint64 last = SDL_GetPerformanceCounter();
   double backlog = step;  // the first frame steps at once
   const Uint64 start = last;
+  bool presented = false;
   while (!engine.quitRequested()) {
     SDL_Event event;
     bool screenshot = false;
@@ -90,8 +132,27 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
       SaveScreenshot(presenter, options.finalScreenshot);
     if (timeUp) engine.Quit();
     window->Present();
+    if (!presented) {
+      presented = true;
+      const double age = ProcessAgeSeconds();
+      spdlog::info("first frame presented {:.0f} ms after the process started", age * 1000);
+      if (options.measure)
+        std::cout << "first frame: " << static_cast<int>(age * 1000 + 0.5) << " ms" << std::endl;
+    }
     if (!window->vsync()) SDL_Delay(1);
   }
+  const double peak = PeakResidentMiB();
+  const auto* sprites = engine.service<engine::SpriteSet>();
+  const double mib = 1024.0 * 1024.0;
+  const double textures = static_cast<double>(presenter.textureBytes()) / mib;
+  const double pixels = sprites ? static_cast<double>(sprites->PixelBytes()) / mib : 0;
+  spdlog::info(
+      "peak memory {:.1f} MiB; at the end sprite textures {:.1f} MiB, sprite pixels {:.1f} MiB",
+      peak, textures, pixels);
+  if (options.measure)
+    std::cout << "peak memory: " << static_cast<int>(peak + 0.5) << " MiB (textures "
+              << static_cast<int>(textures + 0.5) << " MiB, pixels kept "
+              << static_cast<int>(pixels + 0.5) << " MiB)\n";
   engine.SetPresenter(nullptr);
   engine.SetService<engine::ScreenCapture>(nullptr);
   engine.SetService<engine::SdlHaptic>(nullptr);

@@ -17,7 +17,16 @@ struct WindowOptions {
   // writing the last frame to `finalScreenshot` when one is named.
   double quitAfterSeconds = 0;
   std::string finalScreenshot;
+  // Print how long the process took to show its first frame and, at the
+  // end, its peak memory (for measured runs; the figures also go to the log).
+  bool measure = false;
 };
+
+// Seconds since this process started (from the kernel's record of its start,
+// so dynamic loading before main counts too).
+double ProcessAgeSeconds();
+// The process's peak resident memory in MiB (VmHWM), 0 where unknown.
+double PeakResidentMiB();
 
 // Plays the engine in a window until it quits: simulation at the engine's
 // fixed step, drawing once per displayed frame, sound when a device opens.

@@ -11,6 +11,7 @@
 #include "app/Sim.h"
 #include "app/Version.h"
 #include "app/Window.h"
+#include "content/AssetCache.h"
 #include "content/Assets.h"
 #include "content/DataError.h"
 #include "content/Gallery.h"
@@ -45,6 +46,9 @@ struct Options {
   std::string services;
   int width = 1280;  // --size: the window, or the headless screen, in pixels
   int height = 720;
+  bool measure = false;
+  double quitAfter = 0;
+  std::string assetCache;
 };
 
 // "WxH" with both sides at least 64 pixels; false for anything else.
@@ -71,9 +75,11 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 class LazyPresentation {
  public:
   void SetData(std::shared_ptr<const content::GameData> data) { data_ = std::move(data); }
+  void SetCache(std::shared_ptr<const content::AssetCache> cache) { cache_ = std::move(cache); }
   void Install(engine::Engine& engine) {
     if (!presentation_)
-      presentation_ = data_ ? content::Presentation::Build(*data_) : content::Presentation::Build();
+      presentation_ = data_ ? content::Presentation::Build(*data_, cache_)
+                            : content::Presentation::Build(cache_);
     presentation_->Install(engine);
   }
   ~LazyPresentation() {
@@ -83,8 +89,41 @@ class LazyPresentation {
 
  private:
   std::shared_ptr<const content::GameData> data_;
+  std::shared_ptr<const content::AssetCache> cache_;
   std::unique_ptr<content::Presentation> presentation_;
 };
+
+// What the cached art and sound were made by: this version, and this very
+// binary (a rebuild may paint differently under the same version number).
+std::string BuildStamp(const std::filesystem::path& executable) {
+  std::string stamp = std::string("vornhold ") + ::app::kVersion;
+  std::error_code error;
+  const auto size = std::filesystem::file_size(executable, error);
+  const auto time = std::filesystem::last_write_time(executable, error);
+  if (!error)
+    stamp += " " + std::to_string(size) + " " + std::to_string(time.time_since_epoch().count());
+  return stamp;
+}
+
+// Sound and art for a window: synthesis starts at once on worker threads, so
+// the music is ready by the time the title is built; both read what earlier
+// runs left in the cache.
+// Headless runs keep nothing unless asked to (`--asset-cache`): a test's
+// outcome must not hang on what an earlier run left behind.
+void PrepareAssets(const Options& options, const char* argv0, LazyPresentation& presentation) {
+  std::shared_ptr<const content::AssetCache> cache;
+  if (!options.assetCache.empty() || !options.headless) {
+    cache = std::make_shared<const content::AssetCache>(
+        options.assetCache.empty() ? engine::CacheDirectory() / "assets"
+                                   : std::filesystem::path(options.assetCache),
+        BuildStamp(engine::RunningExecutable(argv0)));
+  }
+  presentation.SetCache(cache);
+  if (options.headless) return;
+  content::Assets::SetCache(std::move(cache));
+  content::Assets::SetSynthesize(true);
+  content::Assets::PrepareInBackground();
+}
 
 // The command line as typed, for the log: which options a reported problem ran with.
 std::string CommandLine(int argc, char** argv) {
@@ -166,12 +205,13 @@ int RunWindow(engine::Engine& engine, const Options& options, LazyPresentation& 
   engine.SetService<vornhold::platform::Vibration>(&vibration);
   app::SdlClipboard clipboard;
   engine.SetService<vornhold::platform::Clipboard>(&clipboard);
-  content::Assets::SetSynthesize(true);
   presentation.Install(engine);
   OpenFirstScene(engine, options);
   app::WindowOptions window;
   window.window.width = options.width;
   window.window.height = options.height;
+  window.measure = options.measure;
+  window.quitAfterSeconds = options.quitAfter;
   const int code = app::RunWindowed(engine, window);
   engine.SetService<vornhold::platform::Clipboard>(nullptr);
   engine.SetService<vornhold::platform::Vibration>(nullptr);
@@ -195,7 +235,8 @@ int main(int argc, char** argv) {
       "Files:\n"
       "  $XDG_DATA_HOME/vornhold     progress.json, vornhold.log, leaderboards.json\n"
       "  $XDG_CONFIG_HOME/vornhold   settings.json, the player's settings\n"
-      "  $XDG_CACHE_HOME/vornhold    the picture made for sharing\n"
+      "  $XDG_CACHE_HOME/vornhold    the picture made for sharing; assets/, art and\n"
+      "                              sound kept from earlier runs (safe to delete)\n"
       "  (by default ~/.local/share, ~/.config and ~/.cache; see man 6 vornhold)");
   // The value names in --help say what to give; the checks explain themselves when they fail.
   auto silent = [](CLI::Validator check) { return check.description(""); };
@@ -240,6 +281,15 @@ int main(int argc, char** argv) {
                    ? std::string()
                    : std::string("expected WxH, for example 1920x1080");
       });
+  app.add_flag("--measure", options.measure,
+               "Print the time to the first frame shown and, at the end, the peak memory");
+  app.add_option("--quit-after", options.quitAfter, "Close the window after this many seconds")
+      ->type_name("SECONDS")
+      ->check(silent(CLI::PositiveNumber));
+  app.add_option("--asset-cache", options.assetCache,
+                 "Keep painted art and sound between runs in DIR (default for a window\n"
+                 "$XDG_CACHE_HOME/vornhold/assets; headless runs keep none without it)")
+      ->type_name("DIR");
   CLI11_PARSE(app, argc, argv);
   if (!options.script.empty()) options.headless = true;
 
@@ -249,6 +299,9 @@ int main(int argc, char** argv) {
   logOptions.debug = options.verbose;
   engine::InitLogging(logOptions);
   spdlog::info("Vornhold {} started as: {}", ::app::kVersion, CommandLine(argc, argv));
+  // Declared before the engine: the engine's services point into it.
+  LazyPresentation presentation;
+  PrepareAssets(options, argv[0], presentation);
   const std::filesystem::path dataDir =
       options.dataDir.empty() ? content::FindDataDirectory(engine::RunningExecutable(argv[0]))
                               : std::filesystem::path(options.dataDir);
@@ -270,8 +323,6 @@ int main(int argc, char** argv) {
   engine::Engine::Options engineOptions;
   engineOptions.seed = options.seed;
   engineOptions.stepSeconds = 1.0f / static_cast<float>(options.fps);
-  // Declared before the engine: the engine's services point into it.
-  LazyPresentation presentation;
   engine::Engine engine(engineOptions);
   engine.SetStore(store);
   vornhold::platform::Settings settings;
