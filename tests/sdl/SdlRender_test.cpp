@@ -5,6 +5,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/sdl/OffscreenScreen.h"
+#include "engine/sdl/SdlPresenter.h"
+#include "engine/sdl/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -211,6 +213,46 @@ TEST_F(SdlRenderTest, WorldTextStandsOnItsPivotAmongTheSprites) {
   cover.size = {6, 6};
   image = Frame();
   EXPECT_EQ(greenIn(image, 120, 196, 70, 110), 0) << "a sprite of a higher order covers it";
+}
+
+}  // namespace
+
+namespace {
+
+// Made sprites are held once: as the texture, after their pixels are dropped
+// from the set. A large one out of sight for a while goes altogether and comes
+// back from its maker, looking the same.
+TEST_F(SdlRenderTest, MadeSpritesKeepOnlyTheirTextureAndALargeOneUnseenIsMadeAgain) {
+  int smallMade = 0, largeMade = 0;
+  const size_t given = sprites.PixelBytes();  // the fixture's own squares keep theirs
+  sprites.AddMade("small", [&smallMade] {
+    ++smallMade;
+    return sdltest::Solid(100, 100, 0, 0, 255);
+  });
+  // More than a mebibyte of pixels, drawn 1 unit wide.
+  sprites.AddMade("large", [&largeMade] {
+    ++largeMade;
+    engine::SpriteAsset asset = sdltest::Solid(600, 600, 255, 0, 0);
+    asset.pixelsPerUnit = 600;
+    return asset;
+  });
+  Sprite("small", {-2, 0, 0});
+  engine::SpriteRenderer& large = Sprite("large", {2, 0, 0});
+  const engine::RgbImage first = Frame();
+  EXPECT_TRUE(Near(At(first, 196, 90), kRed)) << Describe(At(first, 196, 90));
+  EXPECT_TRUE(Near(At(first, 124, 90), kBlue)) << Describe(At(first, 124, 90));
+  EXPECT_EQ(sprites.PixelBytes(), given) << "the textures are the only copies";
+  EXPECT_EQ(screen.presenter()->textureBytes(), (100u * 100 + 600u * 600) * 4);
+
+  large.gameObject().SetActive(false);
+  for (uint64_t i = 0; i < engine::TextureCache::kEvictAfterFrames; ++i) Frame();
+  EXPECT_EQ(screen.presenter()->textureBytes(), 100u * 100 * 4) << "the unseen ground went";
+  large.gameObject().SetActive(true);
+  const engine::RgbImage again = Frame();
+  EXPECT_EQ(again.rgb, first.rgb);
+  EXPECT_EQ(largeMade, 2);
+  EXPECT_EQ(smallMade, 1) << "small textures stay";
+  EXPECT_EQ(sprites.PixelBytes(), given);
 }
 
 }  // namespace
