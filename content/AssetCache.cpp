@@ -122,9 +122,9 @@ std::optional<std::vector<uint8_t>> AssetCache::Load(std::string_view key,
   char magic[sizeof kMagic];
   std::string stamp, storedKey;
   uint64_t hash = 0, size = 0, checksum = 0;
-  const bool header = r.Raw(magic, sizeof magic) && std::memcmp(magic, kMagic, sizeof kMagic) == 0 &&
-                      r.Text(stamp) && r.Text(storedKey) && r.U64(hash) && r.U64(size) &&
-                      r.U64(checksum);
+  const bool header = r.Raw(magic, sizeof magic) &&
+                      std::memcmp(magic, kMagic, sizeof kMagic) == 0 && r.Text(stamp) &&
+                      r.Text(storedKey) && r.U64(hash) && r.U64(size) && r.U64(checksum);
   if (!header || stamp != stamp_ || storedKey != key || hash != dataHash) return std::nullopt;
   if (r.left() != size) {
     spdlog::info("asset cache: {} has {} bytes where {} were stored; made again",

@@ -27,7 +27,8 @@ std::string Contents(const fs::path& file) {
 
 class AssetCacheRoad : public ::testing::Test {
  protected:
-  AssetCacheRoad() : dir(fs::temp_directory_path() / ("vh-cache-road-" + std::to_string(getpid()))) {
+  AssetCacheRoad()
+      : dir(fs::temp_directory_path() / ("vh-cache-road-" + std::to_string(getpid()))) {
     fs::remove_all(dir);
     fs::create_directories(dir);
   }

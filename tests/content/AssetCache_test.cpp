@@ -28,7 +28,8 @@ class AssetCacheTest : public ::testing::Test {
   }
   void WriteFile(const std::vector<uint8_t>& file) const {
     std::ofstream(cache.FileOf("battlefield/03"), std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+        .write(reinterpret_cast<const char*>(file.data()),
+               static_cast<std::streamsize>(file.size()));
   }
 
   fs::path dir;

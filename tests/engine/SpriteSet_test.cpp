@@ -90,8 +90,7 @@ TEST(SpriteSet, ThreadsAskingAtOnceMakeEachSpriteOnce) {
   for (int t = 0; t < 6; ++t) threads.emplace_back([&] { set.Prepare(names); });
   for (std::thread& t : threads) t.join();
   EXPECT_EQ(made, 50);
-  for (int i = 0; i < 50; ++i)
-    EXPECT_EQ(set.Find("s" + std::to_string(i))->image.rgba[0], i) << i;
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(set.Find("s" + std::to_string(i))->image.rgba[0], i) << i;
 }
 
 }  // namespace
