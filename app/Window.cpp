@@ -96,6 +96,8 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
   double backlog = step;  // the first frame steps at once
   const Uint64 start = last;
   bool presented = false;
+  Uint64 lastShown = 0;
+  double longestFrame = 0;  // between two shown frames, after the first
   while (!engine.quitRequested()) {
     SDL_Event event;
     bool screenshot = false;
@@ -132,6 +134,10 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
       SaveScreenshot(presenter, options.finalScreenshot);
     if (timeUp) engine.Quit();
     window->Present();
+    const Uint64 shown = SDL_GetPerformanceCounter();
+    if (presented)
+      longestFrame = std::max(longestFrame, static_cast<double>(shown - lastShown) / frequency);
+    lastShown = shown;
     if (!presented) {
       presented = true;
       const double age = ProcessAgeSeconds();
@@ -147,12 +153,14 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
   const double textures = static_cast<double>(presenter.textureBytes()) / mib;
   const double pixels = sprites ? static_cast<double>(sprites->PixelBytes()) / mib : 0;
   spdlog::info(
-      "peak memory {:.1f} MiB; at the end sprite textures {:.1f} MiB, sprite pixels {:.1f} MiB",
-      peak, textures, pixels);
+      "peak memory {:.1f} MiB; at the end sprite textures {:.1f} MiB, sprite pixels {:.1f} MiB; "
+      "longest frame {:.1f} ms",
+      peak, textures, pixels, longestFrame * 1000);
   if (options.measure)
     std::cout << "peak memory: " << static_cast<int>(peak + 0.5) << " MiB (textures "
               << static_cast<int>(textures + 0.5) << " MiB, pixels kept "
-              << static_cast<int>(pixels + 0.5) << " MiB)\n";
+              << static_cast<int>(pixels + 0.5)
+              << " MiB)\nlongest frame: " << static_cast<int>(longestFrame * 1000 + 0.5) << " ms\n";
   engine.SetPresenter(nullptr);
   engine.SetService<engine::ScreenCapture>(nullptr);
   engine.SetService<engine::SdlHaptic>(nullptr);
