@@ -1,5 +1,8 @@
 #include "engine/gfx/SpriteSet.h"
 
+#include <atomic>
+#include <thread>
+
 namespace engine {
 
 namespace {
@@ -73,8 +76,15 @@ bool SpriteSet::ReleasePixels(std::string_view name) const {
   return true;
 }
 
-void SpriteSet::Prepare(const std::vector<std::string>& names) const {
-  for (const std::string& name : names) Find(name);
+void SpriteSet::Prepare(const std::vector<std::string>& names, unsigned threads) const {
+  std::atomic<size_t> next{0};
+  const auto work = [&] {
+    for (size_t i = next++; i < names.size(); i = next++) Find(names[i]);
+  };
+  std::vector<std::thread> helpers;
+  for (unsigned t = 1; t < threads && t < names.size(); ++t) helpers.emplace_back(work);
+  work();
+  for (std::thread& helper : helpers) helper.join();
 }
 
 std::vector<std::string> SpriteSet::Names() const {

@@ -66,9 +66,10 @@ class SpriteSet {
   // Drops the pixels of a made sprite (keeping its size); given sprites keep
   // theirs, since nothing could bring them back. True when pixels were dropped.
   bool ReleasePixels(std::string_view name) const;
-  // Makes these sprites now if they are not made yet (a warm-up, for example
-  // on a worker thread before a scene needs them). Unknown names are skipped.
-  void Prepare(const std::vector<std::string>& names) const;
+  // Makes these sprites now if they are not made yet, on `threads` threads
+  // (this one among them), so a scene about to be drawn finds its pictures
+  // made. Unknown names are skipped.
+  void Prepare(const std::vector<std::string>& names, unsigned threads = 1) const;
 
   std::vector<std::string> Names() const;
   size_t size() const;

@@ -87,7 +87,7 @@ TEST(SpriteSet, ThreadsAskingAtOnceMakeEachSpriteOnce) {
   }
   const std::vector<std::string> names = set.Names();
   std::vector<std::thread> threads;
-  for (int t = 0; t < 6; ++t) threads.emplace_back([&] { set.Prepare(names); });
+  for (int t = 0; t < 6; ++t) threads.emplace_back([&] { set.Prepare(names, 3); });
   for (std::thread& t : threads) t.join();
   EXPECT_EQ(made, 50);
   for (int i = 0; i < 50; ++i) EXPECT_EQ(set.Find("s" + std::to_string(i))->image.rgba[0], i) << i;
