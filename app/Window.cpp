@@ -90,6 +90,7 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
   int w = 0, h = 0;
   window->OutputSize(w, h);
   engine.SetWindowSize(w, h);
+  if (options.onOpen) options.onOpen();
   const double step = engine.time().stepSeconds;
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/sdl/SdlWindow.h"
@@ -20,6 +21,10 @@ struct WindowOptions {
   // Print how long the process took to show its first frame and, at the
   // end, its peak memory (for measured runs; the figures also go to the log).
   bool measure = false;
+  // Runs once the window and the sound device are open, before the first
+  // frame: building the first scene here lets the window open while the
+  // workers are still synthesising what that scene asks for.
+  std::function<void()> onOpen;
 };
 
 // Seconds since this process started (from the kernel's record of its start,
@@ -30,7 +35,8 @@ double PeakResidentMiB();
 
 // Plays the engine in a window until it quits: simulation at the engine's
 // fixed step, drawing once per displayed frame, sound when a device opens.
-// The loaded scene is whatever the caller loaded. Returns the exit code.
+// The loaded scene is whatever the caller loaded (or `onOpen` loads).
+// Returns the exit code.
 int RunWindowed(engine::Engine& engine, const WindowOptions& options);
 
 }  // namespace app

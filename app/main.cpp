@@ -76,6 +76,9 @@ class LazyPresentation {
  public:
   void SetData(std::shared_ptr<const content::GameData> data) { data_ = std::move(data); }
   void SetCache(std::shared_ptr<const content::AssetCache> cache) { cache_ = std::move(cache); }
+  void PrepareLoadedScene(const engine::Engine& engine) const {
+    if (presentation_) presentation_->PrepareLoadedScene(engine);
+  }
   void Install(engine::Engine& engine) {
     if (!presentation_)
       presentation_ = data_ ? content::Presentation::Build(*data_, cache_)
@@ -206,8 +209,11 @@ int RunWindow(engine::Engine& engine, const Options& options, LazyPresentation& 
   app::SdlClipboard clipboard;
   engine.SetService<vornhold::platform::Clipboard>(&clipboard);
   presentation.Install(engine);
-  OpenFirstScene(engine, options);
   app::WindowOptions window;
+  window.onOpen = [&engine, &options, &presentation] {
+    OpenFirstScene(engine, options);
+    presentation.PrepareLoadedScene(engine);
+  };
   window.window.width = options.width;
   window.window.height = options.height;
   window.measure = options.measure;

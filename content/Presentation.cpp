@@ -1,7 +1,12 @@
 #include "content/Presentation.h"
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
+#include <thread>
 
 #include "content/AssetCache.h"
 #include "content/GameData.h"
@@ -12,6 +17,8 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/Battlefield.h"
 #include "engine/loop/Engine.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 namespace content {
 
@@ -357,6 +364,21 @@ void AddBattlefields(const GameData& data, engine::SpriteSet& sprites,
       return ground;
     });
   }
+}
+
+void Presentation::PrepareLoadedScene(const engine::Engine& engine) const {
+  std::set<std::string> names;
+  for (const engine::SpriteRenderer* r : engine.FindObjectsOfType<engine::SpriteRenderer>())
+    if (!r->sprite.empty()) names.insert(r->sprite);
+  for (const engine::Image* image : engine.FindObjectsOfType<engine::Image>())
+    if (!image->sprite.empty()) names.insert(image->sprite);
+  std::vector<std::string> missing;
+  for (const std::string& name : names)
+    if (!sprites.IsMade(name)) missing.push_back(name);
+  sprites.Prepare(missing, std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  // The painters' scratch surfaces were freed in the helpers' malloc arenas,
+  // which keep them unless told to give them back.
+  malloc_trim(0);
 }
 
 void Presentation::Install(engine::Engine& engine) {

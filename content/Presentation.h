@@ -46,6 +46,9 @@ class Presentation {
                                              std::shared_ptr<const AssetCache> cache = nullptr);
   // Registers the three sets as the engine's services.
   void Install(engine::Engine& engine);
+  // Paints, on several threads, the sprites the loaded scene's active
+  // renderers and images name, so its first frame only uploads them.
+  void PrepareLoadedScene(const engine::Engine& engine) const;
 
   engine::SpriteSet sprites;
   engine::EffectSet effects;
