@@ -16,6 +16,7 @@
 #include "engine/gfx/ScreenCapture.h"
 #include "engine/gfx/SpriteSet.h"
 #include "engine/loop/Engine.h"
+#include "engine/scene/Scene.h"
 #include "engine/sdl/SdlHaptic.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlMixer.h"
@@ -91,6 +92,8 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
   window->OutputSize(w, h);
   engine.SetWindowSize(w, h);
   if (options.onOpen) options.onOpen();
+  const engine::Scene* scene = &engine.activeScene();
+  std::string sceneName = scene->name();
   const double step = engine.time().stepSeconds;
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
@@ -124,6 +127,13 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
       engine.Tick(static_cast<float>(step));
       backlog -= step;
       ++steps;
+      // A replayed level may come back under its old name at its old
+      // address; its pictures are made already then.
+      if (&engine.activeScene() != scene || engine.activeScene().name() != sceneName) {
+        scene = &engine.activeScene();
+        sceneName = scene->name();
+        if (options.onSceneLoaded) options.onSceneLoaded();
+      }
     }
     if (steps == kMaxStepsPerFrame) backlog = std::min(backlog, step);
     // A display faster than the simulation still needs a picture every frame.

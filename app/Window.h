@@ -25,6 +25,8 @@ struct WindowOptions {
   // frame: building the first scene here lets the window open while the
   // workers are still synthesising what that scene asks for.
   std::function<void()> onOpen;
+  // Runs after a step that loaded another scene, before that scene is drawn.
+  std::function<void()> onSceneLoaded;
 };
 
 // Seconds since this process started (from the kernel's record of its start,

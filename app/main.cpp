@@ -214,6 +214,8 @@ int RunWindow(engine::Engine& engine, const Options& options, LazyPresentation& 
     OpenFirstScene(engine, options);
     presentation.PrepareLoadedScene(engine);
   };
+  // A level's ground and pictures are painted while its gate is still shut.
+  window.onSceneLoaded = [&engine, &presentation] { presentation.PrepareLoadedScene(engine); };
   window.window.width = options.width;
   window.window.height = options.height;
   window.measure = options.measure;
