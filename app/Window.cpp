@@ -155,6 +155,7 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
       spdlog::info("first frame presented {:.0f} ms after the process started", age * 1000);
       if (options.measure)
         std::cout << "first frame: " << static_cast<int>(age * 1000 + 0.5) << " ms" << std::endl;
+      if (options.onFirstFrame) options.onFirstFrame();
     }
     if (!window->vsync()) SDL_Delay(1);
   }

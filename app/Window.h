@@ -27,6 +27,8 @@ struct WindowOptions {
   std::function<void()> onOpen;
   // Runs after a step that loaded another scene, before that scene is drawn.
   std::function<void()> onSceneLoaded;
+  // Runs once the first frame is shown: work the title does not need.
+  std::function<void()> onFirstFrame;
 };
 
 // Seconds since this process started (from the kernel's record of its start,

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <system_error>
@@ -108,36 +109,57 @@ uint64_t Checksum(const uint8_t* data, size_t size) {
 
 }  // namespace
 
-std::optional<std::vector<uint8_t>> AssetCache::Load(std::string_view key,
-                                                     uint64_t dataHash) const {
-  std::ifstream in(FileOf(key), std::ios::binary);
-  if (!in) return std::nullopt;
+bool AssetCache::OpenEntry(std::string_view key, uint64_t dataHash, std::ifstream& in,
+                           Entry& entry) const {
+  in.open(FileOf(key), std::ios::binary);
+  if (!in) return false;
   in.seekg(0, std::ios::end);
   const std::streamoff length = in.tellg();
   in.seekg(0);
-  if (length <= 0) return std::nullopt;
-  std::vector<uint8_t> file(static_cast<size_t>(length));
-  if (!in.read(reinterpret_cast<char*>(file.data()), length)) return std::nullopt;
-  Reader r(file);
+  if (length <= 0) return false;
+  // The header is the magic, two texts and three numbers.
+  const size_t most = sizeof kMagic + 2 * (8 + kMaxText) + 3 * 8;
+  std::vector<uint8_t> head(std::min(static_cast<size_t>(length), most));
+  if (!in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size())))
+    return false;
+  Reader r(head);
   char magic[sizeof kMagic];
   std::string stamp, storedKey;
-  uint64_t hash = 0, size = 0, checksum = 0;
+  uint64_t hash = 0;
   const bool header = r.Raw(magic, sizeof magic) &&
                       std::memcmp(magic, kMagic, sizeof kMagic) == 0 && r.Text(stamp) &&
-                      r.Text(storedKey) && r.U64(hash) && r.U64(size) && r.U64(checksum);
-  if (!header || stamp != stamp_ || storedKey != key || hash != dataHash) return std::nullopt;
-  if (r.left() != size) {
+                      r.Text(storedKey) && r.U64(hash) && r.U64(entry.size) &&
+                      r.U64(entry.checksum);
+  if (!header || stamp != stamp_ || storedKey != key || hash != dataHash) return false;
+  entry.offset = r.at();
+  if (static_cast<uint64_t>(length) - entry.offset != entry.size) {
     spdlog::info("asset cache: {} has {} bytes where {} were stored; made again",
-                 FileOf(key).string(), r.left(), size);
-    return std::nullopt;
+                 FileOf(key).string(), static_cast<uint64_t>(length) - entry.offset, entry.size);
+    return false;
   }
-  if (Checksum(file.data() + r.at(), size) != checksum) {
+  return true;
+}
+
+bool AssetCache::Holds(std::string_view key, uint64_t dataHash) const {
+  std::ifstream in;
+  Entry entry;
+  return OpenEntry(key, dataHash, in, entry);
+}
+
+std::optional<std::vector<uint8_t>> AssetCache::Load(std::string_view key,
+                                                     uint64_t dataHash) const {
+  std::ifstream in;
+  Entry entry;
+  if (!OpenEntry(key, dataHash, in, entry)) return std::nullopt;
+  std::vector<uint8_t> bytes(entry.size);
+  in.seekg(static_cast<std::streamoff>(entry.offset));
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+    return std::nullopt;
+  if (Checksum(bytes.data(), bytes.size()) != entry.checksum) {
     spdlog::info("asset cache: {} does not match its checksum; made again", FileOf(key).string());
     return std::nullopt;
   }
-  // Moved down in place: a full-screen picture is not held twice.
-  file.erase(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(r.at()));
-  return file;
+  return bytes;
 }
 
 bool AssetCache::Store(std::string_view key, uint64_t dataHash,

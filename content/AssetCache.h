@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ class AssetCache {
 
   // The bytes stored under `key` for `dataHash` by this stamp, or nothing.
   std::optional<std::vector<uint8_t>> Load(std::string_view key, uint64_t dataHash) const;
+  // True when an entry for `dataHash` by this stamp is there, whole in length
+  // (its checksum is checked by Load); reads only its header.
+  bool Holds(std::string_view key, uint64_t dataHash) const;
   // False when the entry could not be written (the game goes on without it).
   bool Store(std::string_view key, uint64_t dataHash, const std::vector<uint8_t>& bytes) const;
 
@@ -37,6 +41,11 @@ class AssetCache {
   }
 
  private:
+  struct Entry {
+    uint64_t offset = 0, size = 0, checksum = 0;
+  };
+  bool OpenEntry(std::string_view key, uint64_t dataHash, std::ifstream& in, Entry& entry) const;
+
   std::filesystem::path directory_;
   std::string stamp_;
 };

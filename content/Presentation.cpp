@@ -171,10 +171,11 @@ void AddPaintedSprites(engine::SpriteSet& sprites, float pixelsPerUnit) {
   }
 }
 
-engine::Bitmap GroundPicture(const std::string& name, int width, int height, float pixelsPerUnit,
-                             const std::vector<std::vector<engine::Vec2>>& roads, uint32_t seed,
-                             const AssetCache* cache) {
-  // The entry depends on everything the painter is given.
+namespace {
+
+// A ground's cache entry depends on everything its painter is given.
+uint64_t GroundHash(const std::string& name, int width, int height, float pixelsPerUnit,
+                    const std::vector<std::vector<engine::Vec2>>& roads, uint32_t seed) {
   uint64_t hash = AssetCache::Hash(name);
   const float numbers[] = {static_cast<float>(width), static_cast<float>(height), pixelsPerUnit,
                            static_cast<float>(seed)};
@@ -187,6 +188,15 @@ engine::Bitmap GroundPicture(const std::string& name, int width, int height, flo
       hash = AssetCache::Hash(xy, sizeof xy, hash);
     }
   }
+  return hash;
+}
+
+}  // namespace
+
+engine::Bitmap GroundPicture(const std::string& name, int width, int height, float pixelsPerUnit,
+                             const std::vector<std::vector<engine::Vec2>>& roads, uint32_t seed,
+                             const AssetCache* cache) {
+  const uint64_t hash = GroundHash(name, width, height, pixelsPerUnit, roads, seed);
   const size_t bytes = static_cast<size_t>(width) * height * 4;
   if (cache) {
     if (auto stored = cache->Load(name, hash); stored && stored->size() == bytes) {
@@ -334,12 +344,29 @@ std::unique_ptr<Presentation> Presentation::Build(std::shared_ptr<const AssetCac
 std::unique_ptr<Presentation> Presentation::Build(const GameData& data,
                                                   std::shared_ptr<const AssetCache> cache) {
   auto p = Build(cache);
-  AddBattlefields(data, p->sprites, std::move(cache));
+  AddBattlefields(data, p->sprites, std::move(cache), &p->groundsToCache_);
   return p;
 }
 
+Presentation::~Presentation() {
+  stopCaching_ = true;
+  if (cacher_.joinable()) cacher_.join();
+}
+
+void Presentation::CacheGroundsInBackground() {
+  if (groundsToCache_.empty() || cacher_.joinable()) return;
+  cacher_ = std::thread([this] {
+    for (const std::function<void()>& cache : groundsToCache_) {
+      if (stopCaching_) break;
+      cache();
+    }
+    malloc_trim(0);
+  });
+}
+
 void AddBattlefields(const GameData& data, engine::SpriteSet& sprites,
-                     std::shared_ptr<const AssetCache> cache) {
+                     std::shared_ptr<const AssetCache> cache,
+                     std::vector<std::function<void()>>* toCache) {
   // A level's ground covers every screen shape the game shows without bars:
   // 4:3 at orthographic size 6.74 (13.5 units high) to 2.4:1 at size 5 (24
   // wide), with room for the camera's shake. The roads come in from beyond
@@ -354,12 +381,22 @@ void AddBattlefields(const GameData& data, engine::SpriteSet& sprites,
     }
     char name[32];
     std::snprintf(name, sizeof name, "battlefield/%02d", level.number);
-    sprites.AddMade(name, [name = std::string(name), roads = std::move(roads),
-                           seed = static_cast<uint32_t>(level.number), cache] {
+    constexpr int kWidth = static_cast<int>(kGroundSize.x * kGroundPixelsPerUnit);
+    constexpr int kHeight = static_cast<int>(kGroundSize.y * kGroundPixelsPerUnit);
+    const uint32_t seed = static_cast<uint32_t>(level.number);
+    if (cache && toCache) {
+      toCache->push_back([name = std::string(name), roads, seed, cache] {
+        if (!cache->Holds(name,
+                          GroundHash(name, kWidth, kHeight, kGroundPixelsPerUnit, roads, seed)))
+          GroundPicture(name, kWidth, kHeight, kGroundPixelsPerUnit, roads, seed, cache.get());
+      });
+    }
+    auto picture = [name = std::string(name), roads = std::move(roads), seed, cache] {
+      return GroundPicture(name, kWidth, kHeight, kGroundPixelsPerUnit, roads, seed, cache.get());
+    };
+    sprites.AddMade(name, [picture] {
       engine::SpriteAsset ground;
-      ground.image = GroundPicture(name, static_cast<int>(kGroundSize.x * kGroundPixelsPerUnit),
-                                   static_cast<int>(kGroundSize.y * kGroundPixelsPerUnit),
-                                   kGroundPixelsPerUnit, roads, seed, cache.get());
+      ground.image = picture();
       ground.pixelsPerUnit = kGroundPixelsPerUnit;
       return ground;
     });

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/gfx/EffectSet.h"
@@ -49,10 +52,25 @@ class Presentation {
   // Paints, on several threads, the sprites the loaded scene's active
   // renderers and images name, so its first frame only uploads them.
   void PrepareLoadedScene(const engine::Engine& engine) const;
+  // With a cache: paints on a worker every level ground the cache does not
+  // hold yet and stores it there (keeping no pixels), so a first visit to a
+  // level reads its ground instead of painting it. Without one, nothing.
+  void CacheGroundsInBackground();
+
+  Presentation() = default;
+  ~Presentation();
+  Presentation(const Presentation&) = delete;
+  Presentation& operator=(const Presentation&) = delete;
 
   engine::SpriteSet sprites;
   engine::EffectSet effects;
   engine::MotionSet motions;
+
+ private:
+  // Each makes sure one ground is in the cache.
+  std::vector<std::function<void()>> groundsToCache_;
+  std::atomic<bool> stopCaching_{false};
+  std::thread cacher_;
 };
 
 void AddSprites(const ArtLibrary& art, engine::SpriteSet& sprites);
@@ -61,8 +79,11 @@ void AddPaintedSprites(engine::SpriteSet& sprites, float pixelsPerUnit = 100);
 // The world size and resolution of a level's ground sprite.
 inline constexpr engine::Vec2 kGroundSize{24.4f, 13.8f};
 inline constexpr float kGroundPixelsPerUnit = 80;
+// With a cache, `toCache` (when given) gets one call per ground that puts it
+// in the cache.
 void AddBattlefields(const GameData& data, engine::SpriteSet& sprites,
-                     std::shared_ptr<const AssetCache> cache = nullptr);
+                     std::shared_ptr<const AssetCache> cache = nullptr,
+                     std::vector<std::function<void()>>* toCache = nullptr);
 // A ground picture of `width` x `height` pixels for these roads, painted or,
 // when `cache` holds it, read back; what is painted is stored in the cache.
 engine::Bitmap GroundPicture(const std::string& name, int width, int height, float pixelsPerUnit,

@@ -107,3 +107,25 @@ TEST_F(AssetCacheTest, AFolderThatCannotBeMadeOnlyMeansNoCache) {
 
 }  // namespace
 }  // namespace content
+
+namespace content {
+namespace {
+
+TEST_F(AssetCacheTest, HoldsReadsOnlyTheHeaderAndTheLength) {
+  EXPECT_FALSE(cache.Holds("battlefield/03", 42));
+  ASSERT_TRUE(cache.Store("battlefield/03", 42, bytes));
+  EXPECT_TRUE(cache.Holds("battlefield/03", 42));
+  EXPECT_FALSE(cache.Holds("battlefield/03", 43));
+  EXPECT_FALSE(AssetCache(dir, "another build").Holds("battlefield/03", 42));
+  std::vector<uint8_t> file = FileBytes();
+  file[file.size() - 10] ^= 1;
+  WriteFile(file);
+  EXPECT_TRUE(cache.Holds("battlefield/03", 42)) << "the checksum is Load's to check";
+  EXPECT_FALSE(cache.Load("battlefield/03", 42));
+  file.pop_back();
+  WriteFile(file);
+  EXPECT_FALSE(cache.Holds("battlefield/03", 42));
+}
+
+}  // namespace
+}  // namespace content

@@ -11,6 +11,7 @@
 
 #include "content/AssetCache.h"
 #include "content/Assets.h"
+#include "content/GameData.h"
 #include "content/Presentation.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/Battlefield.h"
@@ -91,6 +92,34 @@ TEST(PreparedAssets, AGroundReadFromTheCacheIsThePaintedOneAndADamagedEntryIsPai
             PaintBattlefield(320, 180, 20, moved, 5).rgba);
   const AssetCache newer(folder.dir(), "build 2");
   EXPECT_EQ(GroundPicture("battlefield/05", 320, 180, 20, roads, 5, &newer).rgba, painted.rgba);
+}
+
+TEST(PreparedAssets, TheGroundsCachedInTheBackgroundAreTheOnesALaterRunDraws) {
+  const CacheFolder folder("grounds-background");
+  GameData data = LoadGameData(fs::path(VH_SOURCE_DIR) / "data");
+  data.levels.resize(2);
+  auto cache = std::make_shared<const AssetCache>(folder.dir(), "build 1");
+  {
+    auto first = Presentation::Build(data, cache);
+    first->CacheGroundsInBackground();
+    // Waits for the worker: a presentation that goes stops it after the
+    // ground it is painting, so this one stays until both are kept.
+    for (int i = 0; i < 3000 && !(fs::exists(cache->FileOf("battlefield/01")) &&
+                                  fs::exists(cache->FileOf("battlefield/02")));
+         ++i)
+      usleep(10'000);
+    EXPECT_EQ(first->sprites.PixelBytes(), 0u) << "the worker keeps no pixels in the set";
+  }
+  ASSERT_TRUE(fs::exists(cache->FileOf("battlefield/02")));
+  const ino_t kept = Inode(cache->FileOf("battlefield/02"));
+  auto later = Presentation::Build(data, cache);
+  auto plain = Presentation::Build(data, nullptr);
+  EXPECT_EQ(later->sprites.Find("battlefield/02")->image.rgba,
+            plain->sprites.Find("battlefield/02")->image.rgba);
+  EXPECT_EQ(Inode(cache->FileOf("battlefield/02")), kept) << "read, not painted again";
+  // Without a cache there is nothing to do in the background.
+  plain->CacheGroundsInBackground();
+  EXPECT_EQ(plain->sprites.IsMade("battlefield/01"), false);
 }
 
 TEST(PreparedAssets, SoundsFromTheCacheAreTheSynthesisedSamples) {
