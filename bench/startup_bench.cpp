@@ -30,16 +30,17 @@ std::shared_ptr<const content::GameData> Data() {
   return data;
 }
 
-// A cache folder of this process, filled by the first run that uses it.
+// A cache folder of this process, filled by the first run that uses it and
+// removed at exit.
 std::shared_ptr<const content::AssetCache> Cache() {
-  static const auto cache = std::make_shared<const content::AssetCache>(
-      fs::temp_directory_path() / ("vh-startup-bench-" + std::to_string(getpid())), "bench");
-  return cache;
+  struct Folder {
+    std::shared_ptr<const content::AssetCache> cache = std::make_shared<const content::AssetCache>(
+        fs::temp_directory_path() / ("vh-startup-bench-" + std::to_string(getpid())), "bench");
+    ~Folder() { fs::remove_all(cache->directory()); }
+  };
+  static const Folder folder;
+  return folder.cache;
 }
-
-struct CacheCleanup {
-  ~CacheCleanup() { fs::remove_all(Cache()->directory()); }
-} cleanup;
 
 // Everything painted before anything is shown, as the game did.
 void PaintEverythingUpFront(benchmark::State& state) {
@@ -71,9 +72,10 @@ struct Game {
     engine.Tick();
     screen.EndFrame();
   }
+  // Declared first: the engine's services point into it until the engine goes.
+  std::unique_ptr<content::Presentation> presentation;
   engine::ProgressStore store;
   engine::Engine engine;
-  std::unique_ptr<content::Presentation> presentation;
   engine::OffscreenScreen screen{engine};
 };
 
