@@ -1,8 +1,9 @@
 // What a start costs before the title is shown, and a first visit to a
 // level: building the presentation (painting everything up front against
 // registering painters), the title's first frame and a menu-to-level change
-// with a fresh presentation each time (with and without the asset cache),
-// and the sound (synthesising every clip against reading them back).
+// with a fresh presentation each time (cache 0: none, 1: the asset cache
+// holds the ground, 2: everything painted up front), and the sound
+// (synthesising every clip against reading them back).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -60,11 +61,18 @@ void BuildPresentation(benchmark::State& state) {
 }
 
 // An engine on the game with a fresh presentation, drawing offscreen.
+// `upFront`: every sprite and ground painted before anything is drawn, as
+// the game did (the reference for a scene change that only uploads).
 struct Game {
-  explicit Game(bool cached) {
+  explicit Game(bool cached, bool upFront = false) {
     engine.SetStore(store);
     content::RegisterGame(engine, Data());
     presentation = content::Presentation::Build(*Data(), cached ? Cache() : nullptr);
+    if (upFront) {
+      content::AddSprites(content::ArtLibrary::PaintAll(), presentation->sprites);
+      content::AddBattlefields(*Data(), presentation->sprites);
+      presentation->sprites.Prepare(presentation->sprites.Names(), 8);
+    }
     presentation->Install(engine);
   }
   void Frame() {
@@ -99,7 +107,8 @@ void TitleFirstFrame(benchmark::State& state) {
 // store); the menu has been drawn, the level's art is new.
 void MenuToLevel(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
-  const bool cached = state.range(1) != 0;
+  const bool cached = state.range(1) == 1;
+  const bool upFront = state.range(1) == 2;
   if (cached) {
     char name[32];
     std::snprintf(name, sizeof name, "battlefield/%02d", level);
@@ -107,7 +116,7 @@ void MenuToLevel(benchmark::State& state) {
   }
   for (auto _ : state) {
     state.PauseTiming();
-    auto game = std::make_unique<Game>(cached);
+    auto game = std::make_unique<Game>(cached, upFront);
     game->engine.LoadSceneNow(0);
     game->Frame();
     game->store.SetInt("Level", level - 1);
@@ -145,6 +154,13 @@ BENCHMARK(MenuToLevel)
     ->Args({3, 1})
     ->Args({20, 0})
     ->Args({20, 1})
+    ->Unit(benchmark::kMillisecond);
+// cache:2, everything painted up front: few runs, each set-up paints it all.
+BENCHMARK(MenuToLevel)
+    ->ArgNames({"level", "cache"})
+    ->Args({3, 2})
+    ->Args({20, 2})
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(SynthesiseEverySound)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ReadEverySoundFromTheCache)->Unit(benchmark::kMillisecond);
