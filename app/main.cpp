@@ -89,8 +89,12 @@ class LazyPresentation {
     presentation_->Install(engine);
   }
   ~LazyPresentation() {
+    if (!presentation_) return;
+    // Its worker may still be painting a ground: it stops and is joined here,
+    // before Cairo's caches go.
+    presentation_.reset();
     // Cairo and fontconfig keep font caches for the logo until told otherwise.
-    if (presentation_) content::ArtLibrary::ReleaseFontCaches();
+    content::ArtLibrary::ReleaseFontCaches();
   }
 
  private:
