@@ -4,24 +4,38 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <sstream>
 
+#include "battle/MoveEnemy.h"
+#include "battle/SpawnEnemy.h"
 #include "content/Gallery.h"
+#include "content/Game.h"
+#include "content/GameData.h"
 #include "content/Presentation.h"
 #include "engine/core/Random.h"
 #include "engine/loop/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runner/ScenarioRunner.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/sdl/OffscreenScreen.h"
 #include "engine/sdl/SdlPresenter.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/store/ProgressStore.h"
+#include "towers/Control.h"
 
 namespace {
 
+std::shared_ptr<const content::GameData> Data() {
+  static const auto data = std::make_shared<const content::GameData>(
+      content::LoadGameData(std::filesystem::path(VH_SOURCE_DIR) / "data"));
+  return data;
+}
+
 content::Presentation& Art() {
-  static std::unique_ptr<content::Presentation> p = content::Presentation::Build();
+  static std::unique_ptr<content::Presentation> p = content::Presentation::Build(*Data());
   return *p;
 }
 
@@ -101,6 +115,57 @@ void Sprites500(benchmark::State& state) {
   state.counters["sprites"] = target.presenter->spritesDrawn();
 }
 
+// A busy moment of the battle as a player sees it: level 3's ground, HUD and
+// palette, six towers of six kinds and a crowd on its roads; then the same frame drawn again and
+// again.
+void BusyLevel(benchmark::State& state) {
+  engine::ProgressStore store;
+  engine::Engine engine;
+  engine.SetStore(store);
+  content::RegisterGame(engine, Data());
+  Art().Install(engine);
+  engine.LoadSceneNow(0);
+  engine.Tick();
+  store.SetInt("Sound", 0);
+  store.SetInt("Music", 0);
+  store.SetInt("Level", 2);
+  store.SetInt("Grade", 1);
+  engine.LoadSceneNow(3);
+  engine.Tick();
+  if (auto* control = vornhold::Control::instance.get()) {
+    size_t kind = 0;
+    if (const engine::GameObject* spots = engine.Find("Spots"))
+      for (const auto& spot : spots->children()) {
+        if (kind >= 6) break;
+        const auto* tpl = control->prefab_Tower[kind++ % control->prefab_Tower.size()];
+        if (tpl) engine.pool().Spawn(*tpl, spot->transform().position(), engine::Quat{});
+      }
+  }
+  // A hundred and fifty enemies of every kind walk in over ten seconds.
+  auto* spawner = engine.FindObjectOfType<vornhold::SpawnEnemy>();
+  const char* kinds[] = {"1Enemy", "2Enemy", "3Enemy", "4Enemy", "5Enemy", "6Enemy", "7Enemy"};
+  for (int i = 0; i < 600; ++i) {
+    if (spawner && i % 4 == 0) {
+      const vornhold::Path& path = (i / 4) % 2 ? spawner->waypoints2 : spawner->waypoints;
+      const auto* tpl = engine.templates().Find(kinds[(i / 4) % std::size(kinds)]);
+      if (tpl && !path.empty())
+        if (auto* move = engine.pool().Spawn(*tpl).GetComponent<vornhold::MoveEnemy>())
+          move->waypoints = path;
+    }
+    engine.Tick();
+  }
+  Target target;
+  if (!target.Open(engine, static_cast<int>(state.range(0)))) {
+    state.SkipWithError("no window can be opened");
+    return;
+  }
+  target.Frame(engine);
+  for (auto _ : state) target.Frame(engine);
+  state.counters["sprites"] = target.presenter->spritesDrawn();
+  state.counters["widgets"] = target.presenter->widgetsDrawn();
+  state.counters["enemies"] = static_cast<double>(engine.FindGameObjectsWithTag("Enemy").size());
+}
+
 }  // namespace
 
 // Args: {target (0 software, 1 window), page}.
@@ -109,5 +174,7 @@ BENCHMARK(GalleryPage)
     ->ArgNames({"window", "page"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Sprites500)->Arg(0)->Arg(1)->ArgName("window")->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BusyLevel)->Arg(0)->Arg(1)->ArgName("window")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
