@@ -1,5 +1,7 @@
 #include "app/Sim.h"
 
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
@@ -48,10 +50,14 @@ struct RunOptions {
   std::string plan = "auto";
   std::string loadout = "14789";
   uint64_t seed = 1;
+  // The store to start from, as the campaign had it at this level; null: a
+  // new player's store (first-run values, the shop untouched).
+  const engine::ProgressStore::EntryMap* start = nullptr;
 };
 
 struct Result {
   int level = 0, grade = 0;
+  std::string loadout;
   bool won = false;
   bool finished = true;  // false: given up before the level ended
   int health = 0, kills = 0, score = 0, money = 0;
@@ -78,6 +84,7 @@ std::string MostSpentOn(const std::map<int, int>& spent) {
 nlohmann::ordered_json ToJson(const Result& r) {
   return {{"level", r.level},
           {"grade", r.grade},
+          {"loadout", r.loadout},
           {"result", !r.finished ? "unfinished"
                      : r.won     ? "won"
                                  : "lost"},
@@ -158,13 +165,29 @@ Result RunOne(const std::shared_ptr<const content::GameData>& data, const RunOpt
               const std::vector<PlanStep>& planSteps) {
   const auto wallStart = std::chrono::steady_clock::now();
   engine::ProgressStore store;
-  WriteFirstRunValues(store);
-  WriteShopInitialValues(store);
+  if (o.start) {
+    for (const auto& [key, value] : *o.start) switch (value.kind) {
+        case engine::ProgressStore::Kind::Int:
+          store.SetInt(key, value.i);
+          break;
+        case engine::ProgressStore::Kind::Float:
+          store.SetFloat(key, value.f);
+          break;
+        case engine::ProgressStore::Kind::String:
+          store.SetString(key, value.s);
+          break;
+      }
+  } else {
+    WriteFirstRunValues(store);
+    WriteShopInitialValues(store);
+  }
   store.SetInt(keys::kSound, 0);
   store.SetInt(keys::kMusic, 0);
   store.SetInt(keys::kGrade, o.grade);
   store.SetInt(keys::kLevel, o.level - 1);
   store.SetString(keys::kNumberGun, o.loadout);
+  // The store's kill count runs over the whole game; the run reports its own.
+  const int32_t killsBefore = store.GetInt(keys::kCountAllEnemiesIsKilled);
   engine::Engine::Options options;
   options.seed = o.seed;
   engine::Engine engine(options);
@@ -198,6 +221,7 @@ Result RunOne(const std::shared_ptr<const content::GameData>& data, const RunOpt
   Result r;
   r.level = o.level;
   r.grade = o.grade;
+  r.loadout = o.loadout;
   r.finished = gm && gm->gameOver;
   r.won = r.finished && gm->Health() > 0;
   if (!r.finished)
@@ -205,7 +229,7 @@ Result RunOne(const std::shared_ptr<const content::GameData>& data, const RunOpt
               << engine.time().frameCount << " frames at " << engine.time().time
               << " s of game time; the level did not end\n";
   r.health = gm ? std::max(gm->Health(), 0) : 0;
-  r.kills = store.GetInt(keys::kCountAllEnemiesIsKilled);
+  r.kills = store.GetInt(keys::kCountAllEnemiesIsKilled) - killsBefore;
   r.score = gm ? gm->Score() : 0;
   r.money = gm ? gm->MONEY() : 0;
   if (automatic) r.spent = automatic->spent();
@@ -218,10 +242,12 @@ Result RunOne(const std::shared_ptr<const content::GameData>& data, const RunOpt
 }
 
 void PrintTable(const std::vector<Result>& results) {
-  std::printf("%-6s %-6s %-6s %7s %6s %7s %6s %4s %9s %8s %8s\n", "level", "grade", "result",
-              "health", "kills", "score", "money", "most", "gameSecs", "frames", "wallSecs");
+  std::printf("%-6s %-6s %-7s %-6s %7s %6s %7s %6s %4s %9s %8s %8s\n", "level", "grade", "loadout",
+              "result", "health", "kills", "score", "money", "most", "gameSecs", "frames",
+              "wallSecs");
   for (const Result& r : results)
-    std::printf("%-6d %-6d %-6s %7d %6d %7d %6d %4s %9.1f %8lld %8.2f\n", r.level, r.grade,
+    std::printf("%-6d %-6d %-7s %-6s %7d %6d %7d %6d %4s %9.1f %8lld %8.2f\n", r.level, r.grade,
+                r.loadout.c_str(),
                 !r.finished ? "unfin."
                 : r.won     ? "won"
                             : "lost",
@@ -249,8 +275,11 @@ int RunSim(int argc, char** argv) {
   app.add_option("--plan", o.plan,
                  "A plan file, auto (the built-in player) or none (build nothing)")
       ->type_name("FILE|auto|none");
-  app.add_option("--loadout", o.loadout, "The five palette positions, as the store keeps them")
-      ->type_name("CHARS");
+  CLI::Option* loadoutOption =
+      app.add_option("--loadout", o.loadout,
+                     "The five palette positions, as the store keeps them (default 14789; with "
+                     "--all, the campaign's at each level)")
+          ->type_name("CHARS");
   app.add_option("--seed", o.seed, "Seed of the random source")->type_name("N");
   app.add_flag("--all", all, "Every shipped level at every grade");
   app.add_flag("--table", table, "A readable table instead of JSON lines");
@@ -292,12 +321,51 @@ int RunSim(int argc, char** argv) {
   }
   const int levels = static_cast<int>(data->levels.size());
   std::vector<RunOptions> runs;
+  // Each level is played with what a player who came through the campaign
+  // has there: the campaign is played first, at the three grades, and its
+  // store at the start of each battle becomes that run's store. A level the
+  // campaign did not reach (it lost, or stopped, before) starts from the last
+  // store it had. Without towers the loadout plays no part, and an explicit
+  // --loadout stands for every level with a new player's shop.
+  LevelStarts starts;
+  const bool fromCampaign = all && o.plan != "none" && loadoutOption->count() == 0;
+  if (fromCampaign) {
+    spdlog::set_default_logger(spdlog::stderr_color_mt("sim"));
+    spdlog::set_level(spdlog::level::warn);
+    try {
+      starts = CollectLevelStarts(data, o.seed, {1, 2, 3});
+    } catch (const content::DataError& e) {
+      std::cerr << e.what() << "\n";
+      return 2;
+    }
+    if (starts.starts.empty()) {
+      std::cerr << "the campaign reached no level (" << starts.result << ": " << starts.reason
+                << ")\n";
+      return 2;
+    }
+    if (starts.starts.size() < static_cast<size_t>(3 * levels)) {
+      const LevelStart& last = starts.starts.back();
+      std::cerr << "the campaign ended at level " << last.level << " grade " << last.grade << " ("
+                << starts.result << (starts.reason.empty() ? "" : ": ") << starts.reason
+                << "); the levels after it start from its store there\n";
+    }
+  }
+  const auto startOf = [&starts](int level, int grade) -> const LevelStart* {
+    for (const LevelStart& s : starts.starts)
+      if (s.level == level && s.grade == grade) return &s;
+    return starts.starts.empty() ? nullptr : &starts.starts.back();
+  };
   if (all) {
     for (int level = 1; level <= levels; ++level)
       for (int grade = 1; grade <= 3; ++grade) {
         RunOptions r = o;
         r.level = level;
         r.grade = grade;
+        if (const LevelStart* start = fromCampaign ? startOf(level, grade) : nullptr) {
+          r.start = &start->store;
+          const auto loadout = start->store.find(keys::kNumberGun);
+          if (loadout != start->store.end()) r.loadout = loadout->second.s;
+        }
         runs.push_back(r);
       }
   } else {

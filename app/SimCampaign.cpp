@@ -195,6 +195,11 @@ class CampaignBot {
                              levels * static_cast<long long>(options.grades.size())),
         wallStart_(std::chrono::steady_clock::now()) {}
 
+  // Called when a level's battle opens, with the store as it stands then.
+  void OnBattleStart(std::function<void(int level, int grade, const engine::ProgressStore&)> fn) {
+    onBattleStart_ = std::move(fn);
+  }
+
   // Plays from the title to the end; `onLevel` gets each level's result.
   template <class OnLevel>
   void Play(OnLevel&& onLevel) {
@@ -545,6 +550,7 @@ class CampaignBot {
         },
         "level " + std::to_string(level + 1) + " to open");
     Frame();
+    if (onBattleStart_) onBattleStart_(level + 1, grade_, engine_.store());
     const double start = engine_.time().time;
     GameManagerBehavior* gm = Control::instance->gameManager.get();
     std::optional<AutoStrategy> strategy;
@@ -617,7 +623,56 @@ class CampaignBot {
   int level_ = 0;  // the level being chosen or played, from 0
   int grade_ = 1;  // the grade it is played at
   std::chrono::steady_clock::time_point wallStart_;
+  std::function<void(int, int, const engine::ProgressStore&)> onBattleStart_;
 };
+
+struct CampaignEnd {
+  int levelsWon = 0;
+  std::string result = "won", reason;
+  double wallSeconds = 0;
+};
+
+// The campaign from an empty store in a temporary directory. Throws DataError
+// for level data the game refuses.
+template <class OnLevel>
+CampaignEnd PlayCampaign(
+    const std::shared_ptr<const content::GameData>& data, const Options& o, int levels,
+    OnLevel&& onLevel,
+    std::function<void(int, int, const engine::ProgressStore&)> onBattleStart = {}) {
+  TemporaryDirectory directory;
+  engine::ProgressStore store = engine::ProgressStore::Open(directory.path() / "progress.json");
+  engine::Engine::Options engineOptions;
+  engineOptions.seed = o.seed;
+  engine::Engine engine(engineOptions);
+  engine.SetStore(store);
+  ScriptedServices services(engine, platform::Settings{}, ScriptedServices::Kind::Scripted);
+  platform::RecordingVibration vibration;
+  engine.SetService<platform::Vibration>(&vibration);
+  // The vibration service lives on this frame; the engine must not outlive it holding it.
+  struct Unset {
+    engine::Engine& engine;
+    ~Unset() {
+      engine.Quit();
+      engine.SetService<platform::Vibration>(nullptr);
+    }
+  } unset{engine};
+  CampaignEnd end;
+  content::RegisterGame(engine, data);
+  CampaignBot bot(engine, *services.scripted(), o, *data, levels);
+  bot.OnBattleStart(std::move(onBattleStart));
+  try {
+    bot.Play([&](const LevelResult& r) {
+      if (r.won) ++end.levelsWon;
+      if (!r.won) end.result = "lost";
+      onLevel(r);
+    });
+  } catch (const Stopped& stop) {
+    end.result = stop.result;
+    end.reason = stop.what();
+  }
+  end.wallSeconds = bot.wallSeconds();
+  return end;
+}
 
 void PrintHeader() {
   std::printf("%-6s %-6s %-6s %7s %6s %7s %6s %5s %-8s %-8s %4s %9s\n", "level", "grade", "result",
@@ -676,45 +731,25 @@ int RunCampaign(int argc, char** argv) {
   const int shipped = static_cast<int>(data->levels.size());
   const int levels = o.levels > 0 ? std::min(o.levels, shipped) : shipped;
 
-  TemporaryDirectory directory;
-  engine::ProgressStore store = engine::ProgressStore::Open(directory.path() / "progress.json");
-  engine::Engine::Options engineOptions;
-  engineOptions.seed = o.seed;
-  engine::Engine engine(engineOptions);
-  engine.SetStore(store);
-  ScriptedServices services(engine, platform::Settings{}, ScriptedServices::Kind::Scripted);
-  platform::RecordingVibration vibration;
-  engine.SetService<platform::Vibration>(&vibration);
-  int levelsWon = 0;
-  std::string result = "won", reason;
-  double wallSeconds = 0;
   if (o.table) PrintHeader();
+  CampaignEnd end;
   try {
-    content::RegisterGame(engine, data);
-    CampaignBot bot(engine, *services.scripted(), o, *data, levels);
-    try {
-      bot.Play([&](const LevelResult& r) {
-        if (r.won) ++levelsWon;
-        if (!r.won) result = "lost";
-        if (o.table) {
-          PrintRow(r);
-          std::fflush(stdout);
-        } else {
-          std::cout << ToJson(r).dump() << std::endl;
-        }
-      });
-    } catch (const Stopped& stop) {
-      result = stop.result;
-      reason = stop.what();
-    }
-    wallSeconds = bot.wallSeconds();
+    end = PlayCampaign(data, o, levels, [&](const LevelResult& r) {
+      if (o.table) {
+        PrintRow(r);
+        std::fflush(stdout);
+      } else {
+        std::cout << ToJson(r).dump() << std::endl;
+      }
+    });
   } catch (const content::DataError& e) {
     std::cerr << e.what() << "\n";
-    engine.SetService<platform::Vibration>(nullptr);
     return 2;
   }
-  engine.Quit();
-  engine.SetService<platform::Vibration>(nullptr);
+  const int levelsWon = end.levelsWon;
+  const std::string& result = end.result;
+  const std::string& reason = end.reason;
+  const double wallSeconds = end.wallSeconds;
   nlohmann::ordered_json summary = {
       {"levelsWon", levelsWon}, {"result", result}, {"wallSeconds", wallSeconds}};
   if (!reason.empty()) summary["reason"] = reason;
@@ -726,6 +761,23 @@ int RunCampaign(int argc, char** argv) {
     std::cout << summary.dump() << std::endl;
   }
   return result == "won" || result == "lost" ? 0 : 1;
+}
+
+LevelStarts CollectLevelStarts(const std::shared_ptr<const content::GameData>& data, uint64_t seed,
+                               const std::vector<int>& grades) {
+  Options o;
+  o.seed = seed;
+  o.grades = grades;
+  LevelStarts out;
+  const CampaignEnd end = PlayCampaign(
+      data, o, static_cast<int>(data->levels.size()), [](const LevelResult&) {},
+      [&out](int level, int grade, const engine::ProgressStore& store) {
+        out.starts.push_back({level, grade, store.Entries()});
+      });
+  out.result = end.result;
+  out.reason = end.reason;
+  out.wallSeconds = end.wallSeconds;
+  return out;
 }
 
 }  // namespace vornhold::sim

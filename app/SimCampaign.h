@@ -1,5 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/store/ProgressStore.h"
+
+namespace content {
+struct GameData;
+}
+
 namespace vornhold::sim {
 
 // `vornhold sim --campaign ...`: a new player's whole game. It starts from an
@@ -24,5 +35,25 @@ namespace vornhold::sim {
 // "reason". `argv[0]` is "sim". Returns 0 when the campaign ran to its end
 // (won or lost), 1 when it was stopped, 2 for bad arguments or data.
 int RunCampaign(int argc, char** argv);
+
+// The store as the campaign had it when a level's battle opened: its loadout,
+// the towers it had bought and the shop's stars, with the level and grade.
+struct LevelStart {
+  int level = 0, grade = 0;
+  engine::ProgressStore::EntryMap store;
+};
+
+struct LevelStarts {
+  std::vector<LevelStart> starts;  // in the order played
+  std::string result;              // the campaign's end: "won", "lost", "limit" or "stuck"
+  std::string reason;              // why it stopped, for "limit" and "stuck"
+  double wallSeconds = 0;
+};
+
+// Plays the campaign as `sim --campaign --grade ...` does (the same bot, the
+// same seed, no shop videos) and keeps the store at the start of each battle.
+// Throws content::DataError for data the game refuses.
+LevelStarts CollectLevelStarts(const std::shared_ptr<const content::GameData>& data, uint64_t seed,
+                               const std::vector<int>& grades);
 
 }  // namespace vornhold::sim

@@ -28,8 +28,8 @@ TEST(Determinism, ASeededLevelPlaysOutTheSameEveryTime) {
   const nlohmann::json first = Simulate(args);
   EXPECT_EQ(Simulate(args), first);
   const nlohmann::json recorded = nlohmann::json::parse(
-      R"({"level":3,"grade":3,"result":"won","health":3,"kills":239,"score":4843,"money":51,)"
-      R"("spent":{"1":150,"4":1150,"7":300,"8":345,"9":580},)"
+      R"({"level":3,"grade":3,"loadout":"14789","result":"won","health":3,"kills":239,)"
+      R"("score":4843,"money":51,"spent":{"1":150,"4":1150,"7":300,"8":345,"9":580},)"
       R"("gameSeconds":283.6833481285721,"frames":17021})");
   EXPECT_EQ(first, recorded);
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -96,6 +97,21 @@ class DataWithLevels {
                            {"totalProgress", 1},
                            {"money", coins}};
     std::ofstream(dir_ / "achievements.json") << nlohmann::json{{"achievements", {goal}}}.dump();
+  }
+  // Level `n` is lost by anyone: one base health, and a rush of golems.
+  void MakeUnwinnable(int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "level%02d.json", n);
+    const fs::path file = dir_ / "levels" / name;
+    std::ifstream in(file);
+    nlohmann::json level = nlohmann::json::parse(in);
+    in.close();
+    level["health"] = {1, 1, 1};
+    level["waves"] = {{{"enemyPrefab", {"8Enemy"}},
+                       {"spawnInterval", {0.2}},
+                       {"maxEnemies", {60}},
+                       {"numberWave", {1}}}};
+    std::ofstream(file) << level.dump();
   }
   ~DataWithLevels() {
     std::error_code ignored;
@@ -266,6 +282,85 @@ TEST(SimCampaign, ReplaysTheLevelsAtTheNextGradeWithWhatItEarned) {
   ASSERT_FALSE(fresh.empty());
   EXPECT_GT(lines[2]["coins"].get<int>(), fresh[0]["coins"].get<int>())
       << "the Hard pass started from an empty store";
+}
+
+// `sim --all` through the game binary: its JSON lines by level and grade,
+// and what it said on the error stream.
+std::map<std::pair<int, int>, nlohmann::json> SimAll(const std::string& args, std::string* errors) {
+  const fs::path errorFile =
+      fs::temp_directory_path() / ("vh-sim-all-errors-" + std::to_string(::getpid()) + ".txt");
+  const std::string command =
+      std::string(VH_BINARY) + " sim --all " + args + " 2>" + errorFile.string();
+  std::map<std::pair<int, int>, nlohmann::json> runs;
+  FILE* pipe = popen(command.c_str(), "r");
+  EXPECT_NE(pipe, nullptr);
+  if (!pipe) return runs;
+  std::string out;
+  char buffer[1024];
+  while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+  pclose(pipe);
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty()) continue;
+    const nlohmann::json run = nlohmann::json::parse(line);
+    runs[{run["level"].get<int>(), run["grade"].get<int>()}] = run;
+  }
+  std::stringstream text;
+  text << std::ifstream(errorFile).rdbuf();
+  *errors = text.str();
+  fs::remove(errorFile);
+  return runs;
+}
+
+// The loadout the campaign took into each level at each grade.
+std::map<std::pair<int, int>, std::string> CampaignLoadouts(const std::string& data) {
+  std::map<std::pair<int, int>, std::string> loadouts;
+  for (const nlohmann::ordered_json& line : Parse(Campaign("--grade 1,2,3 --data " + data)))
+    if (line.contains("loadout"))
+      loadouts[{line["level"].get<int>(), line["grade"].get<int>()}] = line["loadout"];
+  return loadouts;
+}
+
+// Every level at every grade is played with what the campaign had when it
+// got there: here the first win pays for four more towers, so the second
+// level's team differs from the first's; an explicit loadout stands for all.
+TEST(SimAll, PlaysEachLevelWithTheCampaignsLoadoutThere) {
+  DataWithLevels data(2);
+  data.FirstWinPays(2000);
+  const auto campaign = CampaignLoadouts(data.path());
+  ASSERT_EQ(campaign.size(), 6u);
+  ASSERT_NE(campaign.at({1, 1}), campaign.at({2, 1})) << "the data should change the team";
+  std::string errors;
+  const auto runs = SimAll("--data " + data.path(), &errors);
+  ASSERT_EQ(runs.size(), 6u) << errors;
+  for (const auto& [at, run] : runs) {
+    SCOPED_TRACE(run.dump());
+    EXPECT_EQ(run["loadout"], campaign.at(at));
+    EXPECT_EQ(run["result"], "won");
+  }
+  const auto fixed = SimAll("--loadout 10000 --data " + data.path(), &errors);
+  ASSERT_EQ(fixed.size(), 6u) << errors;
+  for (const auto& [at, run] : fixed) EXPECT_EQ(run["loadout"], "10000") << run.dump();
+}
+
+// A level the campaign never reached, at a grade it never played, starts
+// from the store the campaign had last (the lost level's), and the error
+// stream says where the campaign ended.
+TEST(SimAll, LevelsPastTheCampaignsEndStartFromItsLastStore) {
+  DataWithLevels data(2);
+  data.FirstWinPays(2000);
+  data.MakeUnwinnable(2);
+  const auto campaign = CampaignLoadouts(data.path());
+  ASSERT_EQ(campaign.size(), 2u) << "the campaign should stop at the second level";
+  std::string errors;
+  const auto runs = SimAll("--data " + data.path(), &errors);
+  ASSERT_EQ(runs.size(), 6u) << errors;
+  EXPECT_NE(errors.find("the campaign ended at level 2 grade 1"), std::string::npos) << errors;
+  for (const auto& [at, run] : runs) {
+    SCOPED_TRACE(run.dump());
+    EXPECT_EQ(run["loadout"], campaign.at(at == std::pair{1, 1} ? at : std::pair{2, 1}));
+    EXPECT_EQ(run["result"], at.first == 2 ? "lost" : "won");
+  }
 }
 
 TEST(SimCampaign, BadArgumentsAreRefused) {
