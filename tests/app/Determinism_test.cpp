@@ -28,9 +28,9 @@ TEST(Determinism, ASeededLevelPlaysOutTheSameEveryTime) {
   const nlohmann::json first = Simulate(args);
   EXPECT_EQ(Simulate(args), first);
   const nlohmann::json recorded = nlohmann::json::parse(
-      R"({"level":3,"grade":3,"loadout":"14789","result":"won","health":3,"kills":239,)"
-      R"("score":4843,"money":51,"spent":{"1":150,"4":1150,"7":300,"8":345,"9":580},)"
-      R"("gameSeconds":283.6833481285721,"frames":17021})");
+      R"({"level":3,"grade":3,"loadout":"14789","result":"won","health":8,"kills":244,)"
+      R"("score":4929,"money":141,"spent":{"1":70,"4":990,"7":150,"8":115,"9":1150},)"
+      R"("gameSeconds":274.2000143006444,"frames":16452})");
   EXPECT_EQ(first, recorded);
 }
 

@@ -11,6 +11,7 @@
 #include "battle/GameManagerBehavior.h"
 #include "content/DataError.h"
 #include "content/GameData.h"
+#include "services/AspectCam.h"
 #include "tests/engine/StoreTestSupport.h"
 
 namespace content {
@@ -365,6 +366,56 @@ TEST_F(Shipped, DecorationsBasesAndPanelsKeepClearOfRoadsAndHud) {
       for (const Box& button : {kSpecialWeapon, kNextWave})
         EXPECT_FALSE((Box{at.x - 0.5f, at.y - 0.5f, at.x + 0.5f, at.y + 0.5f}.Overlaps(button)))
             << "spot " << s;
+    }
+  }
+}
+
+// The landscape screens the camera is fitted to, from 4:3 to 21:9, with the
+// shapes between its tuned ones.
+struct Screen {
+  int width, height;
+};
+constexpr Screen kScreens[] = {{2048, 1536}, {1400, 1000}, {2880, 1920}, {1920, 1200},
+                               {1280, 768},  {1024, 600},  {1920, 1080}, {2160, 1080},
+                               {2220, 1080}, {2340, 1080}, {2400, 1080}, {2560, 1080}};
+
+float CameraSize(const Screen& screen) {
+  return vornhold::AspectCam::OrthographicSizeFor(
+      vornhold::AspectCam::ScreenRatio(screen.width, screen.height));
+}
+
+// A spot is played on every screen shape: the whole 1 x 1 square in sight,
+// with some room (0.54 units at the narrowest view, the tower's foot and a
+// finger's hold) above the bottom edge, and clear of the buttons that stand
+// in the bottom corners and the palette at the bottom centre. Those are sized
+// in the canvas's 720 rows, so they cover more of the field the less of it
+// the camera shows.
+TEST_F(Shipped, EverySpotIsWhollyInSightAndFreeOfTheBottomButtonsOnEveryScreen) {
+  float smallest = 1e9f;
+  for (const Screen& screen : kScreens) smallest = std::min(smallest, CameraSize(screen));
+  const float lowest = -smallest + 0.54f;  // a spot's bottom edge
+  for (const Screen& screen : kScreens) {
+    const float size = CameraSize(screen);
+    const float perUnit = 720 / (2 * size);
+    const float halfWidth = size * static_cast<float>(screen.width) / screen.height;
+    const float bottom = -size;
+    const Box palette{-224 / perUnit, bottom, 224 / perUnit, bottom + 100 / perUnit};
+    const Box nextWave{halfWidth - 186 / perUnit, bottom, halfWidth, bottom + 94 / perUnit};
+    const Box special{-halfWidth, bottom, -halfWidth + 140 / perUnit, bottom + 155 / perUnit};
+    for (const LevelData& level : data->levels) {
+      for (size_t s = 0; s < level.spots.size(); ++s) {
+        const engine::Vec2 at = level.spots[s];
+        SCOPED_TRACE(level.file + " spot " + std::to_string(s) + " at " +
+                     std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        const Box spot{at.x - 0.5f, at.y - 0.5f, at.x + 0.5f, at.y + 0.5f};
+        EXPECT_GE(spot.y0, lowest);
+        EXPECT_LE(spot.y1, size);
+        EXPECT_GE(spot.x0, -halfWidth);
+        EXPECT_LE(spot.x1, halfWidth);
+        EXPECT_FALSE(spot.Overlaps(palette)) << "under the palette";
+        EXPECT_FALSE(spot.Overlaps(nextWave)) << "under NEXT WAVE";
+        EXPECT_FALSE(spot.Overlaps(special)) << "under the special weapon's button";
+      }
     }
   }
 }
