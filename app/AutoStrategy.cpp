@@ -310,7 +310,10 @@ void AutoStrategy::Act(SimPlayer& player) {
   if (pick.ratio <= 0 || pick.cost > gm->MONEY()) return;
   if (&pick == &bestAffordable && pick.ratio < 0.5f * best.ratio) return;
   const bool done = pick.build ? player.Build(pick.kind, pick.spot) : player.Upgrade(pick.spot);
-  if (done) spent_[pick.kind] += pick.cost;
+  if (done)
+    spent_[pick.kind] += pick.cost;
+  else if (pick.build)
+    ++refused_;
   if (std::getenv("VH_SIM_TRACE"))
     std::fprintf(stderr, "%7.2f %s kind %d spot %d cost %d -> %s\n", engine_->time().time,
                  pick.build ? "build" : "upgrade", pick.kind, pick.spot, pick.cost,

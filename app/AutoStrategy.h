@@ -95,6 +95,9 @@ class AutoStrategy {
 
   // Coins spent on each kind in this battle, builds and upgrades.
   const std::map<int, int>& spent() const { return spent_; }
+  // Builds it chose but a finger could not make: the spot off the screen or
+  // under the HUD.
+  int refused() const { return refused_; }
 
  private:
   engine::Engine* engine_;
@@ -102,6 +105,7 @@ class AutoStrategy {
   std::vector<int> kinds_;
   FieldView field_;
   std::map<int, int> spent_;
+  int refused_ = 0;
 };
 
 }  // namespace vornhold::sim

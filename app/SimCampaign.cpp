@@ -90,6 +90,7 @@ struct Options {
   bool table = false;
   std::string dataDir;
   int videosPerShopVisit = 0;
+  int width = 1280, height = 720;  // the phone's screen, in pixels
 };
 
 struct LevelResult {
@@ -99,6 +100,7 @@ struct LevelResult {
   std::string loadout;
   std::string ranking;       // the team, the kind that serves the level best first
   std::map<int, int> spent;  // coins spent in the battle on each kind
+  int refused = 0;           // the bot's builds a finger could not drop on their spot
   double gameSeconds = 0;
 };
 
@@ -129,6 +131,7 @@ nlohmann::ordered_json ToJson(const LevelResult& r) {
           {"loadout", r.loadout},
           {"ranking", r.ranking},
           {"spent", SpentJson(r.spent)},
+          {"refused", r.refused},
           {"gameSeconds", r.gameSeconds}};
 }
 
@@ -570,7 +573,10 @@ class CampaignBot {
       gm = Control::instance ? Control::instance->gameManager.get() : nullptr;
     }
     LevelResult r;
-    if (strategy) r.spent = strategy->spent();
+    if (strategy) {
+      r.spent = strategy->spent();
+      r.refused = strategy->refused();
+    }
     r.level = level + 1;
     r.grade = grade_;
     r.loadout = loadout;
@@ -644,6 +650,7 @@ CampaignEnd PlayCampaign(
   engine::Engine::Options engineOptions;
   engineOptions.seed = o.seed;
   engine::Engine engine(engineOptions);
+  engine.SetWindowSize(o.width, o.height);
   engine.SetStore(store);
   ScriptedServices services(engine, platform::Settings{}, ScriptedServices::Kind::Scripted);
   platform::RecordingVibration vibration;
@@ -710,10 +717,27 @@ int RunCampaign(int argc, char** argv) {
       ->check(CLI::NonNegativeNumber);
   app.add_flag("--table", o.table, "A readable table instead of JSON lines");
   app.add_option("--data", o.dataDir, "The data directory");
+  std::string size;
+  app.add_option("--size", size, "The screen in pixels, WIDTHxHEIGHT (default 1280x720)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? 0 : 2;
+  }
+  if (!size.empty()) {
+    const size_t x = size.find('x');
+    int w = 0, h = 0;
+    const char* end = size.data() + size.size();
+    const bool read = x != std::string::npos &&
+                      std::from_chars(size.data(), size.data() + x, w).ptr == size.data() + x &&
+                      std::from_chars(size.data() + x + 1, end, h).ptr == end;
+    if (!read || w < 64 || h < 64 || w > 16384 || h > 16384) {
+      std::cerr << "--size should be WIDTHxHEIGHT in pixels, 64 to 16384 each; got " << size
+                << "\n";
+      return 2;
+    }
+    o.width = w;
+    o.height = h;
   }
   // Standard output carries the results alone; the game's own log lines go
   // to stderr, and only from warnings up.

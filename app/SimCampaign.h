@@ -24,8 +24,10 @@ namespace vornhold::sim {
 //
 //   sim --campaign [--seed N] [--grade G] [--levels N] [--table]
 //                  [--shop-videos N] [--max-frames N] [--max-wall-seconds S]
-//                  [--data DIR]
+//                  [--size WxH] [--data DIR]
 //
+// --size plays on a screen of that many pixels (default 1280x720), so a
+// phone's shape shows what the camera and the HUD leave of each field.
 // With --shop-videos the bot goes to the shop before every level and
 // watches that many free-gems videos there before it buys stars.
 //

@@ -3,6 +3,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/runner/Pointer.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectLayout.h"
 #include "towers/Control.h"
 #include "towers/Control_PlayGame.h"
@@ -65,8 +66,17 @@ bool SimPlayer::Build(int kind, int spot) {
   engine::GameObject* entry = toolbar->Gun_play[static_cast<size_t>(kind - 1)].get();
   engine::GameObject* slot = control->towerUI[static_cast<size_t>(spot)].get();
   if (!entry || !entry->activeInHierarchy() || !slot) return false;
-  engine::DragBetween(*engine_, engine::ScreenRectOf(*entry).center(),
-                      engine::ScreenRectOf(*slot).center(), kBuildDragMoves);
+  // A finger drops only where it can reach: on the screen, and not on a
+  // button or panel of the HUD over the spot.
+  const engine::Vec2 drop = engine::ScreenRectOf(*slot).center();
+  if (drop.x < 0 || drop.y < 0 || drop.x >= static_cast<float>(engine_->screenWidth()) ||
+      drop.y >= static_cast<float>(engine_->screenHeight()))
+    return false;
+  if (engine::GameObject* over = engine_->eventSystem().RaycastUI(drop)) {
+    while (over && over != slot) over = over->parent();
+    if (!over) return false;
+  }
+  engine::DragBetween(*engine_, engine::ScreenRectOf(*entry).center(), drop, kBuildDragMoves);
   return control->TowerOn(spot) != nullptr;
 }
 

@@ -131,9 +131,9 @@ TEST(SimCampaign, WinsTheFirstThreeLevelsAtEasyFromAnEmptyStore) {
   EXPECT_EQ(run.exitCode, 0);
   const std::vector<nlohmann::ordered_json> lines = Parse(run);
   ASSERT_EQ(lines.size(), 4u) << ::testing::PrintToString(run.lines);
-  const std::vector<std::string> levelKeys = {"level",   "grade",   "result", "health",
-                                              "kills",   "score",   "coins",  "gems",
-                                              "loadout", "ranking", "spent",  "gameSeconds"};
+  const std::vector<std::string> levelKeys = {
+      "level", "grade",   "result",  "health", "kills",   "score",      "coins",
+      "gems",  "loadout", "ranking", "spent",  "refused", "gameSeconds"};
   for (int i = 0; i < 3; ++i) {
     const nlohmann::ordered_json& line = lines[static_cast<size_t>(i)];
     SCOPED_TRACE(line.dump());
@@ -363,9 +363,26 @@ TEST(SimAll, LevelsPastTheCampaignsEndStartFromItsLastStore) {
   }
 }
 
+// On the widest phone the camera shows the least of each field, and the
+// palette and the corner buttons cover more of it. A new player's campaign
+// there still wins every shipped level, and every tower it chose to build
+// was dropped on its spot: none lay beyond the screen's edge or under a button.
+TEST(SimCampaign, OnAWidePhoneEveryBuildReachesItsSpot) {
+  const CampaignRun run = Campaign("--grade 1 --size 2340x1080");
+  EXPECT_EQ(run.exitCode, 0);
+  const std::vector<nlohmann::ordered_json> lines = Parse(run);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines.back()["result"], "won") << lines.back().dump();
+  for (size_t i = 0; i + 1 < lines.size(); ++i) {
+    SCOPED_TRACE(lines[i].dump());
+    EXPECT_EQ(lines[i]["refused"], 0);
+    EXPECT_FALSE(lines[i]["spent"].empty());
+  }
+}
+
 TEST(SimCampaign, BadArgumentsAreRefused) {
-  for (const char* args :
-       {"--grade 4", "--grade 1,4", "--levels 0", "--max-frames -1", "--bogus"}) {
+  for (const char* args : {"--grade 4", "--grade 1,4", "--levels 0", "--max-frames -1", "--bogus",
+                           "--size 2340", "--size 2340x", "--size 10x1080"}) {
     SCOPED_TRACE(args);
     EXPECT_EQ(Campaign(std::string(args) + " 2>/dev/null").exitCode, 2);
   }
