@@ -22,6 +22,8 @@ ObjectId ObjectDB::Register(Object* object) {
   } else {
     index = static_cast<uint32_t>(table.size());
     table.push_back({});
+    base_ = table.data();
+    count_ = static_cast<uint32_t>(table.size());
   }
   Slot& slot = table[index];
   slot.object = object;

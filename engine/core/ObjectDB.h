@@ -30,8 +30,8 @@ class ObjectDB {
   static ObjectId Register(Object* object);
   static void Unregister(ObjectId id);
   static Object* Get(ObjectId id) {
-    if (id.index >= slots().size()) return nullptr;
-    const Slot& slot = slots()[id.index];
+    if (id.index >= count_) return nullptr;
+    const Slot& slot = base_[id.index];
     return slot.generation == id.generation ? slot.object : nullptr;
   }
   static size_t LiveCount();
@@ -43,6 +43,10 @@ class ObjectDB {
   };
   static std::vector<Slot>& slots();
   static std::vector<uint32_t>& freeList();
+  // The table's storage as Get reads it: on the hottest path of the engine, and
+  // constant-initialised, so a lookup before anything registered is simply a miss.
+  static inline constinit const Slot* base_ = nullptr;
+  static inline constinit uint32_t count_ = 0;
 };
 
 // Base of everything a handle can point at (game objects and components).

@@ -16,10 +16,12 @@
 namespace engine {
 
 namespace {
-template <class T>
-void EraseOne(std::vector<T*>& list, T* item) {
-  auto it = std::find(list.begin(), list.end(), item);
-  if (it != list.end()) list.erase(it);
+// Removes `item` from the list `key` names in `index`, leaving no empty list behind.
+template <class Map, class T>
+void Unlist(Map& index, const typename Map::key_type& key, T& item) {
+  auto it = index.find(key);
+  if (it == index.end()) return;
+  it->second.Remove(item);
 }
 }  // namespace
 
@@ -78,7 +80,7 @@ void Engine::Release(std::unique_ptr<GameObject> object) {
         c->destroyed_ = true;
         routines_.StopOwnedBy(c->id());
         routines_.CancelInvokes(c->id());
-        EraseOne(byType_[c->typeName()], c.get());
+        UnindexComponent(*c);
       }
     UnindexObject(*o);
     for (auto& child : o->children_) stack.push_back(child.get());
@@ -169,7 +171,7 @@ void Engine::MarkForDestroy(GameObject& object) {
 // --- lifecycle ------------------------------------------------------------
 
 void Engine::OnComponentAttached(Component& component) {
-  byType_[component.typeName()].push_back(&component);
+  byType_[component.typeName()].Add(component);
   components_.push_back(component.id());
   if (component.hasUpdate()) updaters_.push_back(component.id());
   if (constructionDepth_ > 0) {
@@ -256,7 +258,7 @@ void Engine::TearDown(const std::vector<GameObject*>& roots) {
       if (c.awoken_) c.OnDestroy();
       routines_.StopOwnedBy(c.id());
       routines_.CancelInvokes(c.id());
-      EraseOne(byType_[c.typeName()], &c);
+      UnindexComponent(c);
     }
   for (GameObject* o : tree) UnindexObject(*o);
 }
@@ -278,14 +280,16 @@ void Engine::DestroyNow(GameObject& object) {
 }
 
 void Engine::SweepComponents() {
+  deadSinceSweep_ = 0;
   auto gone = [](ObjectId id) { return ObjectDB::Get(id) == nullptr; };
   std::erase_if(components_, gone);
   std::erase_if(updaters_, gone);
 }
 
 void Engine::ProcessDestroyed() {
-  // A frame in which nothing died has nothing to sweep: dead entries are
-  // skipped by every pass anyway, so the lists are only tidied after deaths.
+  // Dead entries are skipped by every pass anyway, so the creation-order lists
+  // are only tidied once the dead make up half of them: a frame in which a few
+  // died costs nothing more than the deaths.
   if (destroyQueue_.empty()) return;
   // Handlers may destroy more objects; those go in the same sweep.
   while (!destroyQueue_.empty()) {
@@ -305,49 +309,54 @@ void Engine::ProcessDestroyed() {
         if (c->awoken_) c->OnDestroy();
         routines_.StopOwnedBy(c->id());
         routines_.CancelInvokes(c->id());
-        EraseOne(byType_[c->typeName()], c);
+        UnindexComponent(*c);
         std::erase_if(owner.components_, [&](const auto& p) { return p.get() == c; });
       }
     }
   }
-  SweepComponents();
+  if (deadSinceSweep_ * 2 > components_.size()) SweepComponents();
 }
 
 // --- indices --------------------------------------------------------------
 
 void Engine::IndexObject(GameObject& object) {
   object.indexed_ = true;
-  byName_[object.name_].push_back(&object);
-  byTag_[object.tag_].push_back(&object);
+  byName_[object.name_].Add(object);
+  byTag_[object.tag_].Add(object);
 }
 
 void Engine::UnindexObject(GameObject& object) {
   if (!object.indexed_) return;
   object.indexed_ = false;
-  EraseOne(byName_[object.name_], &object);
-  EraseOne(byTag_[object.tag_], &object);
+  Unlist(byName_, object.name_, object);
+  Unlist(byTag_, object.tag_, object);
 }
 
 void Engine::Reindex(GameObject& object, const std::string& oldName, const std::string& oldTag) {
-  EraseOne(byName_[oldName], &object);
-  EraseOne(byTag_[oldTag], &object);
-  byName_[object.name_].push_back(&object);
-  byTag_[object.tag_].push_back(&object);
+  Unlist(byName_, oldName, object);
+  Unlist(byTag_, oldTag, object);
+  byName_[object.name_].Add(object);
+  byTag_[object.tag_].Add(object);
+}
+
+void Engine::UnindexComponent(Component& component) {
+  Unlist(byType_, component.typeName(), component);
+  ++deadSinceSweep_;
 }
 
 GameObject* Engine::Find(std::string_view name) const {
   auto it = byName_.find(std::string(name));
   if (it == byName_.end()) return nullptr;
-  for (GameObject* o : it->second)
-    if (o->activeInHierarchy()) return o;
+  for (GameObject* o : it->second.items())
+    if (o && o->activeInHierarchy()) return o;
   return nullptr;
 }
 
 GameObject* Engine::FindWithTag(std::string_view tag) const {
   auto it = byTag_.find(std::string(tag));
   if (it == byTag_.end()) return nullptr;
-  for (GameObject* o : it->second)
-    if (o->activeInHierarchy()) return o;
+  for (GameObject* o : it->second.items())
+    if (o && o->activeInHierarchy()) return o;
   return nullptr;
 }
 
@@ -355,19 +364,19 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) co
   std::vector<GameObject*> out;
   auto it = byTag_.find(std::string(tag));
   if (it == byTag_.end()) return out;
-  for (GameObject* o : it->second)
-    if (o->activeInHierarchy()) out.push_back(o);
+  for (GameObject* o : it->second.items())
+    if (o && o->activeInHierarchy()) out.push_back(o);
   return out;
 }
 
 Component* Engine::FindComponentByTypeName(std::string_view typeName, bool includeInactive) const {
   auto it = byType_.find(typeName);
   if (it == byType_.end()) return nullptr;
-  for (Component* c : it->second)
-    if (c->isActiveAndEnabled()) return c;
+  for (Component* c : it->second.items())
+    if (c && c->isActiveAndEnabled()) return c;
   if (includeInactive)
-    for (Component* c : it->second)
-      if (!c->gameObject().pendingDestroy()) return c;
+    for (Component* c : it->second.items())
+      if (c && !c->gameObject().pendingDestroy()) return c;
   return nullptr;
 }
 
@@ -375,8 +384,8 @@ std::vector<Component*> Engine::FindComponentsByTypeName(std::string_view typeNa
   std::vector<Component*> out;
   auto it = byType_.find(typeName);
   if (it == byType_.end()) return out;
-  for (Component* c : it->second)
-    if (c->isActiveAndEnabled()) out.push_back(c);
+  for (Component* c : it->second.items())
+    if (c && c->isActiveAndEnabled()) out.push_back(c);
   return out;
 }
 

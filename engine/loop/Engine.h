@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/OrderedIndex.h"
 #include "engine/core/Random.h"
 #include "engine/loop/Time.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -188,6 +189,7 @@ class Engine {
   void TearDown(const std::vector<GameObject*>& roots);
   void UnloadActiveScene();
   void Release(std::unique_ptr<GameObject> object);
+  void UnindexComponent(Component& component);
   void IndexObject(GameObject& object);
   void UnindexObject(GameObject& object);
   void Reindex(GameObject& object, const std::string& oldName, const std::string& oldTag);
@@ -214,12 +216,15 @@ class Engine {
   int windowWidth_, windowHeight_;
   Vec2 viewportOrigin_{0, 0};
 
-  // Indices kept in creation order so lookups are stable.
-  std::unordered_map<std::string, std::vector<GameObject*>> byName_;
-  std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
-  std::unordered_map<std::string_view, std::vector<Component*>> byType_;
+  // Indices kept in creation order so lookups are stable; a death leaves a hole
+  // instead of shifting everything behind it.
+  std::unordered_map<std::string, OrderedIndex<GameObject, &GameObject::nameSlot_>> byName_;
+  std::unordered_map<std::string, OrderedIndex<GameObject, &GameObject::tagSlot_>> byTag_;
+  std::unordered_map<std::string_view, OrderedIndex<Component, &Component::typeSlot_>> byType_;
   std::vector<ObjectId> components_;  // creation order
   std::vector<ObjectId> updaters_;    // the ones with an Update, in the same order
+  // Components gone since the two lists above were last swept of dead ids.
+  size_t deadSinceSweep_ = 0;
   std::vector<ObjectId> startQueue_;
   std::vector<ObjectId> destroyQueue_;
   std::vector<ObjectId> constructed_;

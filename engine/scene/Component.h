@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <type_traits>
@@ -98,6 +99,7 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;
+  uint32_t typeSlot_ = UINT32_MAX;  // position in the engine's lookup by type name
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,6 +100,9 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool pendingDestroy_ = false;
   bool indexed_ = false;
+  // Positions in the engine's name and tag lookups.
+  uint32_t nameSlot_ = UINT32_MAX;
+  uint32_t tagSlot_ = UINT32_MAX;
   Transform transform_;
   std::optional<RectTransform> rect_;
   GameObject* parent_ = nullptr;
