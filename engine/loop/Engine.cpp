@@ -311,6 +311,7 @@ void Engine::ProcessDestroyed() {
         routines_.CancelInvokes(c->id());
         UnindexComponent(*c);
         std::erase_if(owner.components_, [&](const auto& p) { return p.get() == c; });
+        owner.ForgetLookups();
       }
     }
   }

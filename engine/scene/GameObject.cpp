@@ -14,6 +14,7 @@ GameObject::GameObject(Scene& scene, std::string name)
 // Children go first so that no child ever sees a half-destroyed parent.
 GameObject::~GameObject() {
   children_.clear();
+  ForgetLookups();
   components_.clear();
 }
 
@@ -121,6 +122,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
   Component& c = *component;
   components_.push_back(std::move(component));
+  ForgetLookups();
   engine().OnComponentAttached(c);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -61,11 +62,21 @@ class GameObject final : public Object {
     Attach(std::move(owned));
     return ref;
   }
+  // The first component that is a T. The answer is remembered per type until a
+  // component is added or removed, so per-frame calls skip the type search.
   template <class T>
   T* GetComponent() const {
+    const void* key = &kLookupKey<T>;
+    for (const Lookup& l : lookups_)
+      if (l.type == key) return static_cast<T*>(l.found);
+    T* found = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if (auto* t = dynamic_cast<T*>(c.get())) {
+        found = t;
+        break;
+      }
+    Remember(key, found);
+    return found;
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;
@@ -94,6 +105,24 @@ class GameObject final : public Object {
   friend class Scene;
   void Attach(std::unique_ptr<Component> component);
 
+  // GetComponent's memory: a few recent answers (null ones too), keyed by a
+  // per-type address, replaced round robin and forgotten when the components change.
+  template <class T>
+  static constexpr char kLookupKey = 0;
+  struct Lookup {
+    const void* type = nullptr;
+    void* found = nullptr;
+  };
+  static constexpr size_t kLookups = 4;
+  void Remember(const void* type, void* found) const {
+    lookups_[nextLookup_] = {type, found};
+    nextLookup_ = static_cast<uint8_t>((nextLookup_ + 1) % kLookups);
+  }
+  void ForgetLookups() {
+    lookups_ = {};
+    nextLookup_ = 0;
+  }
+
   Scene* scene_;
   std::string name_;
   std::string tag_ = "Untagged";
@@ -109,6 +138,8 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   std::string templateName_;
+  mutable std::array<Lookup, kLookups> lookups_{};
+  mutable uint8_t nextLookup_ = 0;
 };
 
 template <class T>
