@@ -3,8 +3,11 @@
 // must report the same enter and leave events, step by step, or the program fails; the trigger
 // world must also allocate nothing once it has seen the whole run.
 //
-//   physics_bench            full timing, then a summary line per field size
+// Fields: 200 and 400 enemies among 40 ranges, 2,000 and 10,000 enemies among 60 and among 100.
+//
+//   physics_bench            full timing, then a summary line per field
 //   physics_bench --check    only the checks
+//   physics_bench --small    only the two smallest fields (what CI runs)
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -46,8 +49,6 @@ namespace {
 using engine::Vec2;
 
 constexpr float kStepSeconds = 1.0f / 60.0f;
-constexpr int kSteps = 2000;
-constexpr int kTowers = 40;
 constexpr int kPaths = 4;
 // Box2D calls circles overlapping up to 1.2e-6 beyond touching; with centres on a 1/64 grid and
 // radii on a 1/16 grid, squared distances are exact in float and never fall in that band, so
@@ -94,8 +95,9 @@ struct Tower {
 
 struct Workload {
   int enemies = 0;
+  int steps = 0;
   std::vector<Tower> towers;
-  std::vector<Vec2> frames;  // kSteps + 1 rows of enemy positions; row 0 is where they start
+  std::vector<Vec2> frames;  // steps + 1 rows of enemy positions; row 0 is where they start
   Vec2 At(int step, int enemy) const { return frames[static_cast<size_t>(step) * enemies + enemy]; }
 };
 
@@ -117,14 +119,15 @@ Path MakePath(Random& random) {
   return path;
 }
 
-Workload MakeWorkload(uint64_t seed, int enemies) {
+Workload MakeWorkload(uint64_t seed, int enemies, int towers, int steps) {
   Random random{seed};
   std::vector<Path> paths;
   for (int i = 0; i < kPaths; ++i) paths.push_back(MakePath(random));
 
   Workload w;
   w.enemies = enemies;
-  for (int i = 0; i < kTowers; ++i) {
+  w.steps = steps;
+  for (int i = 0; i < towers; ++i) {
     // Build spots beside a path, as a level designer would place them.
     const Path& path = paths[random.Next() % kPaths];
     Vec2 onPath = path.At(random.Uniform(0, path.Length()));
@@ -137,8 +140,8 @@ Workload MakeWorkload(uint64_t seed, int enemies) {
     speed.push_back(random.Uniform(1.5f, 3.0f));
     start.push_back(random.Uniform(0, paths[e % kPaths].Length()));
   }
-  w.frames.reserve(static_cast<size_t>(kSteps + 1) * enemies);
-  for (int step = 0; step <= kSteps; ++step) {
+  w.frames.reserve(static_cast<size_t>(steps + 1) * enemies);
+  for (int step = 0; step <= steps; ++step) {
     for (int e = 0; e < enemies; ++e) {
       // Enemies reaching the end start over, as a new wave would.
       const Path& path = paths[e % kPaths];
@@ -188,7 +191,7 @@ class TriggerWorldRun {
   }
 
   void Run(Tally& tally) {
-    for (int step = 1; step <= kSteps; ++step) {
+    for (int step = 1; step <= w_.steps; ++step) {
       for (int e = 0; e < w_.enemies; ++e) world_.SetPose(enemies_[e], w_.At(step, e), {1, 1});
       events_.clear();
       world_.Step(events_);
@@ -249,7 +252,7 @@ class Box2DRun : public b2ContactListener {
 
   void Run(Tally& tally) {
     tally_ = &tally;
-    for (int step = 1; step <= kSteps; ++step) {
+    for (int step = 1; step <= w_.steps; ++step) {
       for (int e = 0; e < w_.enemies; ++e) {
         Vec2 p = w_.At(step, e);
         enemies_[e]->SetTransform(b2Vec2(p.x, p.y), 0);
@@ -296,11 +299,12 @@ bool Check(const Workload& w) {
   Box2DRun(w).Run(theirTally);
   std::sort(ours.begin(), ours.end());
   std::sort(theirs.begin(), theirs.end());
-  std::printf("check, %d enemies: trigger world %llu enters / %llu leaves, Box2D %llu / %llu\n",
-              w.enemies, static_cast<unsigned long long>(ourTally.enters),
-              static_cast<unsigned long long>(ourTally.exits),
-              static_cast<unsigned long long>(theirTally.enters),
-              static_cast<unsigned long long>(theirTally.exits));
+  std::printf(
+      "check, %d enemies, %zu ranges: trigger world %llu enters / %llu leaves, Box2D %llu / %llu\n",
+      w.enemies, w.towers.size(), static_cast<unsigned long long>(ourTally.enters),
+      static_cast<unsigned long long>(ourTally.exits),
+      static_cast<unsigned long long>(theirTally.enters),
+      static_cast<unsigned long long>(theirTally.exits));
   if (ours != theirs) {
     auto [o, t] = std::mismatch(ours.begin(), ours.end(), theirs.begin(), theirs.end());
     std::fprintf(stderr,
@@ -325,7 +329,7 @@ bool Check(const Workload& w) {
   uint64_t allocations = gAllocations.load() - before;
   if (allocations != 0) {
     std::fprintf(stderr, "FAIL: %llu allocations in %d steady-state steps of the trigger world\n",
-                 static_cast<unsigned long long>(allocations), kSteps);
+                 static_cast<unsigned long long>(allocations), w.steps);
     return false;
   }
   return true;
@@ -342,7 +346,7 @@ void RunField(benchmark::State& state, const Workload* w) {
   }
   state.counters["enters"] = static_cast<double>(tally.enters);
   state.counters["leaves"] = static_cast<double>(tally.exits);
-  state.counters["steps"] = benchmark::Counter(static_cast<double>(kSteps) * state.iterations(),
+  state.counters["steps"] = benchmark::Counter(static_cast<double>(w->steps) * state.iterations(),
                                                benchmark::Counter::kIsRate);
 }
 
@@ -383,14 +387,21 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   std::map<std::string, Mean> means_;
 };
 
+std::string Suffix(const Workload& w) {
+  return "/enemies:" + std::to_string(w.enemies) + "/ranges:" + std::to_string(w.towers.size());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   bool checkOnly = false;
+  bool small = false;
   int kept = 1;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--check") == 0) {
       checkOnly = true;
+    } else if (std::strcmp(argv[i], "--small") == 0) {
+      small = true;
     } else {
       argv[kept++] = argv[i];
     }
@@ -399,16 +410,28 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
-  const std::vector<int> enemyCounts = {200, 400};
+  // The large fields run fewer steps, so that the recorded positions stay within a few
+  // hundred megabytes; each step is timed the same way.
+  struct Size {
+    int enemies, towers, steps;
+  };
+  std::vector<Size> sizes = {{200, 40, 2000}, {400, 40, 2000}};
+  if (!small) {
+    sizes.insert(sizes.end(),
+                 {{2000, 60, 1000}, {2000, 100, 1000}, {10000, 60, 250}, {10000, 100, 250}});
+  }
   std::vector<Workload> fields;
-  for (int n : enemyCounts) fields.push_back(MakeWorkload(0x5EED0000u + n, n));
+  for (const Size& size : sizes) {
+    fields.push_back(MakeWorkload(0x5EED0000u + static_cast<uint64_t>(size.enemies), size.enemies,
+                                  size.towers, size.steps));
+  }
   for (const Workload& w : fields) {
     if (!Check(w)) return 1;
   }
   if (checkOnly) return 0;
 
   for (const Workload& w : fields) {
-    std::string suffix = "/enemies:" + std::to_string(w.enemies);
+    const std::string suffix = Suffix(w);
     benchmark::RegisterBenchmark(("TriggerWorld" + suffix).c_str(), RunField<TriggerWorldRun>, &w)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Box2D" + suffix).c_str(), RunField<Box2DRun>, &w)
@@ -419,14 +442,15 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
 
   for (const Workload& w : fields) {
-    std::string suffix = "/enemies:" + std::to_string(w.enemies);
+    const std::string suffix = Suffix(w);
     double o = reporter.Seconds("TriggerWorld" + suffix);
     double t = reporter.Seconds("Box2D" + suffix);
     if (o <= 0 || t <= 0) continue;
     std::printf(
-        "%d towers, %d enemies, %d steps: trigger world %.2f ms (%.2f us/step), Box2D %.2f ms "
+        "%zu towers, %d enemies, %d steps: trigger world %.2f ms (%.2f us/step), Box2D %.2f ms "
         "(%.2f us/step), Box2D / trigger world = %.1fx\n",
-        kTowers, w.enemies, kSteps, o * 1e3, o * 1e6 / kSteps, t * 1e3, t * 1e6 / kSteps, t / o);
+        w.towers.size(), w.enemies, w.steps, o * 1e3, o * 1e6 / w.steps, t * 1e3, t * 1e6 / w.steps,
+        t / o);
   }
   return 0;
 }
