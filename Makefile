@@ -59,9 +59,19 @@ asan: deps
 	ctest --preset asan -j $(JOBS)
 
 # Every benchmark at full length (minutes): the crowded battle, the trigger
-# physics against Box2D, drawing.
+# physics against Box2D, drawing, and the balance simulator's speed; then one
+# table of every figure beside its reference and goal. BENCH_REPETITIONS=5
+# shows medians of five runs.
+BENCH_REPETITIONS ?= 1
+BENCH_OUT := build/bench-results
 bench: build
-	@for b in build/bench/*_bench; do echo "== $$b"; $$b || exit 1; done
+	@rm -rf $(BENCH_OUT) && mkdir -p $(BENCH_OUT)
+	@for b in build/bench/*_bench; do echo "== $$b"; \
+	  $$b --benchmark_repetitions=$(BENCH_REPETITIONS) \
+	    --benchmark_out=$(BENCH_OUT)/$$(basename $$b).json --benchmark_out_format=json || exit 1; \
+	done
+	@echo "== build/vornhold sim --all"; build/vornhold sim --all > $(BENCH_OUT)/sim.jsonl
+	@echo; build/bench/bench_table $(BENCH_OUT)/*_bench.json $(BENCH_OUT)/sim.jsonl
 
 debug: deps
 	cmake --preset debug

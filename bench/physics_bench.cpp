@@ -346,6 +346,7 @@ void RunField(benchmark::State& state, const Workload* w) {
   }
   state.counters["enters"] = static_cast<double>(tally.enters);
   state.counters["leaves"] = static_cast<double>(tally.exits);
+  state.counters["stepsPerRun"] = static_cast<double>(w->steps);
   state.counters["steps"] = benchmark::Counter(static_cast<double>(w->steps) * state.iterations(),
                                                benchmark::Counter::kIsRate);
 }
