@@ -127,9 +127,63 @@ void MoveEnemy::RotateIntoMoveDirection() {
   lastStype = k;
 }
 
+bool MoveEnemy::PathMemoHolds() const {
+  if (!path_.valid || path_.ids.size() != waypoints.size()) return false;
+  for (size_t i = 0; i < waypoints.size(); ++i) {
+    const engine::GameObject* w = waypoints[i].get();
+    if (!w || waypoints[i].id() != path_.ids[i] || w->parent() != path_.parent ||
+        !(w->transform().localPosition == path_.locals[i]))
+      return false;
+  }
+  const engine::GameObject* above = path_.parent;
+  for (const AncestorPose& pose : path_.ancestors) {
+    if (above != pose.object) return false;
+    const engine::Transform& t = above->transform();
+    if (!(t.localPosition == pose.position) || !(t.localRotation == pose.rotation) ||
+        !(t.localScale == pose.scale))
+      return false;
+    above = above->parent();
+  }
+  return above == nullptr;
+}
+
+void MoveEnemy::RememberPath() {
+  path_ = {};
+  if (waypoints.empty()) return;
+  const engine::GameObject* first = waypoints[0].get();
+  if (!first) return;
+  path_.parent = first->parent();
+  for (const engine::Ref<engine::GameObject>& ref : waypoints) {
+    const engine::GameObject* w = ref.get();
+    // A lost waypoint, or one hung elsewhere, is placed afresh at every call.
+    if (!w || w->parent() != path_.parent) return;
+    path_.ids.push_back(ref.id());
+    path_.locals.push_back(w->transform().localPosition);
+    path_.world.push_back(w->transform().position());
+  }
+  for (const engine::GameObject* a = path_.parent; a; a = a->parent()) {
+    const engine::Transform& t = a->transform();
+    path_.ancestors.push_back({a, t.localPosition, t.localRotation, t.localScale});
+  }
+  for (size_t i = 0; i + 1 < path_.world.size(); ++i)
+    path_.legs.push_back(engine::Vec3::Distance(path_.world[i], path_.world[i + 1]));
+  path_.valid = true;
+}
+
 float MoveEnemy::distanceToGoal() {
   const auto count = static_cast<int32_t>(waypoints.size());
   if (currentWaypoint < 0 || currentWaypoint + 1 >= count) return 0;
+  if (!PathMemoHolds()) RememberPath();
+  if (path_.valid) {
+    // The same lengths in the same order as below, so the same sum to the last bit: the
+    // nearest-to-goal choice between two enemies depends on it.
+    startPosition = transform().position();
+    float distance = engine::Vec3::Distance(startPosition,
+                                            path_.world[static_cast<size_t>(currentWaypoint) + 1]);
+    for (int32_t i = currentWaypoint + 1; i < count - 1; ++i)
+      distance += path_.legs[static_cast<size_t>(i)];
+    return distance;
+  }
   auto at = [&](int32_t i) {
     engine::GameObject* w = waypoints[static_cast<size_t>(i)].get();
     return w ? w->transform().position() : engine::Vec3{};

@@ -69,6 +69,29 @@ class MoveEnemy : public engine::Component {
   engine::Ref<engine::GameObject> healthBar_;
   engine::Ref<engine::GameObject> healthBarBackground_;
   int32_t rewardPaid_ = -1;  // none yet
+
+  // The path's waypoints placed in the world and the lengths of its legs, kept with what they
+  // were worked out from (each waypoint and its local position, their common parent and the
+  // local pose of every object above it), so that towers asking for the distance left every
+  // frame sum the same lengths without placing the waypoints again while nothing moved.
+  struct AncestorPose {
+    const engine::GameObject* object;
+    engine::Vec3 position;
+    engine::Quat rotation;
+    engine::Vec3 scale;
+  };
+  struct PathMemo {
+    bool valid = false;
+    std::vector<engine::ObjectId> ids;
+    std::vector<engine::Vec3> locals;
+    const engine::GameObject* parent = nullptr;
+    std::vector<AncestorPose> ancestors;
+    std::vector<engine::Vec3> world;
+    std::vector<float> legs;  // legs[i] runs from waypoint i to i + 1
+  };
+  bool PathMemoHolds() const;
+  void RememberPath();
+  PathMemo path_;
 };
 
 }  // namespace vornhold

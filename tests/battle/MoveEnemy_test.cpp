@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "battle/Damage.h"
 #include "battle/MONEYBonus.h"
 #include "engine/render/WorldText.h"
@@ -146,6 +149,70 @@ TEST_F(Walk, DistanceToGoalIsThePathStillAhead) {
   Move(e).currentWaypoint = 2;
   e.transform().localPosition = {4, 4, 0};
   EXPECT_FLOAT_EQ(Move(e).distanceToGoal(), 2);
+}
+
+// The distance left follows every change to the path made after it was first asked, whatever
+// moves: a waypoint, the path's holder, a holder above it (moved, turned or scaled), a
+// waypoint hung elsewhere, or a path handed over whole. Each answer must be the one an enemy
+// asking for the first time gives, to the bit.
+TEST_F(Walk, DistanceToGoalFollowsEveryChangeOfThePath) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject& e, vornhold::Path& path)> change;
+    float expected;  // 0: only compared with the first-time answer
+  };
+  // The path (0,0) (3,0) (3,4) (6,4) under "Path", which hangs under "Field"; the enemy at
+  // (1,0), heading for the second waypoint: 2 + 4 + 3 left.
+  const Case cases[] = {
+      {"nothing", [](GameObject&, vornhold::Path&) {}, 9},
+      {"the last waypoint moved",
+       [](GameObject&, vornhold::Path& path) {
+         path[3]->transform().localPosition = {3, 10, 0};
+       },
+       2 + 4 + 6},
+      {"the holder moved",
+       [](GameObject&, vornhold::Path& path) {
+         path[0]->parent()->transform().localPosition = {0, 1, 0};
+       },
+       std::sqrt(4.0f + 1.0f) + 4 + 3},
+      {"the field above scaled",
+       [](GameObject&, vornhold::Path& path) {
+         path[0]->parent()->parent()->transform().localScale = {2, 2, 1};
+       },
+       5 + 8 + 6},
+      {"the field above turned a quarter",
+       [](GameObject&, vornhold::Path& path) {
+         path[0]->parent()->parent()->transform().localRotation = engine::Quat::FromEulerZ(90);
+       },
+       0},
+      {"a waypoint hung at the root",
+       [](GameObject&, vornhold::Path& path) { path[2]->SetParent(nullptr); }, 0},
+      {"another path handed over",
+       [this](GameObject& e, vornhold::Path&) {
+         Move(e).waypoints = world.MakePath({{0, 0}, {3, 0}, {3, 1}});
+       },
+       2 + 1},
+  };
+  for (const Case& c : cases) {
+    GameObject& field = world.engine.CreateObject("Field");
+    vornhold::Path path = world.MakePath({{0, 0}, {3, 0}, {3, 4}, {6, 4}});
+    path[0]->parent()->SetParent(&field);
+    GameObject& e = world.SpawnEnemy(walker, path);
+    e.transform().localPosition = {1, 0, 0};
+    ASSERT_FLOAT_EQ(Move(e).distanceToGoal(), 9) << c.name;
+    c.change(e, path);
+    GameObject& fresh = world.SpawnEnemy(walker, Move(e).waypoints);
+    fresh.transform().localPosition = {1, 0, 0};
+    const float now = Move(e).distanceToGoal();
+    EXPECT_EQ(now, Move(fresh).distanceToGoal()) << c.name;
+    if (c.expected != 0) {
+      EXPECT_FLOAT_EQ(now, c.expected) << c.name;
+    }
+    world.engine.Destroy(fresh);
+    world.engine.Destroy(e);
+    world.engine.Destroy(field);
+    world.Frames(1);
+  }
 }
 
 // The sign as the game builds it: a "$" with the amount in front of it.
