@@ -128,11 +128,12 @@ void MoveEnemy::RotateIntoMoveDirection() {
 }
 
 bool MoveEnemy::PathMemoHolds() const {
-  if (!path_.valid || path_.ids.size() != waypoints.size()) return false;
+  if (!path_.valid || path_.points.size() != waypoints.size()) return false;
   for (size_t i = 0; i < waypoints.size(); ++i) {
+    const Waypoint& p = path_.points[i];
+    if (waypoints[i].id() != p.id) return false;
     const engine::GameObject* w = waypoints[i].get();
-    if (!w || waypoints[i].id() != path_.ids[i] || w->parent() != path_.parent ||
-        !(w->transform().localPosition == path_.locals[i]))
+    if (!w || w->parent() != path_.parent || !(w->transform().localPosition == p.local))
       return false;
   }
   const engine::GameObject* above = path_.parent;
@@ -157,16 +158,14 @@ void MoveEnemy::RememberPath() {
     const engine::GameObject* w = ref.get();
     // A lost waypoint, or one hung elsewhere, is placed afresh at every call.
     if (!w || w->parent() != path_.parent) return;
-    path_.ids.push_back(ref.id());
-    path_.locals.push_back(w->transform().localPosition);
-    path_.world.push_back(w->transform().position());
+    path_.points.push_back({ref.id(), w->transform().localPosition, w->transform().position()});
   }
   for (const engine::GameObject* a = path_.parent; a; a = a->parent()) {
     const engine::Transform& t = a->transform();
     path_.ancestors.push_back({a, t.localPosition, t.localRotation, t.localScale});
   }
-  for (size_t i = 0; i + 1 < path_.world.size(); ++i)
-    path_.legs.push_back(engine::Vec3::Distance(path_.world[i], path_.world[i + 1]));
+  for (size_t i = 0; i + 1 < path_.points.size(); ++i)
+    path_.points[i].leg = engine::Vec3::Distance(path_.points[i].world, path_.points[i + 1].world);
   path_.valid = true;
 }
 
@@ -178,10 +177,10 @@ float MoveEnemy::distanceToGoal() {
     // The same lengths in the same order as below, so the same sum to the last bit: the
     // nearest-to-goal choice between two enemies depends on it.
     startPosition = transform().position();
-    float distance = engine::Vec3::Distance(startPosition,
-                                            path_.world[static_cast<size_t>(currentWaypoint) + 1]);
+    float distance = engine::Vec3::Distance(
+        startPosition, path_.points[static_cast<size_t>(currentWaypoint) + 1].world);
     for (int32_t i = currentWaypoint + 1; i < count - 1; ++i)
-      distance += path_.legs[static_cast<size_t>(i)];
+      distance += path_.points[static_cast<size_t>(i)].leg;
     return distance;
   }
   auto at = [&](int32_t i) {

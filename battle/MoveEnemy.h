@@ -80,14 +80,17 @@ class MoveEnemy : public engine::Component {
     engine::Quat rotation;
     engine::Vec3 scale;
   };
+  struct Waypoint {
+    engine::ObjectId id;
+    engine::Vec3 local;
+    engine::Vec3 world;
+    float leg = 0;  // to the next waypoint
+  };
   struct PathMemo {
     bool valid = false;
-    std::vector<engine::ObjectId> ids;
-    std::vector<engine::Vec3> locals;
+    std::vector<Waypoint> points;  // side by side, as they are read together
     const engine::GameObject* parent = nullptr;
     std::vector<AncestorPose> ancestors;
-    std::vector<engine::Vec3> world;
-    std::vector<float> legs;  // legs[i] runs from waypoint i to i + 1
   };
   bool PathMemoHolds() const;
   void RememberPath();
