@@ -106,7 +106,8 @@ void SpatialGrid::Rehash(size_t tableSize) {
   }
 }
 
-void SpatialGrid::Add(uint32_t id, bool trigger, const CellRange& range) {
+uint32_t SpatialGrid::Add(uint32_t id, bool trigger, const CellRange& range) {
+  uint32_t first = kNone, last = kNone;
   for (int32_t y = range.minY; y <= range.maxY; ++y) {
     for (int32_t x = range.minX; x <= range.maxX; ++x) {
       uint32_t cell = Acquire(x, y);
@@ -117,29 +118,39 @@ void SpatialGrid::Add(uint32_t id, bool trigger, const CellRange& range) {
       } else {
         node = static_cast<uint32_t>(nodes_.size());
         nodes_.emplace_back();
+        links_.emplace_back();
       }
       uint32_t& head = trigger ? cells_[cell].triggers : cells_[cell].others;
       nodes_[node] = {id, head};
+      links_[node] = {kNone, cell, kNone};
+      if (head != kNone) links_[head].prev = node;
       head = node;
+      if (last == kNone) {
+        first = node;
+      } else {
+        links_[last].nextOfMember = node;
+      }
+      last = node;
     }
   }
+  return first;
 }
 
-void SpatialGrid::Remove(uint32_t id, bool trigger, const CellRange& range) {
-  for (int32_t y = range.minY; y <= range.maxY; ++y) {
-    for (int32_t x = range.minX; x <= range.maxX; ++x) {
-      size_t slot = SlotOf(x, y);
-      if (slot == table_.size()) continue;
-      Cell& cell = cells_[table_[slot] - 1];
-      uint32_t* link = trigger ? &cell.triggers : &cell.others;
-      while (*link != kNone && nodes_[*link].id != id) link = &nodes_[*link].next;
-      if (*link == kNone) continue;
-      uint32_t node = *link;
-      *link = nodes_[node].next;
-      nodes_[node].next = freeNodes_;
-      freeNodes_ = node;
-      if (cell.triggers == kNone && cell.others == kNone) Release(slot);
+void SpatialGrid::Remove(uint32_t membership, bool trigger) {
+  for (uint32_t node = membership; node != kNone;) {
+    const Link link = links_[node];
+    Cell& cell = cells_[link.cell];
+    const uint32_t next = nodes_[node].next;
+    if (link.prev != kNone) {
+      nodes_[link.prev].next = next;
+    } else {
+      (trigger ? cell.triggers : cell.others) = next;
     }
+    if (next != kNone) links_[next].prev = link.prev;
+    nodes_[node].next = freeNodes_;
+    freeNodes_ = node;
+    if (cell.triggers == kNone && cell.others == kNone) Release(SlotOf(cell.x, cell.y));
+    node = link.nextOfMember;
   }
 }
 

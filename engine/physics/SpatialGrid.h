@@ -63,8 +63,10 @@ class SpatialGrid {
     return r;
   }
 
-  void Add(uint32_t id, bool trigger, const CellRange& range);
-  void Remove(uint32_t id, bool trigger, const CellRange& range);
+  // Adds `id` to every cell of `range` and returns its membership, which Remove takes back.
+  uint32_t Add(uint32_t id, bool trigger, const CellRange& range);
+  // Takes a membership out of all its cells at once, however full they are.
+  void Remove(uint32_t membership, bool trigger);
   // Valid until the grid is next changed.
   const Cell* Find(int32_t x, int32_t y) const;
   const Node& NodeAt(uint32_t node) const { return nodes_[node]; }
@@ -91,6 +93,14 @@ class SpatialGrid {
   std::vector<Cell> cells_;
   std::vector<uint32_t> freeCells_;
   std::vector<Node> nodes_;
+  // Beside each node, what only removal reads: the node before it in its cell, its cell, and
+  // the next node of the same membership.
+  struct Link {
+    uint32_t prev = kNone;
+    uint32_t cell = 0;
+    uint32_t nextOfMember = kNone;
+  };
+  std::vector<Link> links_;
   uint32_t freeNodes_ = kNone;
   std::vector<uint32_t> table_;
   size_t occupied_ = 0;

@@ -131,7 +131,7 @@ void TriggerWorld::Bin(uint32_t index) {
   if (body.large) {
     large_.push_back(index);
   } else {
-    grid_.Add(index, body.trigger, body.cells);
+    body.membership = grid_.Add(index, body.trigger, body.cells);
   }
 }
 
@@ -142,7 +142,7 @@ void TriggerWorld::Unbin(uint32_t index) {
     *it = large_.back();
     large_.pop_back();
   } else {
-    grid_.Remove(index, body.trigger, body.cells);
+    grid_.Remove(body.membership, body.trigger);
   }
 }
 

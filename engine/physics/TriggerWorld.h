@@ -64,7 +64,8 @@ class TriggerWorld {
     Vec2 position, scale;
     Vec2 offset, halfExtents;
     float localRadius = 0;
-    uint64_t creation = 0;  // order of creation, for stable event order
+    uint64_t creation = 0;                     // order of creation, for stable event order
+    uint32_t membership = SpatialGrid::kNone;  // its place in the grid, while binned
   };
 
   // One overlap, recorded by the dynamic side that found it (the lower slot if both are). Each
