@@ -8,21 +8,11 @@
 #include <string>
 
 #include "tests/engine/StoreTestSupport.h"
+#include "tests/support/SimRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-nlohmann::json Simulate(const std::string& args) {
-  const std::string command = std::string(VH_BINARY) + " sim " + args;
-  FILE* pipe = popen(command.c_str(), "r");
-  EXPECT_NE(pipe, nullptr);
-  std::string out;
-  char buffer[512];
-  while (pipe && fgets(buffer, sizeof buffer, pipe)) out += buffer;
-  if (pipe) pclose(pipe);
-  return nlohmann::json::parse(out);
-}
 
 // The kind the built-in player spent most coins on.
 std::string MostSpentOn(const nlohmann::json& run) {
@@ -70,8 +60,9 @@ TEST(BotChoices, TheAuraIsPickedWhereTheEnemiesCrowdAndNotWhereKillsCount) {
     std::ifstream(data / "levels" / file) >> level;
     c.edit(level);
     std::ofstream(data / "levels" / file) << level.dump(2);
-    const nlohmann::json run = Simulate("--level " + std::to_string(c.level) +
-                                        " --grade 1 --loadout 34000 --data " + data.string());
+    const nlohmann::json run =
+        testing_support::Simulate("--level " + std::to_string(c.level) +
+                                  " --grade 1 --loadout 34000 --data " + data.string());
     EXPECT_EQ(run["result"], "won") << run.dump();
     if (*c.mostSpentOn) {
       EXPECT_EQ(MostSpentOn(run), c.mostSpentOn) << run.dump();

@@ -7,23 +7,11 @@
 #include <string>
 
 #include "tests/engine/StoreTestSupport.h"
+#include "tests/support/SimRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-nlohmann::json Simulate(const std::string& args) {
-  const std::string command = std::string(VH_BINARY) + " sim " + args;
-  FILE* pipe = popen(command.c_str(), "r");
-  EXPECT_NE(pipe, nullptr);
-  std::string out;
-  char buffer[512];
-  while (pipe && fgets(buffer, sizeof buffer, pipe)) out += buffer;
-  if (pipe) pclose(pipe);
-  nlohmann::json line = nlohmann::json::parse(out);
-  line.erase("wallSeconds");
-  return line;
-}
 
 // The damage a designer writes in towers.json is the damage the battle deals:
 // the same fixed plan on level 1, once with the shipped data and once with a
@@ -47,8 +35,8 @@ TEST(DataTuning, AProjectileDamageInTheDataFileChangesTheBattle) {
   std::ofstream(plan) << "0 build 1 4\n0 build 1 9\n0 build 1 1\n";
 
   const std::string args = "--level 1 --grade 1 --loadout 10000 --seed 5 --plan " + plan.string();
-  const nlohmann::json shipped = Simulate(args);
-  const nlohmann::json weak = Simulate(args + " --data " + data.string());
+  const nlohmann::json shipped = testing_support::SimulateOutcome(args);
+  const nlohmann::json weak = testing_support::SimulateOutcome(args + " --data " + data.string());
   EXPECT_EQ(shipped["result"], "won");
   EXPECT_EQ(weak["result"], "lost");
   EXPECT_LT(weak["kills"].get<int>(), shipped["kills"].get<int>());

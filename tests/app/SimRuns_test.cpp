@@ -9,28 +9,9 @@
 #include <sstream>
 #include <string>
 
-namespace {
+#include "tests/support/SimRun.h"
 
-// One simulator run: its JSON line, and what it said on the error stream
-// when `errors` is given.
-nlohmann::json Simulate(const std::string& args, std::string* errors = nullptr) {
-  const auto errorFile = std::filesystem::temp_directory_path() /
-                         ("vh-sim-errors-" + std::to_string(getpid()) + ".txt");
-  const std::string command = std::string(VH_BINARY) + " sim " + args + " 2>" + errorFile.string();
-  FILE* pipe = popen(command.c_str(), "r");
-  EXPECT_NE(pipe, nullptr);
-  std::string out;
-  char buffer[512];
-  while (pipe && fgets(buffer, sizeof buffer, pipe)) out += buffer;
-  if (pipe) pclose(pipe);
-  if (errors) {
-    std::stringstream text;
-    text << std::ifstream(errorFile).rdbuf();
-    *errors = text.str();
-  }
-  std::filesystem::remove(errorFile);
-  return nlohmann::json::parse(out);
-}
+namespace {
 
 // Level 1 at Easy sends 96 enemies, none of them splitting; the built-in
 // player holds the base at full health, so every enemy is killed, and each
@@ -38,7 +19,8 @@ nlohmann::json Simulate(const std::string& args, std::string* errors = nullptr) 
 // enemy again in the frame it dies).
 TEST(SimRuns, EveryEnemyOfLevelOneIsCountedOnce) {
   for (int seed : {1, 2, 3, 4}) {
-    const nlohmann::json run = Simulate("--level 1 --grade 1 --seed " + std::to_string(seed));
+    const nlohmann::json run =
+        testing_support::Simulate("--level 1 --grade 1 --seed " + std::to_string(seed));
     EXPECT_EQ(run["result"], "won") << seed;
     EXPECT_EQ(run["health"], 20) << seed;
     EXPECT_EQ(run["kills"], 96) << seed;
@@ -54,8 +36,8 @@ TEST(SimRuns, APlanStepThatMissesItsTargetIsNamedAndTheRunEnds) {
       std::filesystem::temp_directory_path() / ("vh-sim-plan-" + std::to_string(getpid()) + ".txt");
   std::ofstream(plan) << "0 build 1 7\n1 sell 3\n";
   std::string errors;
-  const nlohmann::json run =
-      Simulate("--level 2 --grade 3 --loadout 10000 --plan " + plan.string(), &errors);
+  const nlohmann::json run = testing_support::Simulate(
+      "--level 2 --grade 3 --loadout 10000 --plan " + plan.string(), &errors);
   std::filesystem::remove(plan);
   EXPECT_NE(run["result"], "unfinished");
   EXPECT_NE(errors.find(plan.string() + ":2: sell on spot 3 missed its target"), std::string::npos)
