@@ -1,5 +1,6 @@
 #include "towers/PulseTower.h"
 
+#include "battle/Damage.h"
 #include "battle/GameManagerBehavior.h"
 #include "core/StoreKeys.h"
 #include "engine/anim/Animator.h"
@@ -127,6 +128,19 @@ void PulseTower::Inspect(engine::Inspector& in) {
   in("gameManager", gameManager);
   in("pulseEffect", pulseEffect);
   in.ReadOnly("pulsesShown", pulsesShown);
+}
+
+bool PulseTower::StrikeEveryEnemyInRange() {
+  // Kills are destroyed at the end of the frame, so the list holds still
+  // while it is walked; the copy guards against handlers that change it.
+  const RangeList struck = enemiesInRange;
+  bool hit = false;
+  for (const engine::Ref<engine::GameObject>& enemy : struck) {
+    if (!enemy) continue;
+    Hit(*enemy, damageAttack, kAura);
+    hit = true;
+  }
+  return hit;
 }
 
 }  // namespace vornhold

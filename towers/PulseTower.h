@@ -62,6 +62,9 @@ class PulseTower : public engine::Component {
   virtual bool dealsDamage() const { return true; }
 
   bool gameIsOver() const;
+  // Strikes every enemy in range with `damageAttack` as an aura does; whether
+  // there was any.
+  bool StrikeEveryEnemyInRange();
   const std::string& damageKey() const { return damageKey_; }
 
  private:
