@@ -2,6 +2,7 @@
 
 #include "core/SoundManager.h"
 #include "engine/loop/Engine.h"
+#include "flow/Menu_Ingame.h"
 #include "towers/Control_PlayGame.h"
 
 namespace vornhold {
@@ -13,6 +14,7 @@ void StopMusic() {
 
 void FinishToolbar(engine::Engine& engine) {
   if (auto* toolbar = engine.FindObjectOfType<Control_PlayGame>()) toolbar->FinishGame();
+  if (auto* menu = engine.FindObjectOfType<Menu_Ingame>()) menu->CloseForTheEnd();
 }
 
 }  // namespace vornhold

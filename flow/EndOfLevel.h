@@ -16,8 +16,9 @@ inline constexpr int32_t kFinishAdDrawOver = 3;
 // Stops the sound service's music source, when there is one.
 void StopMusic();
 
-// Hides the battle toolbar's speed, pause and play buttons for the end of the
-// level (the toolbar's FinishGame), when the scene has a toolbar.
+// Puts the battle's controls away for the end of the level: the toolbar's
+// speed, pause and play buttons (its FinishGame) and an in-level menu still
+// open, when the scene has them.
 void FinishToolbar(engine::Engine& engine);
 
 }  // namespace vornhold

@@ -64,6 +64,12 @@ void Menu_Ingame::OnclickButtonResume() {
   if (panel_menu) panel_menu->SetActive(false);
 }
 
+void Menu_Ingame::CloseForTheEnd() {
+  CloseDialog();
+  engine().time().timeScale = 1;
+  if (panel_menu) panel_menu->SetActive(false);
+}
+
 void Menu_Ingame::OnclickButtonSetting() {
   Click();
   engine().time().timeScale = 1;

@@ -25,6 +25,10 @@ class Menu_Ingame : public engine::Component {
   void OnclickButtonReplay();
   void OnclickButtonExit();
   engine::Routine LoadHome();
+  // The level ended while the menu was open (in the half second of its
+  // pop-in): it closes as Resume would, without the click, so the end panel
+  // is what the player sees and answers.
+  void CloseForTheEnd();
 
   void Inspect(engine::Inspector& in) override;
 

@@ -76,6 +76,18 @@ TEST(EndOfLevel, FinishIsTheOnlyWayOnAndTheTripHomeCannotBeStopped) {
       {"a second press of Finish meets the shield of the running transition",
        kToLevel1 + kWin + "click Victory.btn_Finish\nclick Victory.btn_Finish\n", 1,
        "covered by /NextSceneCanvas/InputShield"},
+      {"a menu opened just before the last kill gives way to the victory panel",
+       kToLevel1 + "key escape\nframes 2\nexpect active Menu_Ingame.panel_menu true\n" + kWin +
+           "expect active Menu_Ingame.panel_menu false\nclick Victory.btn_Finish\nwait 2.1\n"
+           "expect store VictoryTimes == 1\n" +
+           kHomeWithGatesOpen,
+       0, ""},
+      {"a menu opened just before the base falls gives way to the defeat panel",
+       kToLevel1 + "key escape\nframes 2\n" + kLose +
+           "expect active Menu_Ingame.panel_menu false\nclick GameOver.btn_Finish\n"
+           "wait 2.1\nexpect store DefeatTimes == 1\n" +
+           kHomeWithGatesOpen,
+       0, ""},
       {"one win counts one victory",
        kToLevel1 + kWin + "click Victory.btn_Finish\nwait 2.1\nexpect store VictoryTimes == 1\n" +
            kHomeWithGatesOpen,
