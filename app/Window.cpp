@@ -16,7 +16,6 @@
 #include "engine/gfx/ScreenCapture.h"
 #include "engine/gfx/SpriteSet.h"
 #include "engine/loop/Engine.h"
-#include "engine/scene/Scene.h"
 #include "engine/sdl/SdlHaptic.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlMixer.h"
@@ -92,8 +91,7 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
   window->OutputSize(w, h);
   engine.SetWindowSize(w, h);
   if (options.onOpen) options.onOpen();
-  const engine::Scene* scene = &engine.activeScene();
-  std::string sceneName = scene->name();
+  uint64_t sceneLoads = engine.sceneLoads();
   const double step = engine.time().stepSeconds;
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
@@ -127,11 +125,10 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
       engine.Tick(static_cast<float>(step));
       backlog -= step;
       ++steps;
-      // A replayed level may come back under its old name at its old
-      // address; its pictures are made already then.
-      if (&engine.activeScene() != scene || engine.activeScene().name() != sceneName) {
-        scene = &engine.activeScene();
-        sceneName = scene->name();
+      // A scene loaded in this step gets its pictures made before it is
+      // first drawn (for a replayed level they are made already).
+      if (engine.sceneLoads() != sceneLoads) {
+        sceneLoads = engine.sceneLoads();
         if (options.onSceneLoaded) options.onSceneLoaded();
       }
     }

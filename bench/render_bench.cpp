@@ -66,6 +66,21 @@ struct Target {
   }
 };
 
+// Opens the benchmark's target (its first argument), draws one frame to
+// upload the textures as a scene's first frame does, then times the same
+// frame drawn again and again.
+void DrawRepeatedly(benchmark::State& state, engine::Engine& engine) {
+  Target target;
+  if (!target.Open(engine, static_cast<int>(state.range(0)))) {
+    state.SkipWithError("no window can be opened");
+    return;
+  }
+  target.Frame(engine);
+  for (auto _ : state) target.Frame(engine);
+  state.counters["sprites"] = target.presenter->spritesDrawn();
+  state.counters["widgets"] = target.presenter->widgetsDrawn();
+}
+
 void GalleryPage(benchmark::State& state) {
   engine::Engine engine;
   Art().Install(engine);
@@ -75,15 +90,7 @@ void GalleryPage(benchmark::State& state) {
   engine::ScenarioRunner runner(engine, out, err);
   runner.RunText("set GalleryBook.page " + std::to_string(state.range(1)) + "\nframes 3\n",
                  "bench");
-  Target target;
-  if (!target.Open(engine, static_cast<int>(state.range(0)))) {
-    state.SkipWithError("no window can be opened");
-    return;
-  }
-  target.Frame(engine);  // uploads the textures once, as the first frame of a scene does
-  for (auto _ : state) target.Frame(engine);
-  state.counters["sprites"] = target.presenter->spritesDrawn();
-  state.counters["widgets"] = target.presenter->widgetsDrawn();
+  DrawRepeatedly(state, engine);
 }
 
 void Sprites500(benchmark::State& state) {
@@ -105,14 +112,7 @@ void Sprites500(benchmark::State& state) {
     r.sortingOrder = i % 3;
   }
   engine.RunTicks(1);
-  Target target;
-  if (!target.Open(engine, static_cast<int>(state.range(0)))) {
-    state.SkipWithError("no window can be opened");
-    return;
-  }
-  target.Frame(engine);
-  for (auto _ : state) target.Frame(engine);
-  state.counters["sprites"] = target.presenter->spritesDrawn();
+  DrawRepeatedly(state, engine);
 }
 
 // A busy moment of the battle as a player sees it: level 3's ground, HUD and
@@ -154,16 +154,8 @@ void BusyLevel(benchmark::State& state) {
     }
     engine.Tick();
   }
-  Target target;
-  if (!target.Open(engine, static_cast<int>(state.range(0)))) {
-    state.SkipWithError("no window can be opened");
-    return;
-  }
-  target.Frame(engine);
-  for (auto _ : state) target.Frame(engine);
-  state.counters["sprites"] = target.presenter->spritesDrawn();
-  state.counters["widgets"] = target.presenter->widgetsDrawn();
   state.counters["enemies"] = static_cast<double>(engine.FindGameObjectsWithTag("Enemy").size());
+  DrawRepeatedly(state, engine);
 }
 
 }  // namespace

@@ -409,6 +409,7 @@ GameObject* Engine::FindByPath(std::string_view path) const {
 void Engine::LoadEntry(const SceneManager::Entry& entry) {
   UnloadActiveScene();
   activeScene_ = std::make_unique<Scene>(*this, entry.name, entry.buildIndex);
+  ++sceneLoads_;
   spdlog::debug("Scene '{}' loaded", entry.name);
   BeginConstruction();
   if (entry.build) entry.build(*activeScene_);

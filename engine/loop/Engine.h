@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,6 +70,9 @@ class Engine {
   // --- scenes and objects ---------------------------------------------
   SceneManager& sceneManager() { return sceneManager_; }
   Scene& activeScene() { return *activeScene_; }
+  // How many scenes have been loaded so far (a replay of the same scene
+  // counts again), so a caller can tell that a new one has come.
+  uint64_t sceneLoads() const { return sceneLoads_; }
   Scene& persistentScene() { return *persistentScene_; }
   // Loads at once, outside a frame (start-up, scenario scripts).
   void LoadSceneNow(std::string_view name);
@@ -211,6 +215,7 @@ class Engine {
   std::unordered_map<std::type_index, void*> services_;
 
   std::unique_ptr<Scene> activeScene_;
+  uint64_t sceneLoads_ = 0;
   std::unique_ptr<Scene> persistentScene_;
   int screenWidth_, screenHeight_;
   int windowWidth_, windowHeight_;

@@ -153,6 +153,21 @@ TEST_F(FrameOrder, AsyncLoadCompletesAFrameLater) {
   EXPECT_EQ(engine.activeScene().buildIndex(), 1);
 }
 
+// The window makes a new scene's pictures when this count moves; loading the
+// same scene again (a replay) moves it too.
+TEST_F(FrameOrder, EveryLoadIsCountedAReplayToo) {
+  engine.sceneManager().AddToBuild("Level", {});
+  const uint64_t before = engine.sceneLoads();
+  engine.LoadSceneNow("Level");
+  engine.Tick();
+  EXPECT_EQ(engine.sceneLoads(), before + 1);
+  engine.sceneManager().LoadScene("Level");
+  engine.Tick();
+  EXPECT_EQ(engine.sceneLoads(), before + 2);
+  engine.Tick();
+  EXPECT_EQ(engine.sceneLoads(), before + 2) << "no load asked, none counted";
+}
+
 TEST_F(FrameOrder, PersistentObjectsSurviveLoadsAndLaterCopiesDestroyThemselves) {
   engine.sceneManager().AddToBuild(
       "Menu", [](engine::Scene& s) { s.CreateObject("Manager").AddComponent<Manager>(); });
