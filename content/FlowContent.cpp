@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/loop/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FitInParent.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/ShowWhileAnyActive.h"
 #include "flow/EscapeEvent.h"
@@ -35,6 +36,11 @@ constexpr float kGateCloseSeconds = 0.7f;
 constexpr float kGateOpenSeconds = 0.8f;
 constexpr engine::Color kShade{0.02f, 0.03f, 0.08f, 0.62f};
 constexpr engine::Color kOffIcon{1, 1, 1, 0.55f};
+// Room left at the screen's edges around a fitted popup: its close button
+// hangs 22 units over the box's top right corner, which at the sides a 4:3
+// screen must leave room for; the tallest box with one leaves that room
+// above it on every screen.
+constexpr Vec2 kPopupMargin{36, 12};
 
 void Stretch(engine::RectTransform& rect, Vec2 min = {0, 0}, Vec2 max = {1, 1}) {
   rect.anchorMin = min;
@@ -140,7 +146,11 @@ Popup BuildPopup(GameObject& canvas, std::string name, Vec2 boxSize, std::string
   Stretch(*root.rectTransform());
   auto& shade = root.AddComponent<engine::Image>();
   shade.color = kShade;
-  engine::Image& box = ui::Picture(root, "Box", "ui/panel", {kCentre, kCentre, {}, boxSize}, true);
+  // The box is laid out on the reference screen and shrunk to fit a narrower
+  // one; it pops in by its own scale, inside the fitted place.
+  GameObject& fit = ui::Node(root, "Fit", {kCentre, kCentre, {}, boxSize});
+  fit.AddComponent<engine::FitInParent>().margin = kPopupMargin;
+  engine::Image& box = ui::Picture(fit, "Box", "ui/panel", {kCentre, kCentre, {}, boxSize}, true);
   ui::Label(box.gameObject(), "Title", std::move(title), 46,
             {{0.5f, 1}, {0.5f, 1}, {0, -22}, {boxSize.x - 80, 64}})
       .color = ui::kGold;
@@ -160,6 +170,8 @@ engine::Button& IconButton(GameObject& parent, std::string name, std::string spr
 // Above the gates, so the player reads it even during a transition; it takes no touches.
 void BuildStoreNotice(GameObject& canvas) {
   GameObject& panel = ui::Node(canvas, "StoreNotice", {{0.5f, 1}, {0.5f, 1}, {0, -12}, {1160, 60}});
+  panel.rectTransform()->pivot = {0.5f, 1};
+  panel.AddComponent<engine::FitInParent>();
   auto& strip = panel.AddComponent<engine::Image>();
   strip.color = {0.42f, 0.06f, 0.06f, 0.92f};
   strip.raycastTarget = false;

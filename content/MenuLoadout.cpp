@@ -59,10 +59,12 @@ void BuildCard(GameObject& content, vornhold::PickGun& pick, vornhold::PickGunSe
   engine::Image& face = ui::Picture(card, "Face", "ui/panel/dark", {kCentre, kCentre, {}, kCard});
   face.type = engine::Image::Type::Sliced;
   face.preserveAspect = false;
-  TowerPicture(card, kind, {kCentre, kCentre, {0, 50}, {156, 178}});
-  ui::Label(card, "Name", kNames[kind - 1], 24, {kCentre, kCentre, {0, -44}, {180, 32}});
+  // Picture, name and foot leave a band of about 22 units between the name
+  // and the foot for one more line.
+  TowerPicture(card, kind, {kCentre, kCentre, {0, 58}, {140, 160}});
+  ui::Label(card, "Name", kNames[kind - 1], 24, {kCentre, kCentre, {0, -30}, {180, 30}});
 
-  const Place foot{{0.5f, 0}, {0.5f, 0}, {0, 14}, {160, 64}};
+  const Place foot{{0.5f, 0}, {0.5f, 0}, {0, 12}, {160, 56}};
   engine::Button& add = ui::TextButton(card, "Add", "ui/button/green", "ADD", 28, foot);
   add.gameObject().SetActive(!inDefault);
   engine::Text& marker = ui::Label(card, "Selected", "IN TEAM", 26, foot);

@@ -249,13 +249,13 @@ void BuildMap(Menu& menu, int playableLevels) {
   for (int i = 0; i < kMapLevels; ++i) BuildLevelEntry(content, select, i, i < playableLevels);
 
   // The heading spans the room between the star count at the left and the
-  // ranking button at the right, and shrinks where a 4:3 screen leaves less.
+  // trophy at the right: on a 4:3 screen that is still room for it whole.
   engine::Text& heading =
       ui::Label(map, "Heading", "CHOOSE A LEVEL", 40, {{0.5f, 1}, {0.5f, 1}, {0, -26}, {560, 60}});
   heading.color = ui::kGold;
   heading.shrinkToFit = true;
   if (engine::RectTransform* rect = heading.gameObject().rectTransform()) {
-    constexpr float kLeftRoom = 118 + 200 + 12, kRightRoom = 216 + 190 + 12;
+    constexpr float kLeftRoom = 118 + 200 + 12, kRightRoom = 116 + 88 + 12;
     rect->anchorMin = {0, 1};
     rect->anchorMax = {1, 1};
     rect->sizeDelta.x = -(kLeftRoom + kRightRoom);
@@ -275,21 +275,25 @@ void BuildMap(Menu& menu, int playableLevels) {
   menu.achievements = &IconButton(map, "btn_Achievement", "ui/button", "ui/trophy",
                                   {{1, 1}, {1, 1}, {-116, -16}, {88, 88}});
   select.btn_Achievement = menu.achievements;
-  select.btn_Ranking = &ui::TextButton(map, "btn_Ranking", "ui/button", "RANKING", 28,
-                                       {{1, 1}, {1, 1}, {-216, -16}, {190, 88}});
-  // The top row's items are the map's HUD: none may cover another at any
-  // screen shape.
-  for (GameObject* item : {&select.btn_Exit->gameObject(), &stars.gameObject(),
-                           &heading.gameObject(), &select.btn_Ranking->gameObject(),
-                           &menu.achievements->gameObject(), &select.btn_Setting->gameObject()})
-    item->SetTag(kHudTag);
   select.btn_Upgrade = &ui::TextButton(map, "btn_Upgrade", "ui/button/green", "UPGRADE", 34,
                                        {{1, 0}, {1, 0}, {-20, 20}, {260, 96}});
+  // Beside Upgrade in the bottom row, where a 4:3 screen still has room for
+  // it between the gift and Upgrade.
+  select.btn_Ranking = &ui::TextButton(map, "btn_Ranking", "ui/button", "RANKING", 28,
+                                       {{1, 0}, {1, 0}, {-296, 24}, {190, 88}});
   engine::Button& share =
       IconButton(map, "btn_Share", "ui/button", "ui/share", {{0, 0}, {0, 0}, {16, 16}, {88, 88}});
   engine::AddClickListener(share, AddShareScreenShot(share.gameObject()),
                            &vornhold::ShareScreenShot::ButtonShare);
   menu.gift = BuildDailyGiftControl(map);
+  // The top and bottom rows are the map's HUD: none may cover another at any
+  // screen shape.
+  for (GameObject* item :
+       {&select.btn_Exit->gameObject(), &stars.gameObject(), &heading.gameObject(),
+        &menu.achievements->gameObject(), &select.btn_Setting->gameObject(), &share.gameObject(),
+        menu.gift.dailyRewardBtn, &select.btn_Ranking->gameObject(),
+        &select.btn_Upgrade->gameObject()})
+    item->SetTag(kHudTag);
   BuildGradeChooser(map, select);
   map.SetActive(false);
 }

@@ -7,6 +7,7 @@
 #include "content/FlowContent.h"
 #include "content/UiFactory.h"
 #include "engine/loop/Engine.h"
+#include "engine/ui/FitInParent.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "frontend/Infor.h"
@@ -222,7 +223,11 @@ vornhold::Infor& BuildInformationPanel(GameObject& canvas, GameObject& returnTo,
   infor.panel_infor = &panel;
   infor.panel_Show = &returnTo;
 
-  GameObject& strip = ui::Node(panel, "panel_Button", {});
+  // The strip and the pages are laid out on the reference screen and shrunk
+  // together to fit a narrower one; the backdrop covers the whole screen.
+  GameObject& layout = ui::Node(panel, "Layout", {kCentre, kCentre, {}, {1280, 720}});
+  layout.AddComponent<engine::FitInParent>().margin = {};
+  GameObject& strip = ui::Node(layout, "panel_Button", {});
   Stretch(strip);
   infor.panel_Button = &strip;
   Line(strip, "Title", "ARCHIVE", 44, {kTopLeft, kTopLeft, {24, -28}, {210, 70}},
@@ -238,7 +243,7 @@ vornhold::Infor& BuildInformationPanel(GameObject& canvas, GameObject& returnTo,
   infor.btn_Back = &ui::TextButton(strip, "btn_Back", "ui/button/red", "BACK", 32,
                                    {{0, 0}, {0, 0}, {24, 30}, {210, 90}});
 
-  GameObject& scroll = ui::Node(panel, "panel_Scroll", {});
+  GameObject& scroll = ui::Node(layout, "panel_Scroll", {});
   Stretch(scroll);
   infor.panel_Scroll = &scroll;
   engine::Image& frame = Plate(scroll, "Frame", "ui/panel",

@@ -12,6 +12,7 @@
 #include "content/ShopArchive.h"
 #include "content/UiFactory.h"
 #include "engine/loop/Engine.h"
+#include "engine/ui/FitInParent.h"
 #include "flow/EscapeEvent.h"
 #include "frontend/Infor.h"
 #include "frontend/SceneShopController.h"
@@ -198,6 +199,8 @@ void BuildUpgradeScene(engine::Scene& scene, const EnemyTable& enemies) {
   Stretch(shade.gameObject());
   shade.color = {0.03f, 0.04f, 0.08f, 0.55f};
   engine::Image& box = Plate(screen, "Frame", "ui/panel", {kCentre, kCentre, {}, {1264, 708}});
+  // Its own 8 units of edge are margin enough on the reference screen.
+  box.gameObject().AddComponent<engine::FitInParent>().margin = {};
   BuildHeader(box.gameObject(), shop);
 
   const char* pageNames[] = {"PageTowers", "PageArchive", "PageGems"};

@@ -7,6 +7,9 @@
 #include "engine/loop/Engine.h"
 #include "engine/runner/ScenarioRunner.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -36,6 +39,40 @@ bool Inside(const ScreenRect& r, const ScreenRect& bounds) {
 bool Overlap(const ScreenRect& a, const ScreenRect& b) {
   const ScreenRect both = a.Intersect(b);
   return both.width > kSlackPixels && both.height > kSlackPixels;
+}
+
+// Something is seen there: an unseen touch catcher or an empty label is not.
+bool Draws(const GameObject& object) {
+  for (const auto& component : object.components()) {
+    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+    if (!graphic || !graphic->enabled() || graphic->color.a <= 0.002f) continue;
+    if (const auto* text = dynamic_cast<const Text*>(graphic); text && text->text.empty()) continue;
+    return true;
+  }
+  return false;
+}
+
+// As much of the object as the masks above it let be seen.
+ScreenRect VisiblePart(const GameObject& object) {
+  ScreenRect rect = ScreenRectOf(object);
+  for (const GameObject* o = object.parent(); o && !rect.empty(); o = o->parent())
+    if (const RectMask2D* mask = o->GetComponent<RectMask2D>(); mask && mask->enabled())
+      rect = rect.Intersect(ScreenRectOf(*o));
+  return rect;
+}
+
+void CheckWhole(const GameObject& object, const ScreenRect& screen, int& shown) {
+  if (!object.activeSelf()) return;
+  if (Draws(object)) {
+    const ScreenRect part = VisiblePart(object);
+    if (!part.empty()) {
+      ++shown;
+      if (!Inside(part, screen))
+        ScenarioRunner::Fail(object.Path() + " " + Describe(part) + " sticks out of the " +
+                             Describe(screen) + " screen");
+    }
+  }
+  for (const auto& child : object.children()) CheckWhole(*child, screen, shown);
 }
 
 }  // namespace
@@ -81,7 +118,15 @@ void AddLayoutCommands(ScenarioRunner& runner) {
       runner.CheckReachable(object, rect.center(), a[2]);
       return;
     }
-    ScenarioRunner::Usage("usage: layout apart TAG | layout onscreen TARGET");
+    if (a.size() == 3 && a[1] == "whole") {
+      GameObject& object = runner.ResolveObject(a[2]);
+      if (!object.activeInHierarchy()) ScenarioRunner::Fail("'" + a[2] + "' is not shown");
+      int shown = 0;
+      CheckWhole(object, screen, shown);
+      runner.out() << "layout whole " << a[2] << ": " << shown << " shown\n";
+      return;
+    }
+    ScenarioRunner::Usage("usage: layout apart TAG | layout onscreen TARGET | layout whole TARGET");
   });
 }
 

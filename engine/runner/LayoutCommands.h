@@ -15,6 +15,10 @@ ScreenRect WindowRectOf(const GameObject& object);
 // sticks out of the screen (an object wholly off screen is parked, and passes).
 // `layout onscreen TARGET`: the object lies wholly on the screen and a touch
 // at its centre reaches it.
+// `layout whole TARGET`: every picture and label shown in the object's tree
+// lies wholly on the screen, as far as the masks above it let it be seen (a
+// list item scrolled out of its view passes; one cut by the screen's edge
+// does not).
 void AddLayoutCommands(ScenarioRunner& runner);
 
 }  // namespace engine

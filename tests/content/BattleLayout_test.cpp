@@ -16,6 +16,7 @@
 #include "engine/loop/Engine.h"
 #include "services/AspectCam.h"
 #include "tests/engine/StoreTestSupport.h"
+#include "tests/support/ScreenSize.h"
 
 // Every shipped level at every screen shape the game is played on: at the
 // start, mid-wave with several tower kinds acting, with the tower panel open
@@ -29,10 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Size {
-  int width, height;
-  std::string text() const { return std::to_string(width) + "x" + std::to_string(height); }
-};
+using Size = testing_support::ScreenSize;
 
 // The landscape phones and monitors from 4:3 to 21:9, two shapes between
 // those the camera fit was tuned for (7:5 and 18:9), and a portrait phone.
@@ -147,7 +145,8 @@ std::string LevelScript(const content::LevelData& level, const Size& size,
       << "wait " + std::to_string(level.timeBetweenWaves + 3)
       << "expect active SpawnEnemy.panel_Victory true";
   }
-  s << "layout onscreen /Canvas/VictoryPanel/Finish";
+  s << "layout onscreen /Canvas/VictoryPanel/Finish"
+    << "layout whole /Canvas/VictoryPanel";
   s.Moment("victory");
   open();
   s.Moment("start");
@@ -179,7 +178,8 @@ std::string LevelScript(const content::LevelData& level, const Size& size,
   s << "click Control_PlayGame.btn_play";
   s << "set GameManagerBehavior.Health 0"
     << "wait 2"
-    << "layout onscreen /Canvas/DefeatPanel/Finish";
+    << "layout onscreen /Canvas/DefeatPanel/Finish"
+    << "layout whole /Canvas/DefeatPanel";
   s.Moment("defeat");
   return s.str();
 }

@@ -8,9 +8,11 @@
 #include "engine/store/ProgressStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DropCue.h"
+#include "engine/ui/FitInParent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/KeepClear.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/ShowWhileAnyActive.h"
 #include "engine/ui/SpriteWhileText.h"
@@ -260,6 +262,68 @@ TEST(ScreenShape, LayoutChecksAndScreenRectsInTheDump) {
           EXPECT_NEAR(child["screenRect"][i].get<float>(), want[i], 0.01f);
       }
   EXPECT_TRUE(found);
+}
+
+// A dialog laid out on the reference screen, with a button at its bottom-left
+// corner: shrunk whole onto narrower screens and never grown on wider ones;
+// it stays centred, and its button stays where a touch finds it.
+TEST(ScreenShape, AFittedDialogShrinksOntoNarrowScreensAndNeverGrows) {
+  struct Case {
+    int w, h;
+    Vec2 size;
+    float scale;
+    Vec2 margin{12, 12};
+  };
+  const Case cases[] = {
+      {1280, 720, {1200, 690}, 1},                      // room for it as laid out
+      {2340, 1080, {1200, 690}, 1},                     // wider: not grown
+      {1024, 768, {1200, 690}, (960 - 24) / 1200.0f},   // 4:3, 960 canvas units wide
+      {1080, 1920, {1200, 690}, (960 - 24) / 1200.0f},  // a portrait phone's 4:3 band
+      {2340, 1080, {900, 800}, (720 - 24) / 800.0f},    // too tall for any screen
+      // More room kept at the sides than above and below.
+      {1024, 768, {940, 620}, (960 - 72) / 940.0f, {36, 12}},
+      {1280, 720, {1200, 690}, 1, {36, 12}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    Screen s;
+    s.engine.SetWindowSize(c.w, c.h);
+    GameObject& dialog = s.Box("Dialog", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, c.size);
+    dialog.AddComponent<FitInParent>().margin = c.margin;
+    s.Box("Corner", {0, 0}, {0, 0}, {0, 0}, {100, 50}, &dialog);
+    s.engine.Tick();
+    EXPECT_NEAR(dialog.transform().localScale.x, c.scale, 1e-4f);
+    EXPECT_NEAR(dialog.transform().localScale.y, c.scale, 1e-4f);
+    const ScreenRect r = ScreenRectOf(dialog);
+    EXPECT_NEAR(r.x + r.width / 2, s.engine.screenWidth() / 2.0f, 0.5f);
+    EXPECT_NEAR(r.y + r.height / 2, s.engine.screenHeight() / 2.0f, 0.5f);
+    EXPECT_EQ(s.Run("layout whole /Canvas/Dialog\nlayout onscreen /Canvas/Dialog/Corner"), 0)
+        << s.err.str();
+  }
+}
+
+TEST(ScreenShape, TheWholeCheckFindsWhatTheScreenCutsButNotWhatAListScrollsAway) {
+  Screen s;
+  GameObject& page = s.Box("Page", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {800, 400});
+  GameObject& view = s.Box("View", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {600, 200}, &page);
+  view.AddComponent<RectMask2D>();
+  // A long list: its far items lie beyond the screen's edge, hidden by the view.
+  s.Box("List", {0, 0.5f}, {0, 0.5f}, {0, 0}, {3000, 180}, &view);
+  EXPECT_EQ(s.Run("layout whole /Canvas/Page"), 0) << s.err.str();
+  EXPECT_NE(s.out.str().find("3 shown"), std::string::npos) << s.out.str();
+  // The page wider than the screen: cut at both edges.
+  page.rectTransform()->sizeDelta = {1400, 400};
+  EXPECT_EQ(s.Run("layout whole /Canvas/Page"), 1);
+  EXPECT_NE(s.err.str().find("/Canvas/Page [-60, 160, 1400, 400] sticks out"), std::string::npos)
+      << s.err.str();
+  // A part outside its page still counts when no view hides it.
+  page.rectTransform()->sizeDelta = {800, 400};
+  s.Box("Label", {1, 1}, {0, 0}, {0, 0}, {300, 40}, &page);
+  EXPECT_EQ(s.Run("layout whole /Canvas/Page"), 1);
+  EXPECT_NE(s.err.str().find("/Canvas/Page/Label"), std::string::npos) << s.err.str();
+  page.SetActive(false);
+  EXPECT_EQ(s.Run("layout whole /Canvas/Page"), 1);
+  EXPECT_NE(s.err.str().find("is not shown"), std::string::npos) << s.err.str();
 }
 
 TEST(ScreenShape, AShadeShowsWhileAnyOfItsSourcesIs) {

@@ -1,7 +1,7 @@
 # On a 4:3 screen a new player opens the level map: the close button, the
-# star count, the heading, RANKING, the trophy and the gear stand apart, and
-# the heading shrinks into the room between them instead of running under
-# the buttons; the first level still opens by a click.
+# star count, the heading, the trophy and the gear along the top, and share,
+# the gift, RANKING and UPGRADE along the bottom, stand apart; the first
+# level still opens by a click.
 #! --size 1024x768
 wait 1
 click StartGame.btn_Start
