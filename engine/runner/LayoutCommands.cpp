@@ -118,6 +118,17 @@ void AddLayoutCommands(ScenarioRunner& runner) {
       runner.CheckReachable(object, rect.center(), a[2]);
       return;
     }
+    if (a.size() == 4 && a[1] == "clear") {
+      GameObject& one = runner.ResolveObject(a[2]);
+      GameObject& other = runner.ResolveObject(a[3]);
+      const ScreenRect r1 = ScreenRectOf(one), r2 = ScreenRectOf(other);
+      if (!one.activeInHierarchy() || !other.activeInHierarchy() || r1.empty() || r2.empty())
+        ScenarioRunner::Fail("'" + a[2] + "' and '" + a[3] + "' are not both shown");
+      if (Overlap(r1, r2))
+        ScenarioRunner::Fail("'" + a[2] + "' " + Describe(r1) + " overlaps '" + a[3] + "' " +
+                             Describe(r2));
+      return;
+    }
     if (a.size() == 3 && a[1] == "whole") {
       GameObject& object = runner.ResolveObject(a[2]);
       if (!object.activeInHierarchy()) ScenarioRunner::Fail("'" + a[2] + "' is not shown");
@@ -126,7 +137,9 @@ void AddLayoutCommands(ScenarioRunner& runner) {
       runner.out() << "layout whole " << a[2] << ": " << shown << " shown\n";
       return;
     }
-    ScenarioRunner::Usage("usage: layout apart TAG | layout onscreen TARGET | layout whole TARGET");
+    ScenarioRunner::Usage(
+        "usage: layout apart TAG | layout onscreen TARGET | layout whole TARGET | "
+        "layout clear TARGET OTHER");
   });
 }
 

@@ -19,6 +19,7 @@ ScreenRect WindowRectOf(const GameObject& object);
 // lies wholly on the screen, as far as the masks above it let it be seen (a
 // list item scrolled out of its view passes; one cut by the screen's edge
 // does not).
+// `layout clear TARGET OTHER`: the two shown UI objects do not overlap.
 void AddLayoutCommands(ScenarioRunner& runner);
 
 }  // namespace engine

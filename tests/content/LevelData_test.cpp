@@ -387,9 +387,9 @@ float CameraSize(const Screen& screen) {
 // A spot is played on every screen shape: the whole 1 x 1 square in sight,
 // with some room (0.54 units at the narrowest view, the tower's foot and a
 // finger's hold) above the bottom edge, and clear of the buttons that stand
-// in the bottom corners and the palette at the bottom centre. Those are sized
-// in the canvas's 720 rows, so they cover more of the field the less of it
-// the camera shows.
+// in the bottom corners, the palette at the bottom centre and the kill count
+// in the top left corner. Those are sized in the canvas's 720 rows, so they
+// cover more of the field the less of it the camera shows.
 TEST_F(Shipped, EverySpotIsWhollyInSightAndFreeOfTheBottomButtonsOnEveryScreen) {
   float smallest = 1e9f;
   for (const Screen& screen : kScreens) smallest = std::min(smallest, CameraSize(screen));
@@ -402,7 +402,13 @@ TEST_F(Shipped, EverySpotIsWhollyInSightAndFreeOfTheBottomButtonsOnEveryScreen) 
     const Box palette{-224 / perUnit, bottom, 224 / perUnit, bottom + 100 / perUnit};
     const Box nextWave{halfWidth - 186 / perUnit, bottom, halfWidth, bottom + 94 / perUnit};
     const Box special{-halfWidth, bottom, -halfWidth + 140 / perUnit, bottom + 155 / perUnit};
+    // The safe area's margin (and a notch's beyond 2:1), then the kill row:
+    // "KILL 999", or a timed level's "KILL 99 / 140" and its clock.
+    const float side = 12 + (static_cast<float>(screen.width) / screen.height > 2 ? 44 : 0);
     for (const LevelData& level : data->levels) {
+      const float killsWidth = level.timed() ? 328 : 120;
+      const Box kills{-halfWidth + (side + 8) / perUnit, size - (12 + 92) / perUnit,
+                      -halfWidth + (side + 8 + killsWidth) / perUnit, size};
       for (size_t s = 0; s < level.spots.size(); ++s) {
         const engine::Vec2 at = level.spots[s];
         SCOPED_TRACE(level.file + " spot " + std::to_string(s) + " at " +
@@ -415,6 +421,7 @@ TEST_F(Shipped, EverySpotIsWhollyInSightAndFreeOfTheBottomButtonsOnEveryScreen) 
         EXPECT_FALSE(spot.Overlaps(palette)) << "under the palette";
         EXPECT_FALSE(spot.Overlaps(nextWave)) << "under NEXT WAVE";
         EXPECT_FALSE(spot.Overlaps(special)) << "under the special weapon's button";
+        EXPECT_FALSE(spot.Overlaps(kills)) << "under the kill count";
       }
     }
   }
