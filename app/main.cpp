@@ -23,6 +23,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/runner/ScenarioRunner.h"
+#include "engine/sdl/LabelChecks.h"
 #include "engine/sdl/OffscreenScreen.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/ProgressStore.h"
@@ -203,6 +204,7 @@ int RunHeadless(engine::Engine& engine, const Options& options,
                                    [&presentation](engine::Engine& e) { presentation.Install(e); });
     engine.SetService<engine::ScreenCapture>(&screen);
     engine::AddScreenshotCommand(runner, screen);
+    engine::AddLabelCommands(runner, screen);
     code = runner.RunFile(options.script);
     engine.SetService<engine::ScreenCapture>(nullptr);
   }

@@ -157,7 +157,8 @@ void AddAuraEffects(engine::EffectSet& effects) {
 void AddSprites(const ArtLibrary& art, engine::SpriteSet& sprites) {
   for (const std::string& name : art.Names()) {
     const Sprite* s = art.Find(name);
-    sprites.Add(name, {s->image, {s->pivotX, s->pivotY}, s->pixelsPerUnit, s->sliceBorder});
+    sprites.Add(
+        name, {s->image, {s->pivotX, s->pivotY}, s->pixelsPerUnit, s->sliceBorder, s->frameInset});
   }
 }
 
@@ -166,7 +167,7 @@ void AddPaintedSprites(engine::SpriteSet& sprites, float pixelsPerUnit) {
     sprites.AddMade(std::move(recipe.name), [paint = std::move(recipe.paint)] {
       Sprite s = paint();
       return engine::SpriteAsset{
-          std::move(s.image), {s.pivotX, s.pivotY}, s.pixelsPerUnit, s.sliceBorder};
+          std::move(s.image), {s.pivotX, s.pivotY}, s.pixelsPerUnit, s.sliceBorder, s.frameInset};
     });
   }
 }

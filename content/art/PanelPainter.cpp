@@ -53,7 +53,9 @@ Sprite Panel(float ppu, bool dark) {
       cairo_fill(cr);
     }
   }
-  return cv.Finish(UiLook(), 48);
+  Sprite s = cv.Finish(UiLook(), 48);
+  s.frameInset = 19;  // the inner ink line
+  return s;
 }
 
 struct ButtonColours {
@@ -80,7 +82,9 @@ Sprite Button(float ppu, ButtonColours c, bool pressed) {
   cairo_fill(cr);
   Look look = UiLook();
   look.shadowY = pressed ? 2 : 4;
-  return cv.Finish(look, 30);
+  Sprite s = cv.Finish(look, 30);
+  s.frameInset = 5;  // the ink rim around the face
+  return s;
 }
 
 Sprite Tab(float ppu, bool active) {
@@ -107,7 +111,9 @@ Sprite Tab(float ppu, bool active) {
   RoundedRect(cr, 14, active ? 9 : 17, w - 28, 6, 3);
   SetRgb(cr, {1, 1, 1}, 0.35);
   cairo_fill(cr);
-  return cv.Finish(Look::Flat(), 24);
+  Sprite s = cv.Finish(Look::Flat(), 24);
+  s.frameInset = 5;
+  return s;
 }
 
 Sprite LevelButton(float ppu, bool locked) {

@@ -17,12 +17,15 @@ namespace engine {
 // One drawable picture. The pivot is the point that sits on the object's
 // position, as a fraction of the image with (0, 0) at the top left.
 // `sliceBorder` is the frame width in pixels of a 9-slice picture: corners
-// keep their size and the rest stretches.
+// keep their size and the rest stretches. `frameInset` is how far in from the
+// picture's edge its drawn frame ends (0: no frame): what is written on a
+// framed picture stays inside that.
 struct SpriteAsset {
   Bitmap image;
   Vec2 pivot{0.5f, 0.5f};
   float pixelsPerUnit = 100;
   int sliceBorder = 0;
+  int frameInset = 0;
 
   // Size in world units when drawn at its own resolution.
   Vec2 worldSize() const {

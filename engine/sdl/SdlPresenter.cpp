@@ -46,6 +46,10 @@ int SdlPresenter::widgetsDrawn() const {
   return ui_->widgetsDrawn();
 }
 
+const std::vector<UiPass::DrawnLabel>& SdlPresenter::labelsDrawn() const {
+  return ui_->labelsDrawn();
+}
+
 size_t SdlPresenter::textureBytes() const {
   return textures_->textureBytes();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/gfx/ScreenCapture.h"
 #include "engine/loop/Engine.h"
+#include "engine/sdl/UiPass.h"
 
 struct SDL_Renderer;
 
@@ -14,7 +15,6 @@ class MotionPoses;
 class ParticleDrawer;
 class TextCache;
 class TextureCache;
-class UiPass;
 class WorldPass;
 
 // Draws a frame of the engine with an SDL renderer: the camera's background,
@@ -38,6 +38,8 @@ class SdlPresenter : public Engine::Presenter, public ScreenCapture {
   bool hasFrame() const { return hasFrame_; }
   int spritesDrawn() const;
   int widgetsDrawn() const;
+  // The labels of the last frame drawn, with their ink (see UiPass).
+  const std::vector<UiPass::DrawnLabel>& labelsDrawn() const;
   // Bytes of sprite textures uploaded now.
   size_t textureBytes() const;
   // Drops every cached texture (after the renderer lost its targets).

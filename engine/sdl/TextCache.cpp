@@ -87,6 +87,38 @@ Vec2 TextCache::Measure(std::string_view text, int pixelSize, bool bold) {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+namespace {
+
+// The pixels at least a quarter opaque: faint antialiasing at a glyph's edge
+// does not count as ink.
+void InkBounds(SDL_Surface* surface, TextCache::Texture& out) {
+  if (!surface || SDL_LockSurface(surface) != 0) return;
+  const SDL_PixelFormat* format = surface->format;
+  int x0 = surface->w, y0 = surface->h, x1 = -1, y1 = -1;
+  if (format->BytesPerPixel == 4 && format->Amask) {
+    const Uint32 threshold = static_cast<Uint32>(64) << format->Ashift;
+    for (int y = 0; y < surface->h; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                        y * surface->pitch);
+      for (int x = 0; x < surface->w; ++x) {
+        if ((row[x] & format->Amask) < threshold) continue;
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+    }
+  }
+  SDL_UnlockSurface(surface);
+  if (x1 < x0) return;
+  out.inkX = x0;
+  out.inkY = y0;
+  out.inkWidth = x1 - x0 + 1;
+  out.inkHeight = y1 - y0 + 1;
+}
+
+}  // namespace
+
 TextCache::Texture TextCache::Render(std::string_view text, const Style& style) {
   Texture out;
   TTF_Font* font = Font(style.pixelSize, style.bold);
@@ -109,6 +141,7 @@ TextCache::Texture TextCache::Render(std::string_view text, const Style& style) 
       out.outline = rim;
     }
   }
+  InkBounds(result, out);
   out.texture = SDL_CreateTextureFromSurface(renderer_, result);
   out.width = result->w;
   out.height = result->h;

@@ -32,6 +32,9 @@ class TextCache {
     SDL_Texture* texture = nullptr;  // null for an empty string or a missing font
     int width = 0, height = 0;       // pixels, outline included
     int outline = 0;                 // pixels of rim on each side
+    // Where the glyphs (and their rim) are drawn in the texture, in pixels:
+    // the layout checks measure labels by their ink, not their boxes.
+    int inkX = 0, inkY = 0, inkWidth = 0, inkHeight = 0;
   };
 
   explicit TextCache(SDL_Renderer* renderer);

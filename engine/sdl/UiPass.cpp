@@ -49,6 +49,7 @@ void UiPass::Draw(const Engine& engine, const MotionPoses& poses, const EffectSe
   effects_ = effects;
   widgetsDrawn_ = 0;
   canvases_.clear();
+  labelsDrawn_.clear();
   for (Canvas* canvas : engine.FindObjectsOfType<Canvas>()) {
     const GameObject* parent = canvas->gameObject().parent();
     if (parent && parent->GetComponentInParent<Canvas>()) continue;  // drawn with its root
@@ -263,6 +264,7 @@ void UiPass::DrawText(const Text& text, const RectFrame& frame, const Inherited&
   // The font is rasterised at the canvas's size and the texture scaled for
   // tweened scales, so a popping dialog doesn't make a texture per frame.
   int pixelSize = std::max(4, static_cast<int>(std::lround(text.fontSize * canvasScale_)));
+  const int fullPixelSize = pixelSize;
   const float drawScale = scaleY / canvasScale_;
   int widthLimit = static_cast<int>(rect.width / drawScale);
   if (text.shrinkToFit) {
@@ -289,6 +291,9 @@ void UiPass::DrawText(const Text& text, const RectFrame& frame, const Inherited&
   style.outline = text.outline;
   style.outlineColor = text.outlineColor;
   ++widgetsDrawn_;
+  DrawnLabel drawn{&text, {}, inherited.clip, pixelSize, fullPixelSize};
+  float inkX0 = 0, inkY0 = 0, inkX1 = 0, inkY1 = 0;
+  bool inked = false;
   for (const Line& line : layout.lines) {
     const float width = line.width * drawScale;
     float x = rect.x;
@@ -302,14 +307,27 @@ void UiPass::DrawText(const Text& text, const RectFrame& frame, const Inherited&
       const TextCache::Texture& tex = text_->Get(piece.text, style);
       if (!tex.texture) continue;
       const float rim = static_cast<float>(tex.outline) * drawScale;
-      ops_->Texture(
-          tex.texture,
-          {x + piece.x * drawScale - rim, y - rim, static_cast<float>(tex.width) * drawScale,
-           static_cast<float>(tex.height) * drawScale},
-          {1, 1, 1, color.a});
+      const float left = x + piece.x * drawScale - rim, top = y - rim;
+      ops_->Texture(tex.texture,
+                    {left, top, static_cast<float>(tex.width) * drawScale,
+                     static_cast<float>(tex.height) * drawScale},
+                    {1, 1, 1, color.a});
+      if (tex.inkWidth > 0 && tex.inkHeight > 0) {
+        const float x0 = left + static_cast<float>(tex.inkX) * drawScale;
+        const float y0 = top + static_cast<float>(tex.inkY) * drawScale;
+        const float x1 = x0 + static_cast<float>(tex.inkWidth) * drawScale;
+        const float y1 = y0 + static_cast<float>(tex.inkHeight) * drawScale;
+        inkX0 = inked ? std::min(inkX0, x0) : x0;
+        inkY0 = inked ? std::min(inkY0, y0) : y0;
+        inkX1 = inked ? std::max(inkX1, x1) : x1;
+        inkY1 = inked ? std::max(inkY1, y1) : y1;
+        inked = true;
+      }
     }
     y += lineHeight;
   }
+  if (inked) drawn.ink = {inkX0, inkY0, inkX1 - inkX0, inkY1 - inkY0};
+  labelsDrawn_.push_back(drawn);
 }
 
 }  // namespace engine

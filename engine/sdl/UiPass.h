@@ -34,6 +34,17 @@ class UiPass {
   // Widgets drawn by the last Draw (images and labels), for tests and benchmarks.
   int widgetsDrawn() const { return widgetsDrawn_; }
 
+  // A label as the last Draw left it, for the layout checks: where its glyphs
+  // are on the screen, the clip they were drawn under, and the pixel size
+  // they were set at beside the one asked for (less when it had to shrink).
+  struct DrawnLabel {
+    const Text* text = nullptr;
+    ScreenRect ink;
+    std::optional<ScreenRect> clip;
+    int pixelSize = 0, fullPixelSize = 0;
+  };
+  const std::vector<DrawnLabel>& labelsDrawn() const { return labelsDrawn_; }
+
  private:
   struct Inherited {
     std::optional<ScreenRect> clip;
@@ -73,6 +84,7 @@ class UiPass {
   float canvasScale_ = 1;
   int widgetsDrawn_ = 0;
   std::vector<Canvas*> canvases_;
+  std::vector<DrawnLabel> labelsDrawn_;
   std::unordered_map<const Text*, Layout> layouts_;
 };
 
