@@ -132,12 +132,22 @@ DailyGiftControl BuildDailyGiftControl(GameObject& map) {
       engine::AnimatorTransition::OnBool("activate", true, "GiftActive"),
       engine::AnimatorTransition::OnBool("deactivate", true, "GiftInactive")};
 
-  control.timerButton = &IconButton(object, "btn_Gift", "ui/button/green", "ui/gift",
-                                    {kLeft, kLeft, {12, 0}, {104, 104}});
-  ui::Label(object, "Title", "DAILY GIFT", 22, {kLeft, kLeft, {124, 34}, {156, 30}}).color =
+  // The whole control is the button: a tap on "CLAIM" or on the bar opens the
+  // gift as one on the gift does.
+  auto& button = object.AddComponent<engine::Button>();
+  button.targetGraphic = engine::Ref<engine::Graphic>(&plate);
+  control.timerButton = &button;
+  // Named as the gift's wobble addresses it.
+  engine::Image& face =
+      ui::Picture(object, "btn_Gift", "ui/button/green", {kLeft, kLeft, {12, 0}, {104, 104}});
+  face.type = engine::Image::Type::Sliced;
+  face.preserveAspect = false;
+  ui::Picture(face.gameObject(), "Icon", "ui/gift", {kCentre, kCentre, {0, 3}, {64, 64}});
+  // Title, time and bar stacked inside the plate's frame.
+  ui::Label(object, "Title", "DAILY GIFT", 22, {kLeft, kLeft, {124, 30}, {150, 26}}).color =
       ui::kGold;
   control.timeLabel = &ui::Label(object, "text_Time", vornhold::DailyReward::kWait, 36,
-                                 {kLeft, kLeft, {124, 0}, {156, 44}});
+                                 {kLeft, kLeft, {124, -2}, {150, 40}});
   engine::Image& back =
       ui::Picture(object, "BarBack", "healthbar/back", {kLeft, kLeft, {132, -36}, {140, 18}});
   back.preserveAspect = false;

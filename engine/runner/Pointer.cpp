@@ -49,7 +49,10 @@ std::string WhyUnreachable(Engine& engine, GameObject& object, Vec2 screen) {
     const ScreenRect rect = ScreenRectOf(object);
     if (rect.width <= 0 || rect.height <= 0) return "it has no size on screen (zero scale or size)";
     if (!ui) return "nothing there takes pointer events";
-    if (!IsWithin(ui, object)) return "it is covered by " + ui->Path();
+    // A touch on a label reaches what the label is written on, as a finger's
+    // would; something else over it covers it.
+    if (!IsWithin(ui, object) && (EventSystem::TakesRaycasts(object) || !IsWithin(&object, *ui)))
+      return "it is covered by " + ui->Path();
     return {};
   }
   if (ui) return "the UI covers it (" + ui->Path() + ")";

@@ -17,14 +17,6 @@ namespace engine {
 
 namespace {
 
-bool TakesRaycasts(const GameObject& object) {
-  for (const auto& c : object.components())
-    if (auto* g = dynamic_cast<const Graphic*>(c.get());
-        g && g->raycastTarget && g->isActiveAndEnabled())
-      return true;
-  return false;
-}
-
 bool Clips(const GameObject& object) {
   const RectMask2D* mask = object.GetComponent<RectMask2D>();
   return mask && mask->enabled();
@@ -40,7 +32,8 @@ void HitWalk(const GameObject& object, const RectFrame& frame, std::optional<Scr
     clip = clip ? clip->Intersect(rect) : rect;
     if (!clip->Contains(point)) return;  // nothing below can be seen here
   }
-  if (TakesRaycasts(object) && rect.Contains(point) && (!clip || clip->Contains(point)))
+  if (EventSystem::TakesRaycasts(object) && rect.Contains(point) &&
+      (!clip || clip->Contains(point)))
     hit = &object;
   for (const auto& child : object.children())
     HitWalk(*child, ChildFrame(frame, *child), clip, point, hit);
@@ -79,6 +72,14 @@ void Execute(GameObject* target, PointerEventData& data, void (H::*handler)(Poin
 }
 
 }  // namespace
+
+bool EventSystem::TakesRaycasts(const GameObject& object) {
+  for (const auto& c : object.components())
+    if (auto* g = dynamic_cast<const Graphic*>(c.get());
+        g && g->raycastTarget && g->isActiveAndEnabled())
+      return true;
+  return false;
+}
 
 GameObject* EventSystem::RaycastUI(Vec2 screen) const {
   std::vector<Canvas*> canvases;

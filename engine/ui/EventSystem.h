@@ -43,6 +43,9 @@ class EventSystem {
   void Dispatch();
   // The topmost UI object that takes pointer events at this point, or null.
   GameObject* RaycastUI(Vec2 screen) const;
+  // Whether hit-testing can stop at this object: it has a graphic that is a
+  // raycast target (labels and icons usually are not).
+  static bool TakesRaycasts(const GameObject& object);
   // What the latest press went to: the UI press target (or the hit object
   // when nothing on it takes presses), the touched world object, or null.
   GameObject* lastPressed() const { return lastPressed_.get(); }

@@ -76,7 +76,9 @@ class Runner : public ::testing::Test {
     play.AddComponent<engine::Button>().onClick.AddListener([&menu] { ++menu.clicks; });
     GameObject& label = play.CreateChild("Label");
     label.AddRectTransform();
-    label.AddComponent<engine::Text>().text = "PLAY";
+    auto& caption = label.AddComponent<engine::Text>();
+    caption.text = "PLAY";
+    caption.raycastTarget = false;  // a finger on the word presses the button
     menu.btn_Play = play.ref();
 
     GameObject& hidden = Widget(canvas, "Hidden", {0, 100});
@@ -91,6 +93,9 @@ class Runner : public ::testing::Test {
 
     GameObject& covered = Widget(canvas, "Covered", {0, -100});
     covered.AddComponent<engine::Button>();
+    GameObject& under = covered.CreateChild("Label");
+    under.AddRectTransform();
+    under.AddComponent<engine::Text>().raycastTarget = false;
     Widget(canvas, "Cover", {0, -100});  // a later sibling draws on top
     menu.btn_Covered = covered.ref();
 
@@ -136,6 +141,8 @@ TEST_F(Runner, ScriptsAndTheirOutcomes) {
       {"click Menu.btn_Hidden", 1, "t.vhs:1: cannot touch 'Menu.btn_Hidden': it is not active"},
       {"click Menu.btn_Tiny", 1, "no size on screen"},
       {"click Menu.btn_Covered", 1, "covered by /Canvas/Cover"},
+      {"set Menu.clicks 0\nclick /Canvas/Play/Label\nexpect field Menu.clicks == 1", 0, ""},
+      {"click /Canvas/Covered/Label", 1, "covered by /Canvas/Cover"},
       {"tap Menu.btn_Play", 1, "is a UI object"},
       {"click Menu.btn_Parked", 1,
        "t.vhs:1: cannot touch 'Menu.btn_Parked': it is off the screen (at 640, -140"},
