@@ -24,7 +24,10 @@ constexpr Vec2 kLeft{0, 0.5f};
 constexpr Vec2 kRight{1, 0.5f};
 constexpr Vec2 kBox{940, 620};
 constexpr Vec2 kView{860, 452};
-constexpr Vec2 kRow{820, 104};
+// The list scrolls inside the view's frame (its panel's rim is 19 wide), so
+// no row is drawn over the frame as it scrolls by.
+constexpr float kViewRim = 19;
+constexpr Vec2 kRow{800, 110};
 
 void BuildRow(GameObject& root) {
   root.AddRectTransform().sizeDelta = kRow;
@@ -35,12 +38,13 @@ void BuildRow(GameObject& root) {
   auto& item = root.AddComponent<vornhold::AchiementItem>();
   item.Icon =
       &ui::Picture(root, "Icon", "ui/trophy", {kLeft, kLeft, {14, 0}, {68, 68}}).gameObject();
+  // Name and progress line inside the row's frame (its inside is 72 high).
   item.text_Name =
-      &ui::Label(root, "text_Name", "", 30, {kLeft, kLeft, {96, 20}, {430, 42}}, Align::MiddleLeft);
+      &ui::Label(root, "text_Name", "", 30, {kLeft, kLeft, {96, 15}, {430, 36}}, Align::MiddleLeft);
   item.text_Name->color = ui::kGold;
-  item.text_infor = &ui::Label(root, "text_infor", "", 21, {kLeft, kLeft, {96, -20}, {440, 36}},
+  item.text_infor = &ui::Label(root, "text_infor", "", 21, {kLeft, kLeft, {96, -19}, {440, 30}},
                                Align::MiddleLeft);
-  engine::GameObject& coins = ui::Node(root, "Coins", {kLeft, kLeft, {544, 0}, {96, 48}});
+  engine::GameObject& coins = ui::Node(root, "Coins", {kLeft, kLeft, {540, 0}, {96, 48}});
   ui::Picture(coins, "Coin", "ui/coin", {kLeft, kLeft, {0, 0}, {40, 40}});
   item.text_Money = &ui::Label(coins, "text_Money", "0", 28, {kLeft, kLeft, {42, 0}, {56, 44}},
                                Align::MiddleLeft);
@@ -73,12 +77,15 @@ GameObject& BuildAchievementsPage(GameObject& canvas,
   view.preserveAspect = false;
   view.color = {1, 1, 1, 0.45f};
   GameObject& scrollObject = view.gameObject();
-  scrollObject.AddComponent<engine::RectMask2D>();
+  const Vec2 inside = kView - Vec2{2 * kViewRim, 2 * kViewRim};
+  GameObject& viewport = ui::Node(scrollObject, "Viewport", {kCentre, kCentre, {}, inside});
+  viewport.AddComponent<engine::RectMask2D>();
   GameObject& content =
-      ui::Node(scrollObject, "Content", {{0.5f, 1}, {0.5f, 1}, {}, {kView.x, kView.y}});
+      ui::Node(viewport, "Content", {{0.5f, 1}, {0.5f, 1}, {}, {inside.x, inside.y}});
   content.AddComponent<vornhold::ColumnLayout>();
   auto& scroll = scrollObject.AddComponent<engine::ScrollRect>();
   scroll.content = &content;
+  scroll.viewport = &viewport;
   scroll.horizontal = false;
   scroll.vertical = true;
   page.panel_Scroll = &scrollObject;

@@ -279,8 +279,11 @@ void BuildFlowContent(engine::Scene& scene, LevelObjects& level) {
       ui::TextButton(canvas, "btn_Menu", "ui/button", "MENU", 26,
                      {{1, 1}, {1, 1}, menuAt, {hud::kMenuWidth, hud::kToolButton}});
   open.gameObject().SetTag(kHudTag);
-  if (GameObject* caption = open.gameObject().FindChild("Caption"))
+  // Shrunk to fit inside the button's rim, not onto it.
+  if (GameObject* caption = open.gameObject().FindChild("Caption")) {
     caption->GetComponent<engine::Text>()->shrinkToFit = true;
+    caption->rectTransform()->sizeDelta.x = hud::kMenuWidth - 16;
+  }
   auto& safe = open.gameObject().AddComponent<engine::SafeArea>();
   safe.fitSelf = false;
   safe.basePosition = menuAt;

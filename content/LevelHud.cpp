@@ -201,7 +201,9 @@ void BuildBanners(engine::GameObject& canvas, Hud& hud) {
   // The opening countdown takes the wave pill's place until the first wave
   // shows it; the one between waves stands beside the wave pill. Neither
   // covers the field, its spots or a tower's panel.
-  hud.FinalWave = &PillText(area, "FinalWave", "ENEMIES COMING...6", 24,
+  // Sized to stay inside the pill's frame (its inside is about 258 wide)
+  // rather than shrink onto it.
+  hud.FinalWave = &PillText(area, "FinalWave", "ENEMIES COMING...6", 20,
                             {kTop, kTop, {0, 0}, {kWaveWidth, hud::kPillHeight}});
   hud.FinalWave->color = ui::kGold;
   hud.timeBetween2Turn = &PillText(area, "TimeBetween2Turn", "5", kHudFont,

@@ -30,8 +30,12 @@ constexpr engine::Color kPale{0.82f, 0.9f, 1, 1};
 constexpr engine::Color kGreen{0.55f, 1, 0.55f, 1};
 // The pages' scrolling view, right of the tab strip.
 constexpr Vec2 kViewSize{930, 560};
-constexpr float kEnemyRow = 118;
-constexpr float kTowerRow = 178;
+// The rows are dark panels whose frame is 19 wide; what is written on a row
+// stays inside it: an enemy's name over up to three lines of what it does, a
+// tower's name, role and shop factors beside its table of numbers.
+constexpr float kRowRim = 19;
+constexpr float kEnemyRow = 140;
+constexpr float kTowerRow = 196;
 constexpr float kRowGap = 10;
 // Enemies face the player on the panel (direction 6 walks down the screen).
 constexpr int kEnemyFacing = 6;
@@ -99,8 +103,11 @@ void EnemyRow(GameObject& content, const EnemyKind& kind, int index) {
   GameObject& row = plate.gameObject();
   ui::Picture(row, "Picture", "enemy/" + kind.art + "/" + std::to_string(kEnemyFacing),
               {kLeft, kLeft, {14, 0}, {108, 108}});
-  Line(row, "Name", kind.title, 30, {kTopLeft, kTopLeft, {134, -10}, {420, 40}}).color = ui::kGold;
-  Line(row, "Special", kind.special, 20, {kTopLeft, kTopLeft, {134, -50}, {420, 56}}).color = kPale;
+  Line(row, "Name", kind.title, 30, {kTopLeft, kTopLeft, {134, -kRowRim - 2}, {420, 34}}).color =
+      ui::kGold;
+  Line(row, "Special", kind.special, 19, {kTopLeft, kTopLeft, {134, -kRowRim - 36}, {420, 66}},
+       Align::UpperLeft)
+      .color = kPale;
   Stat(row, "Health", "ui/heart", "HEALTH", std::to_string(static_cast<int>(kind.health)), 566);
   Stat(row, "Speed", "", "SPEED", Decimal(kind.speed), 676);
   Stat(row, "Reward", "ui/coin", "REWARD", std::to_string(kind.value) + "$", 780);
@@ -130,47 +137,54 @@ void TowerRow(GameObject& content, const vornhold::TowerSpec& tower,
   GameObject& row = plate.gameObject();
   GameObject& picture = ui::Node(row, "Picture", {kLeft, kLeft, {10, 0}, {130, 148}});
   TowerKindPicture(picture, tower.kind, 130, 0);
-  Line(row, "Name", TowerKindName(tower.kind), 30, {kTopLeft, kTopLeft, {150, -10}, {300, 40}})
+  Line(row, "Name", TowerKindName(tower.kind), 30,
+       {kTopLeft, kTopLeft, {150, -kRowRim - 2}, {300, 34}})
       .color = ui::kGold;
-  Line(row, "Role", Role(tower, catalog), 20, {kTopLeft, kTopLeft, {150, -50}, {330, 60}}).color =
-      kPale;
+  Line(row, "Role", Role(tower, catalog), 19, {kTopLeft, kTopLeft, {150, -kRowRim - 38}, {316, 66}},
+       Align::UpperLeft)
+      .color = kPale;
 
   auto& stats = row.AddComponent<vornhold::TowerStatsRow>();
   stats.kind = tower.kind;
   stats.tower = &tower;
   stats.catalog = &catalog;
-  stats.text_Factors = &Line(row, "Factors", "", 19, {kTopLeft, kTopLeft, {150, -118}, {340, 50}});
+  stats.text_Factors =
+      &Line(row, "Factors", "", 18, {kTopLeft, kTopLeft, {150, -kRowRim - 106}, {316, 48}},
+            Align::UpperLeft);
   stats.text_Factors->color = kGreen;
 
-  // The table: a column per level, a line per number.
+  // The table, inside its own frame (19 wide like the row's): a column per
+  // level, a line per number.
   const bool slows = tower.attack == "SlowEnemies";
   const char* lines[] = {slows ? "SLOW" : "DAMAGE", "EVERY", "RANGE"};
-  constexpr float kTableX = 480, kColumn = 100, kLine = 38, kTableTop = -14;
+  constexpr float kTableX = 476, kTableTop = -kRowRim + 2;
+  constexpr float kTableWidth = kViewSize.x - 30 - kRowRim + 2 - kTableX;
+  constexpr float kTableHeight = kTowerRow - 2 * (kRowRim - 2);
+  constexpr float kInset = 19 + 6, kCaption = 96, kLine = 32;
+  constexpr float kColumn = (kTableWidth - 2 * kInset - kCaption) / 3;
   engine::Image& table =
       Plate(row, "Table", "ui/panel",
-            {kTopLeft, kTopLeft, {kTableX - 10, -8}, {kViewSize.x - 30 - kTableX, kTowerRow - 16}},
-            false);
+            {kTopLeft, kTopLeft, {kTableX, kTableTop}, {kTableWidth, kTableHeight}}, false);
   table.color = {0.55f, 0.6f, 0.75f, 0.5f};
+  const float top = kTableTop - kInset + 2;
   for (int line = 0; line < 3; ++line)
     Line(row, std::string("Line") + lines[line], lines[line], 19,
          {kTopLeft,
           kTopLeft,
-          {kTableX, kTableTop - kLine * static_cast<float>(line + 1)},
-          {90, kLine}})
+          {kTableX + kInset, top - kLine * static_cast<float>(line + 1)},
+          {kCaption, kLine}})
         .color = kPale;
   for (int l = 0; l < 3; ++l) {
-    const float x = kTableX + 90 + kColumn * static_cast<float>(l);
+    const float x = kTableX + kInset + kCaption + kColumn * static_cast<float>(l);
     const std::string level = std::to_string(l + 1);
-    Line(row, "Level" + level, "LV " + level, 20,
-         {kTopLeft, kTopLeft, {x, kTableTop}, {kColumn, kLine}}, Align::MiddleCenter)
+    Line(row, "Level" + level, "LV " + level, 20, {kTopLeft, kTopLeft, {x, top}, {kColumn, kLine}},
+         Align::MiddleCenter)
         .color = ui::kGold;
     const auto cell = [&](const char* what, int line) -> engine::Text& {
-      return Line(row, what + level, "", 24,
-                  {kTopLeft,
-                   kTopLeft,
-                   {x, kTableTop - kLine * static_cast<float>(line + 1)},
-                   {kColumn, kLine}},
-                  Align::MiddleCenter);
+      return Line(
+          row, what + level, "", 24,
+          {kTopLeft, kTopLeft, {x, top - kLine * static_cast<float>(line + 1)}, {kColumn, kLine}},
+          Align::MiddleCenter);
     };
     stats.text_Damage[static_cast<size_t>(l)] = &cell("Damage", 0);
     stats.text_Rate[static_cast<size_t>(l)] = &cell("Rate", 1);

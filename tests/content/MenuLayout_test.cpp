@@ -14,7 +14,8 @@
 // shop, the achievements, the exit dialog, the daily gift's panel, the
 // upgrade shop on each of its pages, the archive's books, and a level's own
 // menu and settings. On each, everything shown lies wholly on the screen (as
-// far as its scroll view shows it) and its buttons can be touched. With
+// far as its scroll view shows it), every label is written inside the frames
+// it sits on without being squeezed, and the buttons can be touched. With
 // VH_LAYOUT_SHOTS=DIR set, each screen is also saved as DIR/WxH/menu-NAME.png.
 
 namespace {
@@ -35,11 +36,11 @@ class Script {
     text_ << line << "\n";
     return *this;
   }
-  // A screen settled: all of `root` on the screen, each of `buttons` whole
-  // and reachable.
+  // A screen settled: all of `root` on the screen, its labels inside their
+  // frames at their own size, each of `buttons` whole and reachable.
   void Screen(const std::string& name, const std::string& root,
               std::initializer_list<const char*> buttons) {
-    *this << "layout whole " + root;
+    *this << "layout whole " + root << "labels inside " + root;
     for (const char* button : buttons) *this << std::string("layout onscreen ") + button;
     if (!shots_.empty()) *this << "screenshot " + shots_ + "/menu-" + name + ".png";
   }

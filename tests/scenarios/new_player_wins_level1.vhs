@@ -70,7 +70,7 @@ expect active GameManagerBehavior.RedCircle true
 expect text GameManagerBehavior.Text_Achi == "2"
 click SelectLevel.btn_Achievement
 wait 0.6
-expect text /Canvas/panel_Achievement/Fit/Box/panel_Scroll/Content/AchievementItem(Clone)/text_Name == "First Blood"
+expect text /Canvas/panel_Achievement/Fit/Box/panel_Scroll/Viewport/Content/AchievementItem(Clone)/text_Name == "First Blood"
 click AchiementItem.btn_Money
 expect store Achi0 == 1
 expect active AchiementItem.btn_Money false
