@@ -42,8 +42,9 @@ std::vector<vornhold::Achievement> LoadAchievements(const std::filesystem::path&
     const std::string path = JsonReader::At("achievements", i);
     const nlohmann::json& v = list[i];
     r.RequireObject(v, path);
-    r.OnlyKnown(v, path, {"infor1", "infor2", "key", "totalProgress", "money"});
+    r.OnlyKnown(v, path, {"name", "infor1", "infor2", "key", "totalProgress", "money"});
     vornhold::Achievement a;
+    if (v.contains("name")) a.name = r.String(v["name"], JsonReader::At(path, "name"));
     a.infor1 = r.String(r.Require(v, path, "infor1"), JsonReader::At(path, "infor1"));
     a.infor2 = r.String(r.Require(v, path, "infor2"), JsonReader::At(path, "infor2"));
     a.key = r.String(r.Require(v, path, "key"), JsonReader::At(path, "key"));

@@ -113,6 +113,23 @@ void EnemyRow(GameObject& content, const EnemyKind& kind, int index) {
   Stat(row, "Reward", "ui/coin", "REWARD", std::to_string(kind.value) + "$", 780);
 }
 
+// What the shots of a kind that fires at one enemy are like, each kind in
+// its own words: they differ in pace and weight, not in how they fly.
+const char* ShotWords(int kind) {
+  switch (kind) {
+    case 1:
+      return "rapid homing bullets";
+    case 3:
+      return "hard-hitting laser bolts at a steady pace";
+    case 5:
+      return "slow, crushing shots";
+    case 8:
+      return "rapid rockets, each one heavy";
+    default:
+      return "homing shots";
+  }
+}
+
 // What a kind does, from the attack its towers fire and their projectile.
 std::string Role(const vornhold::TowerSpec& tower, const vornhold::TowerCatalog& catalog) {
   const vornhold::ProjectileSpec* shot = catalog.FindProjectile(tower.levels[0].projectile);
@@ -120,13 +137,15 @@ std::string Role(const vornhold::TowerSpec& tower, const vornhold::TowerCatalog&
   if (tower.attack == "AroundNSlowEnemies")
     return "Pulse: poisons every enemy in range and slows it by " +
            Decimal(tower.levels[0].SlowSpeed);
-  if (tower.attack == "AroundShotEnemies" || tower.attack == "AroundShotEnemies1")
-    return "Pulse: strikes every enemy in range at once";
+  if (tower.attack == "AroundShotEnemies")
+    return "Pulse: quick shocks to every enemy in range at once";
+  if (tower.attack == "AroundShotEnemies1")
+    return "Pulse: slower, heavier lightning on every enemy in range";
   if (shot && shot->type == "arcing")
     return "Splash: lobs shells that hit everything within " + Decimal(shot->area);
   if (shot && shot->type == "area")
     return "Splash: missiles that blast everything within " + Decimal(shot->area);
-  return "Single target: rapid homing bullets";
+  return std::string("Single target: ") + ShotWords(tower.kind);
 }
 
 void TowerRow(GameObject& content, const vornhold::TowerSpec& tower,

@@ -128,12 +128,8 @@ void BuildGemsPage(GameObject& page, SceneShopController& shop) {
     const float x = (static_cast<float>(offer) - 1) * 360;
     engine::Image& card = Plate(page, "Offer" + std::to_string(offer + 1), "ui/panel/dark",
                                 {kCentre, kCentre, {x, -60}, {320, 380}});
-    // One, two and three gems on the cards: the same reward, drawn three ways.
-    for (int g = 0; g <= offer; ++g) {
-      const float gx = (static_cast<float>(g) - static_cast<float>(offer) / 2) * 70;
-      ui::Picture(card.gameObject(), "Gem" + std::to_string(g + 1), "ui/gem",
-                  {kCentre, kCentre, {gx, 96 - 10.0f * static_cast<float>(g % 2)}, {110, 110}});
-    }
+    // Every offer pays the same 5 gems, and every card shows just that.
+    ui::Picture(card.gameObject(), "Gem", "ui/gem", {kCentre, kCentre, {0, 96}, {110, 110}});
     ui::Label(card.gameObject(), "Amount", "+5", 64, {kCentre, kCentre, {0, -18}, {280, 80}})
         .color = ui::kGold;
     engine::Button& watch = ui::TextButton(card.gameObject(), names[offer], "ui/button/green",

@@ -5,6 +5,7 @@
 namespace vornhold {
 
 void Achievement::Inspect(engine::Inspector& in) {
+  in("name", name);
   in("infor1", infor1);
   in("infor2", infor2);
   in("key", key);

@@ -45,8 +45,10 @@ void Achievements::Instantiate_itemAchi(int32_t i) {
   if (!AchievementItem || i < 0 || static_cast<size_t>(i) >= achi.size()) return;
   const Achievement& a = achi[static_cast<size_t>(i)];
   engine::GameObject& item = engine().pool().Spawn(*AchievementItem, panel_AchiScroll.get());
-  if (auto* row = item.GetComponent<AchiementItem>())
+  if (auto* row = item.GetComponent<AchiementItem>()) {
     row->SetValueAchi(i, a.infor1, a.infor2, a.key, a.totalProgress, a.money);
+    if (!a.name.empty() && row->text_Name) row->text_Name->text = a.name;
+  }
 }
 
 void Achievements::OnClickBack() {

@@ -180,9 +180,9 @@ class Menu : public ::testing::Test {
     world.extra = [this](engine::Scene& scene) {
       engine::GameObject& panel = scene.CreateObject("AchievementsPanel");
       auto& list = panel.AddComponent<FakeAchievements>();
-      list.records = {{"Kill 10", "", "CountAllEnemiesIsKilled", 50, 10},
-                      {"Kill a golem", "", "KillGolem", 80, 1},
-                      {"Win", "", "WinEasy", 20, 1}};
+      list.records = {{"Kill 10", "", "CountAllEnemiesIsKilled", 50, 10, ""},
+                      {"Kill a golem", "", "KillGolem", 80, 1, ""},
+                      {"Win", "", "WinEasy", 20, 1, ""}};
       engine::GameObject& badge = scene.CreateObject("RedCircle");
       badge.SetActive(false);
       engine::GameObject& count = badge.CreateChild("Text_Achi");

@@ -52,6 +52,8 @@ TEST(AchievementData, EachMistakeNamesTheField) {
        "achievements[0].infor2 is missing"},
       {"misspelt field", [](json& j) { j["achievements"][0]["coins"] = 5; },
        "achievements[0].coins is not a known field"},
+      {"name not a text", [](json& j) { j["achievements"][0]["name"] = 5; },
+       "achievements[0].name should be a non-empty text, got 5"},
   };
   EXPECT_EQ(LoadError(Valid()), "");
   for (const Case& c : cases) {
@@ -74,6 +76,9 @@ TEST(AchievementData, ShippedGoalsAreSaneForAFreshPlayer) {
   for (const auto& a : goals) {
     EXPECT_GE(a.money, 20) << a.infor1;
     EXPECT_LE(a.money, 1000) << a.infor1;
+    // The progress line opens with what to do, not with the title again.
+    EXPECT_FALSE(a.name.empty()) << a.infor1;
+    EXPECT_NE(a.infor1, a.name);
   }
 }
 

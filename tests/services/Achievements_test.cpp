@@ -48,11 +48,12 @@ class AchievementsPage : public ::testing::Test {
 
   engine::ProgressStore store;
   engine::Engine engine;
+  // The second has a name of its own to show as its title.
   std::vector<Achievement> goals = {
-      {"Kill", "enemies", "CountAllEnemiesIsKilled", 100, 50},
-      {"Win", "levels", "WinEasy", 200, 5},
-      {"Topple", "golems", "KillGolem", 300, 10},
-      {"Lose", "levels", "DefeatTimes", 400, 1},
+      {"Kill", "enemies", "CountAllEnemiesIsKilled", 100, 50, ""},
+      {"Win", "levels", "WinEasy", 200, 5, "Veteran"},
+      {"Topple", "golems", "KillGolem", 300, 10, ""},
+      {"Lose", "levels", "DefeatTimes", 400, 1, ""},
   };
   engine::Ref<GameObject> page;
 };
@@ -71,6 +72,8 @@ TEST_F(AchievementsPage, ListsClaimableThenInProgressThenClaimed) {
   EXPECT_EQ(rows[0]->text_infor->text, "Kill <color=yellow>50/50</color> enemies")
       << "figures stop at the target";
   EXPECT_EQ(rows[2]->text_infor->text, "Win <color=yellow>4/5</color> levels");
+  EXPECT_EQ(rows[2]->text_Name->text, "Veteran") << "its own name, not the line's first word";
+  EXPECT_EQ(rows[0]->text_Name->text, "Kill") << "without a name, the title is the first text";
   EXPECT_TRUE(rows[0]->btn_Money->gameObject().activeSelf());
   EXPECT_FALSE(rows[2]->btn_Money->gameObject().activeSelf()) << "in progress";
   EXPECT_FALSE(rows[3]->btn_Money->gameObject().activeSelf()) << "claimed";

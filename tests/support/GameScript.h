@@ -12,11 +12,12 @@
 
 namespace testing_support {
 
-// What a scenario script got from the game: its exit code and the runner's
-// messages.
+// What a scenario script got from the game: its exit code, the runner's
+// messages and what the script printed (a `dump`, say).
 struct ScriptOutcome {
   int exitCode = -1;
   std::string errors;
+  std::string output;
 };
 
 // The game binary run headless on scripts, with its store and data in a
@@ -39,22 +40,27 @@ class ScriptedGame {
 
   ScriptOutcome Run(const std::string& script, const std::string& args = {}) const {
     std::ofstream(dir_ / "script.vhs") << script;
-    const std::string command = "XDG_DATA_HOME=" + dir_.string() + " SDL_AUDIODRIVER=dummy " +
-                                VH_BINARY + " --headless --script " +
-                                (dir_ / "script.vhs").string() + " --store " +
-                                (dir_ / "progress.json").string() + " " + args +
-                                " > /dev/null 2> " + (dir_ / "errors.txt").string();
+    const std::string command =
+        "XDG_DATA_HOME=" + dir_.string() + " SDL_AUDIODRIVER=dummy " + VH_BINARY +
+        " --headless --script " + (dir_ / "script.vhs").string() + " --store " +
+        (dir_ / "progress.json").string() + " " + args + " > " + (dir_ / "output.txt").string() +
+        " 2> " + (dir_ / "errors.txt").string();
     const int status = std::system(command.c_str());
     ScriptOutcome outcome;
     outcome.exitCode = WEXITSTATUS(status);
-    std::ifstream in(dir_ / "errors.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    outcome.errors = text.str();
+    outcome.errors = ReadFile(dir_ / "errors.txt");
+    outcome.output = ReadFile(dir_ / "output.txt");
     return outcome;
   }
 
  private:
+  static std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
   std::filesystem::path dir_;
 };
 
