@@ -1,7 +1,5 @@
 #include "content/MenuScene.h"
 
-#include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "battle/GameManagerBehavior.h"
@@ -11,6 +9,7 @@
 #include "content/FlowContent.h"
 #include "content/GameData.h"
 #include "content/LevelHud.h"
+#include "content/MapGround.h"
 #include "content/MenuLoadout.h"
 #include "content/Presentation.h"
 #include "content/RewardContent.h"
@@ -47,25 +46,8 @@ using engine::Vec2;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kLeft{0, 0.5f};
-constexpr int kMapLevels = 20;
-constexpr float kMapTile = 1280;
-constexpr int kMapTiles = 3;
-// The levels stand 100 apart along a road that zigzags across the map: the
-// first eleven fill the opening screen, and the scroll the map opens at once
-// more than ten are won (a sixtieth of its range per level) keeps the newest
-// one in sight up to the last.
-constexpr float kLevelSpacing = 100;
-constexpr float kFirstLevelX = 90;
-constexpr float kZigzag = 115;
 // The title panel drops in from above the screen and leaves the same way.
 constexpr Vec2 kTitleParked{0, 760};
-
-// The map's ground is the levels' own, side by side.
-std::string MapTile(int tile, int levels) {
-  char name[24];
-  std::snprintf(name, sizeof name, "battlefield/%02d", levels > 0 ? tile % levels + 1 : 1);
-  return name;
-}
 
 void Stretch(GameObject& object) {
   engine::RectTransform& rect = *object.rectTransform();
@@ -116,41 +98,10 @@ void BuildTitle(Menu& menu) {
   menu.title = &title;
 }
 
-// Where level `index` sits on the map's content.
-Vec2 LevelSpot(int index) {
-  const auto i = static_cast<float>(index);
-  const float side = index % 2 == 0 ? 1.0f : -1.0f;
-  return {kFirstLevelX + kLevelSpacing * i, side * kZigzag + 15 * std::sin(0.7f * i)};
-}
-
-// The road between the level buttons, as stepping stones from one button to
-// the next; drawn first, so the buttons stand on it.
-void BuildMapRoad(GameObject& content) {
-  constexpr float kStone = 12;
-  constexpr float kStep = 24;
-  constexpr float kClearOfButton = 70;
-  GameObject& road = ui::Node(content, "Road", {kLeft, kLeft, {}, {0, 0}});
-  for (int i = 0; i + 1 < kMapLevels; ++i) {
-    // Button centres: the buttons sit 20 above their entries' centres.
-    const Vec2 a = LevelSpot(i) + Vec2{0, 20};
-    const Vec2 b = LevelSpot(i + 1) + Vec2{0, 20};
-    const float length = (b - a).Length();
-    for (float d = kClearOfButton; d <= length - kClearOfButton; d += kStep) {
-      const Vec2 at = a + (b - a) * (d / length);
-      engine::Image& edge =
-          ui::Picture(road, "Stone", "", {kLeft, kCentre, at, {kStone + 6, kStone + 6}});
-      edge.color = {0.3f, 0.2f, 0.1f, 1};
-      engine::Image& stone =
-          ui::Picture(edge.gameObject(), "Top", "", {kCentre, kCentre, {}, {kStone, kStone}});
-      stone.color = {0.95f, 0.82f, 0.52f, 1};
-    }
-  }
-}
-
 // A level on the map: the locked look, and over it the object that shows the
 // level as open, holding its button and its stars.
 void BuildLevelEntry(GameObject& content, vornhold::SelectLevel& select, int index, bool playable) {
-  const auto [x, y] = LevelSpot(index);
+  const auto [x, y] = levelmap::LevelSpot(index);
   GameObject& entry =
       ui::Node(content, "Level" + std::to_string(index + 1), {kLeft, kCentre, {x, y}, {150, 180}});
   ui::Picture(entry, "Locked", "ui/levelbutton/locked", {kCentre, kCentre, {0, 20}, {124, 124}});
@@ -229,24 +180,21 @@ void BuildMap(Menu& menu, int playableLevels) {
   view.color = {0.16f, 0.32f, 0.14f, 1};
   GameObject& scrollObject = view.gameObject();
   scrollObject.AddComponent<engine::RectMask2D>();
+  // One field under the whole map, its road running through every level and
+  // ending at the last, where the map ends.
+  const float width = levelmap::ContentWidth();
   GameObject& content =
-      ui::Node(scrollObject, "Content", {kLeft, kLeft, {}, {kMapTile * kMapTiles, 720}});
-  for (int t = 0; t < kMapTiles; ++t) {
-    engine::Image& tile =
-        ui::Picture(content, "Ground" + std::to_string(t), MapTile(t, playableLevels),
-                    {kLeft, kLeft, {kMapTile * static_cast<float>(t), 0}, {kMapTile, 720}});
-    tile.preserveAspect = false;
-    // Dimmed, so that the trail between the levels reads over the roads
-    // of the levels' own grounds.
-    tile.color = {0.62f, 0.68f, 0.62f, 1};
-  }
+      ui::Node(scrollObject, "Content", {kLeft, kLeft, {}, {width, levelmap::kHeight}});
+  engine::Image& ground = ui::Picture(content, "Ground", levelmap::kGroundSprite,
+                                      {kLeft, kLeft, {}, {width, levelmap::kHeight}});
+  ground.preserveAspect = false;
   auto& scroll = scrollObject.AddComponent<engine::ScrollRect>();
   scroll.content = &content;
   scroll.horizontal = true;
   scroll.vertical = false;
   scrollObject.AddComponent<vornhold::ScrollMain>();
-  BuildMapRoad(content);
-  for (int i = 0; i < kMapLevels; ++i) BuildLevelEntry(content, select, i, i < playableLevels);
+  for (int i = 0; i < levelmap::kLevels; ++i)
+    BuildLevelEntry(content, select, i, i < playableLevels);
 
   // The heading spans the room between the star count at the left and the
   // trophy at the right: on a 4:3 screen that is still room for it whole.

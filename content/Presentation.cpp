@@ -10,6 +10,7 @@
 
 #include "content/AssetCache.h"
 #include "content/GameData.h"
+#include "content/MapGround.h"
 
 #include <string>
 
@@ -345,6 +346,7 @@ std::unique_ptr<Presentation> Presentation::Build(std::shared_ptr<const AssetCac
 std::unique_ptr<Presentation> Presentation::Build(const GameData& data,
                                                   std::shared_ptr<const AssetCache> cache) {
   auto p = Build(cache);
+  levelmap::AddGround(p->sprites, cache);
   AddBattlefields(data, p->sprites, std::move(cache), &p->groundsToCache_);
   return p;
 }

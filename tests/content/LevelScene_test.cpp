@@ -12,7 +12,7 @@
 #include "battle/SpawnEnemyInTime.h"
 #include "content/Game.h"
 #include "content/GameData.h"
-#include "content/art/ArtLibrary.h"
+#include "content/Presentation.h"
 #include "core/SoundManager.h"
 #include "engine/loop/Engine.h"
 #include "engine/physics/Collider2D.h"
@@ -186,13 +186,15 @@ TEST_F(Scenes, EnemyTemplatesCarryWhatTheBattleLooksFor) {
   }
 }
 
-// Every picture a menu or level asks for is one the art paints (the ground
-// under "battlefield/NN" is painted per level by the presentation).
+// Every picture a menu or level asks for is one the presentation draws: the
+// art's, each level's ground and the level map's.
 TEST_F(Scenes, EverySpriteNamedExistsInTheArt) {
-  const ArtLibrary art = ArtLibrary::PaintAll(20);
+  const std::unique_ptr<Presentation> presentation = Presentation::Build(*data);
+  const std::vector<std::string> names = presentation->sprites.Names();
+  const std::set<std::string> known(names.begin(), names.end());
   std::set<std::string> missing;
   auto check = [&](const std::string& name) {
-    if (!name.empty() && !name.starts_with("battlefield/") && !art.Find(name)) missing.insert(name);
+    if (!name.empty() && !known.contains(name)) missing.insert(name);
   };
   std::function<void(GameObject&)> walk = [&](GameObject& o) {
     if (auto* s = o.GetComponent<engine::SpriteRenderer>()) check(s->sprite);
