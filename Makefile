@@ -5,7 +5,7 @@ DEPS := cmake ninja-build g++ pkg-config clang-format xvfb xauth fonts-dejavu-co
         libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libcairo2-dev \
         nlohmann-json3-dev libspdlog-dev libcli11-dev libcurl4-openssl-dev libcpp-httplib-dev \
         libssl-dev openssl libnotify-dev \
-        libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev \
+        libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev libxtst-dev \
         desktop-file-utils appstream dpkg-dev file
 
 # Only `make fuzz` needs these: clang and its libFuzzer runtime.

@@ -154,6 +154,7 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
         std::cout << "first frame: " << static_cast<int>(age * 1000 + 0.5) << " ms" << std::endl;
       if (options.onFirstFrame) options.onFirstFrame();
     }
+    if (options.onFrameShown) options.onFrameShown();
     if (!window->vsync()) SDL_Delay(1);
   }
   const double peak = PeakResidentMiB();

@@ -29,6 +29,8 @@ struct WindowOptions {
   std::function<void()> onSceneLoaded;
   // Runs once the first frame is shown: work the title does not need.
   std::function<void()> onFirstFrame;
+  // Runs after every frame shown.
+  std::function<void()> onFrameShown;
 };
 
 // Seconds since this process started (from the kernel's record of its start,

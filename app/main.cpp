@@ -1,6 +1,7 @@
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <csignal>
 #include <iostream>
 #include <string_view>
@@ -23,6 +24,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/runner/ScenarioRunner.h"
+#include "engine/runner/ScreenMap.h"
 #include "engine/sdl/LabelChecks.h"
 #include "engine/sdl/OffscreenScreen.h"
 #include "engine/store/DataDir.h"
@@ -50,6 +52,7 @@ struct Options {
   bool measure = false;
   double quitAfter = 0;
   std::string assetCache;
+  std::string screenMap;
 };
 
 // "WxH" with both sides at least 64 pixels; false for anything else.
@@ -212,6 +215,8 @@ int RunHeadless(engine::Engine& engine, const Options& options,
   return code;
 }
 
+constexpr int kScreenMapMilliseconds = 40;
+
 int RunWindow(engine::Engine& engine, const Options& options, LazyPresentation& presentation) {
   app::DeviceVibration vibration(engine);
   engine.SetService<vornhold::platform::Vibration>(&vibration);
@@ -231,6 +236,16 @@ int RunWindow(engine::Engine& engine, const Options& options, LazyPresentation& 
   window.window.height = options.height;
   window.measure = options.measure;
   window.quitAfterSeconds = options.quitAfter;
+  if (!options.screenMap.empty()) {
+    // A few times a second is enough for a driver that waits on what is shown.
+    window.onFrameShown = [&engine, file = std::filesystem::path(options.screenMap),
+                           last = std::chrono::steady_clock::time_point{}]() mutable {
+      const auto now = std::chrono::steady_clock::now();
+      if (now - last < std::chrono::milliseconds(kScreenMapMilliseconds)) return;
+      last = now;
+      if (!engine::WriteScreenMap(engine, file)) spdlog::warn("cannot write {}", file.string());
+    };
+  }
   const int code = app::RunWindowed(engine, window);
   engine.SetService<vornhold::platform::Clipboard>(nullptr);
   engine.SetService<vornhold::platform::Vibration>(nullptr);
@@ -309,6 +324,10 @@ int main(int argc, char** argv) {
                  "Keep painted art and sound between runs in DIR (default for a window\n"
                  "$XDG_CACHE_HOME/vornhold/assets; headless runs keep none without it)")
       ->type_name("DIR");
+  app.add_option("--screen-map", options.screenMap,
+                 "With a window: keep FILE up to date with where every shown object lies\n"
+                 "(window pixels), for programs that drive the game through its window")
+      ->type_name("FILE");
   CLI11_PARSE(app, argc, argv);
   if (!options.script.empty()) options.headless = true;
 
