@@ -115,7 +115,7 @@ void Control::UpLevel() {
     } else if (const TowerLevel* next = data->getNextLevel()) {
       SetLabel(btn_Uplevel, PriceLabel(next->cost));
     }
-    MovePanel(engine(), panel_control, posOut);
+    ClosePanel();
   }
   if (engine::GameObject* spot = At(tower, index)) {
     if (auto* place = spot->GetComponent<PlaceTower>()) place->remove();
@@ -138,11 +138,20 @@ void Control::Sell_gun() {
   if (!built || !data || !gameManager) return;
   gameManager->MONEY(SaturatingAdd(gameManager->MONEY(), data->CurrentLevel().sell));
   engine().pool().Recycle(*built);
-  MovePanel(engine(), panel_control, posOut);
+  ClosePanel();
   RemovePre_Choose();
   if (engine::GameObject* slot = At(towerUI, index)) {
     if (auto* s = slot->GetComponent<Slot>(); s && s->item()) engine().pool().Recycle(*s->item());
   }
+}
+
+// The upgrade and the sale act on the press and send the panel away, so a
+// finger lets go over the field, not over the button whose release closes
+// the panel: the panel counts as closed as soon as it goes, or the next tap
+// on a tower would only close a panel no longer there.
+void Control::ClosePanel() {
+  MovePanel(engine(), panel_control, posOut);
+  delPrefabUpSell = false;
 }
 
 void Control::Onclick_Updone() {

@@ -66,6 +66,9 @@ class Control : public engine::Component {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+
+ private:
+  void ClosePanel();
 };
 
 }  // namespace vornhold

@@ -106,7 +106,6 @@ tap Control.tower[9]
 click Control.btn_Uplevel
 wait 20
 tap Control.tower[1]
-tap Control.tower[1]
 click Control.btn_Uplevel
 wait 20
 drag Control_PlayGame.Gun_play[0] Control.towerUI[6]

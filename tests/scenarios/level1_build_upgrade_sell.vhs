@@ -26,17 +26,14 @@ click Control.btn_Uplevel
 expect field TowerData.currentLevelIndex == 1
 expect field GameManagerBehavior.MONEY == 320
 expect text Control.btn_Uplevel == "110$"
-# The press moved the panel away before the release, so the panel is still
-# marked open: the first tap closes it, the second opens it again.
+# The press sent the panel away and closed it: one tap opens it again.
 tap Control.tower[4]
-expect field Control.delPrefabUpSell == false
-tap Control.tower[4]
+expect field Control.delPrefabUpSell == true
 click Control.btn_Uplevel
 expect field TowerData.currentLevelIndex == 2
 expect field GameManagerBehavior.MONEY == 210
 expect text Control.btn_Uplevel == "Max"
 expect active Control.btn_DoneUp false
-tap Control.tower[4]
 tap Control.tower[4]
 expect text Control.btn_Sell == "130$"
 click Control.btn_Sell

@@ -29,10 +29,7 @@ layout onscreen Control.btn_Sell
 click Control.btn_Uplevel
 expect field GameManagerBehavior.MONEY == 0
 expect text Control.btn_Uplevel == "110$"
-# The press sent the panel away before the release could close it, so it is
-# still marked open: the first tap closes it, the next opens the other's.
-tap Control.tower[8]
-expect field Control.delPrefabUpSell == false
+# The press sent the panel away and closed it: one tap opens the other's.
 tap Control.tower[8]
 frames 1
 expect field Control.delPrefabUpSell == true

@@ -30,11 +30,11 @@ expect text Control.btn_Uplevel == "80$"
 expect text Control.btn_Sell == "35$"
 click Control.btn_Uplevel
 expect field GameManagerBehavior.MONEY == 70
-# The press moved the panel away and its release closed it; two taps open
-# it again, on the tower as it is now.
-tap Control.tower[4]
+# The press sent the panel away and closed it: one tap opens it again, on
+# the tower as it is now.
 tap Control.tower[4]
 frames 1
+layout onscreen Control.btn_Uplevel
 expect field TowerPanelInfo.shownLevel == 1
 expect text TowerPanelInfo.text_Effect == "11→<color=#8cff6a>14</color>"
 expect text Control.btn_Uplevel == "110$"
