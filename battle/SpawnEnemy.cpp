@@ -61,6 +61,9 @@ void SpawnEnemy::Update() {
   if (!gm) return;
   const int32_t w = gm->Wave();
   if (w >= static_cast<int32_t>(waves.size())) {
+    // A base that fell to the last enemy stays fallen: the field is clear
+    // then too, but the level was lost first and has no second outcome.
+    if (gm->gameOver && gm->Health() <= 0) return;
     gm->gameOver = true;
     if (engine::GameObject* panel = panel_Victory.get()) panel->SetActive(true);
     return;

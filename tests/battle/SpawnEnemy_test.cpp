@@ -181,14 +181,16 @@ TEST_F(Waves, ASingleWaveIsWonTheFrameAfterItEnds) {
   EXPECT_TRUE(world.victoryPanel->activeSelf());
 }
 
-TEST_F(Waves, TheLastEnemyTakingTheLastHealthLosesAndThenWins) {
+TEST_F(Waves, TheLastEnemyTakingTheLastHealthLosesTheLevelForGood) {
   world.health = {1, 1, 1};
   Load({Group(fast, 0.1f, 1)}, 2);
   ASSERT_GT(FramesUntilWave(1), 0);
   EXPECT_TRUE(world.defeatPanel->activeSelf());
   EXPECT_EQ(world.store.GetInt("DefeatTimes"), 1);
-  world.Frames(1);
-  EXPECT_TRUE(world.victoryPanel->activeSelf());
+  world.Frames(120);
+  EXPECT_FALSE(world.victoryPanel->activeSelf()) << "a lost level is not won as well";
+  EXPECT_TRUE(world.defeatPanel->activeSelf());
+  EXPECT_TRUE(world.gm->gameOver);
 }
 
 TEST_F(Waves, PathCodesPickTheirPaths) {
