@@ -38,10 +38,11 @@ bool AroundNSlowEnemies::Pulse() {
       // Never speeds up an enemy another tower slowed further.
       move->speed = std::min(move->speedDefault - towerData->CurrentLevel().SlowSpeed, move->speed);
     }
-    if (checkEnemyRemove != 1) {
-      restoring_.push_back(ref);
-      StartCoroutine(SlowSecEnemies(ref));
-    }
+    // Every hit is followed by its restore, whoever left the range since:
+    // an enemy slowed with no restore to come would keep the slow for the
+    // rest of the level.
+    restoring_.push_back(ref);
+    StartCoroutine(SlowSecEnemies(ref));
   }
   return hit;
 }
@@ -50,7 +51,9 @@ engine::Routine AroundNSlowEnemies::SlowSecEnemies(engine::Ref<engine::GameObjec
   co_await engine::WaitForSeconds{kRestoreSeconds};
   if (auto it = std::find(restoring_.begin(), restoring_.end(), enemy); it != restoring_.end())
     restoring_.erase(it);
-  if (!enemy || enemiesInRange.empty()) co_return;
+  // The enemy gets its speed back also when it, or the last one, has left
+  // the range in the meantime.
+  if (!enemy) co_return;
   if (auto* move = enemy->GetComponent<MoveEnemy>()) move->speed = move->speedDefault;
 }
 

@@ -7,9 +7,9 @@
 namespace vornhold {
 
 // The Toxic tower: every pulse hits each enemy in its range and slows it for
-// 0.3 s. Two flags shared by all its enemies hold the slow back after one of
-// its hits killed an enemy, and the restore after an enemy left, until the
-// next enemy enters.
+// 0.3 s. A flag shared by all its enemies holds the slow back after one of
+// its hits killed an enemy, until the next enemy enters. `checkEnemyRemove`
+// still records a leave, but no longer holds a restore back: every slow ends.
 class AroundNSlowEnemies : public PulseTower {
   VH_COMPONENT(AroundNSlowEnemies)
  public:

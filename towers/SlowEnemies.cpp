@@ -1,7 +1,5 @@
 #include "towers/SlowEnemies.h"
 
-#include <algorithm>
-
 #include "battle/MoveEnemy.h"
 #include "engine/inspect/Inspector.h"
 #include "engine/loop/Engine.h"
@@ -9,6 +7,12 @@
 #include "towers/TowerData.h"
 
 namespace vornhold {
+
+namespace {
+
+constexpr float kSpeedSlack = 1e-5f;
+
+}  // namespace
 
 bool SlowEnemies::Pulse() {
   if (!towerData) return false;
@@ -25,13 +29,19 @@ bool SlowEnemies::Pulse() {
   return slowed;
 }
 
-// The slow is given back on the way out, but never past the enemy's own
-// speed: an enemy leaving two overlapping Ice towers gets both slows back
-// from one, and must not come out faster than it walks.
+// The slow is given back on the way out as the pulse took it, with the
+// shop's factor (without it, a factor above 1 left a little of the slow on
+// the enemy for good), but never past the enemy's own speed: an enemy
+// leaving two overlapping Ice towers gets both slows back from one, and must
+// not come out faster than it walks.
 void SlowEnemies::Left(engine::GameObject& enemy) {
   auto* move = enemy.GetComponent<MoveEnemy>();
-  if (move && towerData)
-    move->speed = std::min(move->speed + towerData->CurrentLevel().SlowSpeed, move->speedDefault);
+  if (!move || !towerData) return;
+  const float factor = engine().store().GetFloat(damageKey());
+  const float back = move->speed + towerData->CurrentLevel().SlowSpeed * factor;
+  // Taking the slow off and putting it back may round a hair short of the
+  // enemy's own speed; that is its own speed.
+  move->speed = back >= move->speedDefault * (1 - kSpeedSlack) ? move->speedDefault : back;
 }
 
 // A tower that goes (sold, or its scene closing) sends no leave notices: the

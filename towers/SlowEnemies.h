@@ -7,7 +7,7 @@ namespace vornhold {
 // The Ice tower: every pulse sets each enemy in its range to its unslowed
 // speed less the level's slow, scaled by the shop's factor. It keeps slowing
 // after the game is over. An enemy leaving (or held when the tower goes) gets
-// the level's slow back, unscaled, up to its own speed.
+// the level's slow back, scaled as the pulse took it, up to its own speed.
 class SlowEnemies : public PulseTower {
   VH_COMPONENT(SlowEnemies)
  public:

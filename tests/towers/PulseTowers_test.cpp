@@ -161,15 +161,45 @@ class Ice : public ::testing::Test {
   vornhold::SlowEnemies* tower = nullptr;
 };
 
-TEST_F(Ice, SlowsByTheScaledAmountInsideAndGivesBackTheUnscaledOneOnLeaving) {
+// The shop's factor scales the slow inside; out of the range the enemy walks
+// at its own speed again, to the bit, whatever the factor.
+struct IceCase {
+  const char* name;
+  float speed, slow, factor;
+};
+
+void PrintTo(const IceCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class IceSlow : public ::testing::TestWithParam<IceCase> {};
+
+TEST_P(IceSlow, InsideByTheScaledSlowOutsideAtItsOwnSpeed) {
+  const IceCase c = GetParam();
+  TowerTestWorld world;
+  world.store.SetFloat("Machine2Damage", c.factor);
+  auto& tower = world.Tower<vornhold::SlowEnemies>({0, 0}, 2, 2, 0.2f);
+  world.Tick();
+  for (auto& level : tower.towerData->levels) level.SlowSpeed = c.slow;
+  tower.towerData->SetCurrentLevel(tower.towerData->levels[0]);
   GameObject& enemy = world.Enemy({1, 0});
-  world.Move(enemy).speed = world.Move(enemy).speedDefault = 2;
+  world.Move(enemy).speed = world.Move(enemy).speedDefault = c.speed;
   world.Run(0.3);
-  EXPECT_FLOAT_EQ(world.Move(enemy).speed, 1.5f);
+  EXPECT_FLOAT_EQ(world.Move(enemy).speed, c.speed - c.slow * c.factor);
   enemy.transform().localPosition = {5, 0, 0};
   world.Tick(2);
-  EXPECT_FLOAT_EQ(world.Move(enemy).speed, 1.9f);
+  EXPECT_EQ(world.Move(enemy).speed, c.speed);
 }
+
+INSTANTIATE_TEST_SUITE_P(ShopFactors, IceSlow,
+                         ::testing::Values(IceCase{"Unscaled", 2.2f, 0.2f, 1},
+                                           IceCase{"OneStar", 2, 0.4f, 1.25f},
+                                           IceCase{"ScoutOneStar", 2.2f, 0.2f, 1.25f},
+                                           IceCase{"ThirdLevelFiveStars", 2.2f, 0.35f, 2.0f},
+                                           IceCase{"OddNumbers", 1.7f, 0.28f, 1.15f}),
+                         [](const ::testing::TestParamInfo<IceCase>& p) {
+                           return std::string(p.param.name);
+                         });
 
 TEST_F(Ice, KeepsSlowingAfterTheGameIsOver) {
   GameObject& enemy = world.Enemy({1, 0});
@@ -303,16 +333,26 @@ TEST_F(Toxic, AfterAKillNoOneIsSlowedUntilAnotherEnemyEnters) {
   EXPECT_FLOAT_EQ(newcomerSlowest, 1.5f);
 }
 
-TEST_F(Toxic, AfterALeaveNoRestoreStartsSoTheSlowStays) {
+// A leave used to hold every later restore back until another enemy came,
+// and a restore due after the last enemy had gone was dropped: the enemies
+// slowed meanwhile kept the slow for the rest of the level.
+TEST_F(Toxic, AfterALeaveEverySlowEndsInsideAndOutside) {
   GameObject& stays = Walker({1, 0}, 1000);
   GameObject& leaves = Walker({-1, 0}, 1000);
-  world.Run(0.2);
+  world.Run(0.51);  // the first pulse slows both
+  ASSERT_FLOAT_EQ(world.Move(leaves).speed, 1.5f);
   leaves.transform().localPosition = {-9, 0, 0};
-  world.Run(0.35);  // the pulse after the leave
+  world.Run(0.35);
   EXPECT_EQ(tower->checkEnemyRemove, 1);
-  EXPECT_FLOAT_EQ(world.Move(stays).speed, 1.5f);
-  world.Run(0.4);
-  EXPECT_FLOAT_EQ(world.Move(stays).speed, 1.5f);
+  EXPECT_EQ(world.Move(leaves).speed, 2) << "the one that left";
+  world.Run(0.2);  // the pulse after the leave slows the one still inside
+  ASSERT_FLOAT_EQ(world.Move(stays).speed, 1.5f);
+  stays.transform().localPosition = {9, 0, 0};  // and the range empties
+  world.Run(0.35);
+  EXPECT_EQ(world.Move(stays).speed, 2) << "the last one out";
+  world.Run(2);
+  EXPECT_EQ(world.Move(stays).speed, 2);
+  EXPECT_EQ(world.Move(leaves).speed, 2);
 }
 
 TEST_F(Toxic, ATowerSoldWhileItsRestoreWaitsGivesTheSpeedBackAtOnce) {
