@@ -58,8 +58,15 @@ void DragHandeler::OnBeginDrag(engine::PointerEventData&) {
     engine::GameObject& copy = engine().pool().Spawn(*prefabItem, gameObject().parent());
     copy.transform().localPosition = transform().localPosition;
     copy.transform().localScale = transform().localScale;
-    if (engine::RectTransform* rect = copy.rectTransform(); rect && gameObject().rectTransform())
+    if (engine::RectTransform* rect = copy.rectTransform(); rect && gameObject().rectTransform()) {
       *rect = *gameObject().rectTransform();
+      // The copy is held by its centre, where the tower will stand: put at
+      // the finger or on a spot, its middle is there, whatever pivot the
+      // entry has. It starts over the entry, where the entry is.
+      rect->anchoredPosition.x += (0.5f - rect->pivot.x) * rect->sizeDelta.x;
+      rect->anchoredPosition.y += (0.5f - rect->pivot.y) * rect->sizeDelta.y;
+      rect->pivot = {0.5f, 0.5f};
+    }
     itemBeingDragged = &copy;
     if (auto* value = copy.GetComponent<ValueTower>()) {
       SideGreen = value->sideBlue;

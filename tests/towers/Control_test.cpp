@@ -79,8 +79,10 @@ class LevelControls : public ::testing::Test {
       engine.Tick();
     }
     std::pair<bool, bool> shown{false, false};
-    if (GameObject* copy = vornhold::DragHandeler::itemBeingDragged.get())
+    if (GameObject* copy = vornhold::DragHandeler::itemBeingDragged.get()) {
       shown = {copy->FindChild("SideBlue")->activeSelf(), copy->FindChild("SideRed")->activeSelf()};
+      copyCentre = engine::ScreenRectOf(*copy).center();
+    }
     events.Queue({PointerInput::Type::Up, to});
     engine.Tick();
     return shown;
@@ -113,6 +115,7 @@ class LevelControls : public ::testing::Test {
   engine::Engine engine;
   Control* control = nullptr;
   vornhold::GameManagerBehavior* gm = nullptr;
+  Vec2 copyCentre;  // where the drag copy was seen at the last move
 };
 
 TEST_F(LevelControls, BuildsWithExactlyEnoughMoneyAndNotWithOneCoinLess) {
@@ -244,6 +247,24 @@ TEST_F(LevelControls, TappingAnotherTowerWhileThePanelIsOpenClosesItFirst) {
   TapSpot(kSpot + 1);
   EXPECT_TRUE(control->delPrefabUpSell);
   EXPECT_EQ(control->index, kSpot + 1);
+}
+
+// The copy under the finger is the tower about to be built: over a free
+// spot it sits where the tower then stands, anywhere else its middle is
+// under the finger.
+TEST_F(LevelControls, TheDragCopySitsWhereTheTowerWillStand) {
+  gm->MONEY(10000);
+  const Vec2 bare = OnScreen({0, 3.2f, 0});  // no spot there in level 1
+  Drag(bare);
+  EXPECT_NEAR(copyCentre.x, bare.x, 0.5f);
+  EXPECT_NEAR(copyCentre.y, bare.y, 0.5f);
+  // Over the spot, off its centre: the copy snaps to where the tower goes.
+  const Vec2 spot = OnScreen(control->tower[kSpot]->transform().position());
+  Drag(spot + Vec2{9, -7});
+  ASSERT_NE(control->TowerOn(kSpot), nullptr);
+  const Vec2 built = OnScreen(control->TowerOn(kSpot)->transform().position());
+  EXPECT_NEAR(copyCentre.x, built.x, 0.5f);
+  EXPECT_NEAR(copyCentre.y, built.y, 0.5f);
 }
 
 // A drag must end on exactly one collider, a build spot's, to show the valid
