@@ -6,6 +6,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/ui/DropCue.h"
 #include "engine/ui/SafeArea.h"
+#include "engine/ui/ShowWhileAnyActive.h"
 #include "engine/ui/StoreCountReveal.h"
 #include "engine/ui/WorldAnchor.h"
 
@@ -133,8 +134,6 @@ void BuildHudLabels(engine::GameObject& canvas, Hud& hud) {
   auto& dim = shade.AddComponent<engine::Image>();
   dim.color = {0.02f, 0.03f, 0.08f, 0.45f};
   dim.raycastTarget = false;
-  ui::Label(shade, "Caption", "PAUSED", 72, {kCentre, kCentre, {0, 40}, {600, 110}}).color =
-      ui::kGold;
   shade.SetActive(false);
   hud.pauseShade = &shade;
 
@@ -185,6 +184,17 @@ void BuildHudLabels(engine::GameObject& canvas, Hud& hud) {
                  {kTop, kTop, {0, -hud::kCaptionTop}, {kCaptionWidth, hud::kCaptionHeight}});
   hud.Level_Infor->gameObject().SetTag(kHudTag);
   hud.Level_Infor->shrinkToFit = true;
+  // While the field is dimmed, the level caption's place says why: the field
+  // and a tower's panel stay in sight, and the panel keeps clear of it as it
+  // does of the caption it covers (so it is not one more HUD item).
+  engine::Text& paused = PillText(
+      area, "PausedBanner", "PAUSED", kHudFont,
+      {kTop, kTop, {0, -hud::kCaptionTop + 4}, {kCaptionWidth, hud::kCaptionHeight + 8}}, false);
+  paused.color = ui::kGold;
+  paused.gameObject().SetActive(false);
+  auto& banner = area.AddComponent<engine::ShowWhileAnyActive>();
+  banner.sources = {shade.ref()};
+  banner.target = paused.gameObject().ref();
 
   engine::GameObject& score = IconBox(area, "ScoreBox", kTopRight, {0, 0}, kScoreWidth, "ui/star");
   hud.scoreIngame = &BoxLabel(score, "ScoreIngame", "0", kScoreWidth);

@@ -12,8 +12,8 @@ namespace content {
 struct Hud {
   // The canvas less the screen's unsafe edges; the HUD hangs off its corners.
   engine::GameObject* safeArea = nullptr;
-  // Dims the field and says so while the battle is paused; drawn under the
-  // HUD, whose play button ends the pause.
+  // Dims the field while the battle is paused; drawn under the HUD, whose
+  // play button ends the pause. A banner in the level caption's place says so.
   engine::GameObject* pauseShade = nullptr;
   // The level state's labels.
   engine::Text* MONEYLabel = nullptr;

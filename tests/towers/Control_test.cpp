@@ -267,6 +267,39 @@ TEST_F(LevelControls, TheDragCopySitsWhereTheTowerWillStand) {
   EXPECT_NEAR(copyCentre.y, built.y, 0.5f);
 }
 
+// Paused with a tower's panel open, wherever the tower stands: the word
+// PAUSED is clear of the panel's card and buttons and of the middle of the
+// field, and the pause is the toolbar's, pressed as a player presses it.
+TEST_F(LevelControls, PausedIsWrittenClearOfTheTowerPanelAndTheField) {
+  gm->MONEY(100000);
+  auto* toolbar = engine.FindObjectOfType<vornhold::Control_PlayGame>();
+  const engine::ScreenRect screen{0, 0, static_cast<float>(engine.screenWidth()),
+                                  static_cast<float>(engine.screenHeight())};
+  const engine::ScreenRect middle{screen.width / 4, screen.height / 4, screen.width / 2,
+                                  screen.height / 2};
+  for (size_t spot = 0; spot < control->tower.size(); ++spot) {
+    SCOPED_TRACE("spot " + std::to_string(spot));
+    Drag(SlotCentre(static_cast<int>(spot)));
+    Select(static_cast<int>(spot));
+    Press(engine::ScreenRectOf(toolbar->btn_pause->gameObject()).center());
+    engine.Tick();
+    ASSERT_EQ(engine.time().timeScale, 0);
+    const engine::Text* paused = nullptr;
+    for (engine::Text* text : engine.FindObjectsOfType<engine::Text>())
+      if (text->text == "PAUSED" && text->gameObject().activeInHierarchy()) paused = text;
+    ASSERT_NE(paused, nullptr);
+    const engine::ScreenRect word = engine::ScreenRectOf(paused->gameObject());
+    EXPECT_TRUE(word.Intersect(middle).empty()) << "over the middle of the field";
+    for (const char* part : {"Info", "btn_Uplevel", "btn_Sell"})
+      EXPECT_TRUE(
+          word.Intersect(engine::ScreenRectOf(*control->panel_control->FindChild(part))).empty())
+          << "over the panel's " << part;
+    Press(engine::ScreenRectOf(toolbar->btn_play->gameObject()).center());
+    ASSERT_EQ(engine.time().timeScale, 1);
+    TapSpot(static_cast<int>(spot));  // closes the panel
+  }
+}
+
 // A drag must end on exactly one collider, a build spot's, to show the valid
 // highlight; anywhere else it shows the red one, and without a drop slot
 // under the finger nothing is built.
