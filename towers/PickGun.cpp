@@ -151,16 +151,20 @@ void PickGun::Update() {
   if (money) money->text = std::to_string(engine().store().GetInt(keys::kMoney));
 }
 
+// The loadout is stored with the tap's own pick in it: stored before the
+// pick, a tower the player saw join the team was lost on any way out that
+// stores nothing (the upgrade shop).
 void PickGun::OnclickGunMain(int32_t index) {
-  WriteLoadout();
   Click();
-  if (Count0() == 0) return;
-  const int32_t tower = index + 1;
-  if (std::find(gun_Number.begin(), gun_Number.end(), tower) == gun_Number.end()) {
-    *std::find(gun_Number.begin(), gun_Number.end(), 0) = tower;
-    ShowInLoadout(static_cast<size_t>(index), true);
+  if (Count0() != 0) {
+    const int32_t tower = index + 1;
+    if (std::find(gun_Number.begin(), gun_Number.end(), tower) == gun_Number.end()) {
+      *std::find(gun_Number.begin(), gun_Number.end(), 0) = tower;
+      ShowInLoadout(static_cast<size_t>(index), true);
+    }
+    ShowPlaceholders();
   }
-  ShowPlaceholders();
+  WriteLoadout();
 }
 
 void PickGun::DelGunWar(int32_t index) {
@@ -218,7 +222,10 @@ engine::Routine PickGun::LoadLevel() {
   return GateTransition(engine(), SceneTarget::IndexInStore(std::string(keys::kIDSceneIsLoaded)));
 }
 
+// The shop is a way out of the loadout as Back and Play are: the team the
+// player sees is the one stored, removals included.
 void PickGun::OnClickUpgrade() {
+  WriteLoadout();
   Click();
   StartCoroutine(LoadUpgrade());
 }

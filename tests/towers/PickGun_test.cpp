@@ -74,14 +74,15 @@ TEST_F(Loadout, TowerTenIsTheLetterA) {
     EXPECT_EQ(palette[k]->activeSelf(), k == 0 || k == 9) << "entry " << k;
 }
 
-TEST_F(Loadout, AnAddedTowerTakesTheLowestEmptyPositionAndIsStoredByTheNextTap) {
+TEST_F(Loadout, AnAddedTowerTakesTheLowestEmptyPositionAndIsStoredByItsOwnTap) {
   store.SetString("Bought", "19");  // towers 2 and 10
   for (const auto& [kind, expected] : {std::pair{2, "12300"}, std::pair{10, "1a300"}}) {
     SCOPED_TRACE(kind);
     Open("10300");
     if (kind > 5) SecondPage();
     Click(pick().gun_Main[static_cast<size_t>(kind - 1)]);
-    EXPECT_EQ(store.GetString("NumberGun"), "10300") << "the tap stores what stood before it";
+    EXPECT_EQ(store.GetString("NumberGun"), expected) << "the tap stores the team with its pick";
+    EXPECT_FALSE(store.dirty()) << "and saves it";
     EXPECT_EQ(Bar()[static_cast<size_t>(kind - 1)], 'x');
     EXPECT_EQ(Bar().substr(10), "xx..");
     Click(pick().btn_Back);
@@ -164,15 +165,20 @@ TEST_F(Loadout, PlayStoresTheLoadoutAndTheLevelBeforeTheTwoSecondGates) {
   EXPECT_EQ(Scene(), "Level01");
 }
 
-TEST_F(Loadout, UpgradeGoesToTheShopWithoutStoringTheLoadout) {
+// The shop is left for through the gates, and the team goes along as the
+// player last saw it: with the pick of the last tap, and without a tower
+// taken out since.
+TEST_F(Loadout, UpgradeGoesToTheShopWithTheTeamAsShown) {
   store.SetString("Bought", "1");
   PickGun& p = Open();
   Click(p.gun_Main[1]);
-  store.SetString("NumberGun", "10000");
+  p.DelGunWar(0);  // the removal a tap on tower 1's icon ends in
+  EXPECT_EQ(store.GetString("NumberGun"), "12000") << "a removal is stored on the way out";
   Click(p.btn_upgrade);
+  EXPECT_EQ(store.GetString("NumberGun"), "02000");
   Run(2.1);
   EXPECT_EQ(Scene(), "Upgrade");
-  EXPECT_EQ(store.GetString("NumberGun"), "10000");
+  EXPECT_EQ(store.GetString("NumberGun"), "02000");
 }
 
 }  // namespace
