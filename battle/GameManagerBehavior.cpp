@@ -127,8 +127,13 @@ void GameManagerBehavior::OnEnable() {
     }
     return;
   }
-  // The music decision reads the setting before a first run writes it, so a
-  // fresh install opens on a silent menu.
+  // A first run writes its values before the music is decided, so a new
+  // player hears the menu music from the first launch ("Music" is 1 then).
+  const bool firstRun = store.GetInt(keys::kFirstOnApp) == 0;
+  if (firstRun) {
+    WriteFirstRunValues(store);
+    store.Save();  // the first-run values are a flush point
+  }
   if (music) {
     if (store.GetInt(keys::kMusic) == 1) {
       music->clip = SoundMap;
@@ -137,12 +142,7 @@ void GameManagerBehavior::OnEnable() {
       music->Stop();
     }
   }
-  if (store.GetInt(keys::kFirstOnApp) != 0) {
-    StartCoroutine(LoadDataGame());
-  } else {
-    WriteFirstRunValues(store);
-    store.Save();  // the first-run values are a flush point
-  }
+  if (!firstRun) StartCoroutine(LoadDataGame());
 }
 
 void GameManagerBehavior::Start() {

@@ -197,10 +197,11 @@ class Menu : public ::testing::Test {
   BattleWorld world;
 };
 
-TEST_F(Menu, FirstRunWritesTheDefaultsSavesAndLeavesTheBadgeAlone) {
-  world.store.DeleteAll();  // a fresh install: "Music" reads 0
+TEST_F(Menu, FirstRunWritesTheDefaultsSavesPlaysTheMusicAndLeavesTheBadgeAlone) {
+  world.store.DeleteAll();  // a fresh install: "Music" reads 0 until the first run writes it
   Load();
-  EXPECT_FALSE(world.sound->musicSource->isPlaying()) << "the music was decided before the write";
+  ASSERT_TRUE(world.sound->musicSource->isPlaying()) << "a new player hears the menu music";
+  EXPECT_EQ(world.sound->musicSource->playingClip()->name, "music/map");
   EXPECT_EQ(world.store.GetInt("FirstOnApp"), 1);
   EXPECT_EQ(world.store.GetInt("Money"), 500);
   EXPECT_EQ(world.store.GetString("NumberGun"), "10000");
