@@ -7,11 +7,14 @@
 //
 // With repetitions, the median of each benchmark is shown.
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -25,10 +28,58 @@ struct Measured {
   nlohmann::json entry;
 };
 
+// Google Benchmark writes a figure it cannot work out (the spread of a counter that is always 0)
+// as a bare NaN, Infinity or -Infinity, which JSON has no word for: those become null, outside
+// strings only, and the rest of the file is read as it is.
+std::string WithoutBareNonNumbers(const std::string& text) {
+  static const std::string_view kWords[] = {"-Infinity", "Infinity", "-NaN", "NaN",
+                                            "-inf",      "inf",      "-nan", "nan"};
+  const auto isWordChar = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
+  };
+  std::string out;
+  out.reserve(text.size());
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      out += c;
+      if (c == '\\' && i + 1 < text.size()) {
+        out += text[++i];
+      } else if (c == '"') {
+        inString = false;
+      }
+      continue;
+    }
+    if (c == '"') inString = true;
+    bool replaced = false;
+    if (i == 0 || !isWordChar(text[i - 1])) {
+      for (std::string_view word : kWords) {
+        const size_t end = i + word.size();
+        if (text.compare(i, word.size(), word) == 0 &&
+            (end == text.size() || !isWordChar(text[end]))) {
+          out += "null";
+          i = end - 1;
+          replaced = true;
+          break;
+        }
+      }
+    }
+    if (!replaced) out += c;
+  }
+  return out;
+}
+
+// A number of an entry, or `fallback` when it is missing or not a number (null, from NaN).
+double Number(const nlohmann::json& entry, const char* key, double fallback = 0) {
+  const auto it = entry.find(key);
+  return it != entry.end() && it->is_number() ? it->get<double>() : fallback;
+}
+
 double Seconds(const nlohmann::json& entry) {
   const std::string unit = entry.value("time_unit", "ns");
   const double scale = unit == "s" ? 1 : unit == "ms" ? 1e-3 : unit == "us" ? 1e-6 : 1e-9;
-  return entry.value("real_time", 0.0) * scale;
+  return Number(entry, "real_time") * scale;
 }
 
 std::string Format(const char* format, double value) {
@@ -73,7 +124,7 @@ void AddBenchmarks(const std::string& bench, const nlohmann::json& file, std::ve
     int a = 0, b = 0;
     if (name.starts_with("Box2D/")) continue;  // shown beside the trigger world
     if (std::sscanf(name.c_str(), "TriggerWorld/enemies:%d/ranges:%d", &a, &b) == 2) {
-      const double steps = m.entry.value("stepsPerRun", 0.0);
+      const double steps = Number(m.entry, "stepsPerRun");
       Row row{"trigger physics, " + std::to_string(a) + " enemies, " + std::to_string(b) +
                   " ranges, per step",
               Time(m.seconds / (steps > 0 ? steps : 1)), "", "", a == 2000 ? ">= 50x" : ""};
@@ -85,9 +136,9 @@ void AddBenchmarks(const std::string& bench, const nlohmann::json& file, std::ve
       rows.push_back(row);
     } else if (std::sscanf(name.c_str(), "Step/%d", &a) == 1) {
       rows.push_back({"battle step, " + std::to_string(a) + " enemies (" +
-                          Format("%.0f", m.entry.value("towersFiring", 0.0)) +
+                          Format("%.0f", Number(m.entry, "towersFiring")) +
                           " of 60 towers firing, " +
-                          Format("%.0f", m.entry.value("projectiles", 0.0)) + " projectiles)",
+                          Format("%.0f", Number(m.entry, "projectiles")) + " projectiles)",
                       Time(m.seconds), "", "", a == 2000 ? "<= 1 ms" : ""});
     } else {
       rows.push_back({bench + " " + name, Time(m.seconds), "", "", ""});
@@ -127,7 +178,8 @@ int main(int argc, char** argv) {
       AddSimulator(in, rows);
       continue;
     }
-    const nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const nlohmann::json file = nlohmann::json::parse(WithoutBareNonNumbers(text), nullptr, false);
     if (file.is_discarded()) {
       std::fprintf(stderr, "bench_table: %s is not JSON\n", path.c_str());
       return 1;
