@@ -17,7 +17,7 @@ using art::Hex;
 using art::Rgb;
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kPathWidth = 1.1;  // world units
+constexpr double kPathWidth = kRoadWidth;
 
 // A small generator of our own, so a seed paints the same field everywhere.
 class Random {
@@ -149,7 +149,7 @@ void PaintRoad(cairo_t* cr, const Field& f, Random& rng) {
   const Rgb edge = Hex(0x3e5a22), border = Hex(0x8a6238), dirt = Hex(0xc99a5e),
             worn = Hex(0xdcb47a);
   for (double extra : {0.36, 0.26, 0.18}) StrokePaths(cr, f, kPathWidth + extra, edge, 0.16);
-  StrokePaths(cr, f, kPathWidth + 0.08, border, 1.0);
+  StrokePaths(cr, f, kRoadDrawnWidth, border, 1.0);
   StrokePaths(cr, f, kPathWidth - 0.06, dirt, 1.0);
   StrokePaths(cr, f, kPathWidth * 0.55, worn, 0.45);
   const double r = f.ppu * 0.02;

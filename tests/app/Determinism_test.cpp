@@ -16,9 +16,9 @@ TEST(Determinism, ASeededLevelPlaysOutTheSameEveryTime) {
   const nlohmann::json first = testing_support::SimulateOutcome(args);
   EXPECT_EQ(testing_support::SimulateOutcome(args), first);
   const nlohmann::json recorded = nlohmann::json::parse(
-      R"({"level":3,"grade":3,"loadout":"14789","result":"won","health":8,"kills":244,)"
-      R"("score":4929,"money":141,"spent":{"1":70,"4":990,"7":150,"8":115,"9":1150},)"
-      R"("gameSeconds":274.2000143006444,"frames":16452})");
+      R"({"level":3,"grade":3,"loadout":"14789","result":"won","health":5,"kills":241,)"
+      R"("score":4875,"money":54,"spent":{"1":70,"4":750,"7":600,"8":345,"9":770},)"
+      R"("gameSeconds":276.2333477400243,"frames":16574})");
   EXPECT_EQ(first, recorded);
 }
 

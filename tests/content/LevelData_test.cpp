@@ -10,7 +10,14 @@
 
 #include "battle/GameManagerBehavior.h"
 #include "content/DataError.h"
+#include "content/Game.h"
 #include "content/GameData.h"
+#include "content/LevelHud.h"
+#include "content/art/Battlefield.h"
+#include "engine/loop/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/store/ProgressStore.h"
+#include "engine/ui/RectLayout.h"
 #include "services/AspectCam.h"
 #include "tests/engine/StoreTestSupport.h"
 
@@ -422,6 +429,98 @@ TEST_F(Shipped, EverySpotIsWhollyInSightAndFreeOfTheBottomButtonsOnEveryScreen) 
         EXPECT_FALSE(spot.Overlaps(nextWave)) << "under NEXT WAVE";
         EXPECT_FALSE(spot.Overlaps(special)) << "under the special weapon's button";
         EXPECT_FALSE(spot.Overlaps(kills)) << "under the kill count";
+      }
+    }
+  }
+}
+
+// Every item of the battle HUD as the level shows it on one screen, in world
+// units: each object tagged HUD, shown or waiting to be shown (the countdown
+// between waves, a timed level's clock, the special weapon's button), that
+// lies on the screen. The tower panel is left out: it opens over the spot
+// tapped, wherever that is.
+std::vector<Box> HudInWorld(const GameData& shipped, int level, const Screen& screen) {
+  engine::ProgressStore store;
+  store.SetInt("Grade", 2);
+  engine::Engine game;
+  game.SetStore(store);
+  game.SetWindowSize(screen.width, screen.height);
+  RegisterGame(game, std::shared_ptr<const GameData>(&shipped, [](const GameData*) {}));
+  game.LoadSceneNow(level);
+  game.RunTicks(2);
+  const engine::Camera* camera = engine::Camera::main(game);
+  std::vector<Box> boxes;
+  const engine::ScreenRect bounds{0, 0, static_cast<float>(game.screenWidth()),
+                                  static_cast<float>(game.screenHeight())};
+  std::function<void(const engine::GameObject&)> visit = [&](const engine::GameObject& object) {
+    if (object.name() == "panel_control") return;
+    if (object.CompareTag(content::kHudTag)) {
+      const engine::ScreenRect r = engine::ScreenRectOf(object);
+      if (!r.empty() && !bounds.Intersect(r).empty()) {
+        const engine::Vec2 a = camera->ScreenPointToWorld({r.x, r.y + r.height});
+        const engine::Vec2 b = camera->ScreenPointToWorld({r.x + r.width, r.y});
+        boxes.push_back({a.x, a.y, b.x, b.y});
+      }
+    }
+    for (const auto& child : object.children()) visit(*child);
+  };
+  for (const auto& root : game.activeScene().roots()) visit(*root);
+  return boxes;
+}
+
+// Whether the segment a-b passes through the box (clipped against each slab).
+bool Crosses(engine::Vec2 a, engine::Vec2 b, const Box& box) {
+  float t0 = 0, t1 = 1;
+  const float d[] = {b.x - a.x, b.y - a.y}, from[] = {a.x, a.y};
+  const float lo[] = {box.x0, box.y0}, hi[] = {box.x1, box.y1};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (d[axis] == 0) {
+      if (from[axis] < lo[axis] || from[axis] > hi[axis]) return false;
+      continue;
+    }
+    float enter = (lo[axis] - from[axis]) / d[axis], leave = (hi[axis] - from[axis]) / d[axis];
+    if (enter > leave) std::swap(enter, leave);
+    t0 = std::max(t0, enter);
+    t1 = std::min(t1, leave);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+// How near a road's middle line comes to a box. Apart, a segment and a box
+// are nearest at an end of the one or a corner of the other.
+float RoadDistanceToBox(const LevelData& level, const Box& box) {
+  const engine::Vec2 corners[] = {
+      {box.x0, box.y0}, {box.x1, box.y0}, {box.x0, box.y1}, {box.x1, box.y1}};
+  const auto toBox = [&box](engine::Vec2 p) {
+    return std::hypot(std::max({box.x0 - p.x, 0.0f, p.x - box.x1}),
+                      std::max({box.y0 - p.y, 0.0f, p.y - box.y1}));
+  };
+  float nearest = 1e9f;
+  for (const auto& path : level.paths) {
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+      const engine::Vec2 a = path[i], b = path[i + 1];
+      if (Crosses(a, b, box)) return 0;
+      nearest = std::min({nearest, toBox(a), toBox(b)});
+      for (const engine::Vec2& c : corners) nearest = std::min(nearest, SegmentDistance(c, a, b));
+    }
+  }
+  return nearest;
+}
+
+// Enemies walk the roads under nothing: on every screen shape no road, its
+// border included, runs under a HUD item, where a player could neither see
+// what walks there nor drop a tower beside it.
+TEST_F(Shipped, EveryRoadRunsClearOfTheHudOnEveryScreen) {
+  for (const Screen& screen : kScreens) {
+    for (const LevelData& level : data->levels) {
+      const std::vector<Box> hud = HudInWorld(*data, level.number, screen);
+      EXPECT_GE(hud.size(), 10u) << "the HUD was found";
+      for (const Box& box : hud) {
+        // A road whose border meets an item's edge is clear of it.
+        EXPECT_GE(RoadDistanceToBox(level, box), kRoadDrawnWidth / 2 - 1e-3f)
+            << level.file << " at " << screen.width << "x" << screen.height << ": a road under ["
+            << box.x0 << ", " << box.y0 << ", " << box.x1 << ", " << box.y1 << "]";
       }
     }
   }
