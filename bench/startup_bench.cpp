@@ -3,7 +3,8 @@
 // registering painters), the title's first frame and a menu-to-level change
 // with a fresh presentation each time (cache 0: none, 1: the asset cache
 // holds the ground, 2: everything painted up front), and the sound
-// (synthesising every clip against reading them back).
+// (synthesising every clip against reading them back), and one ground painted
+// in each land.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "content/GameData.h"
 #include "content/Presentation.h"
 #include "content/art/ArtLibrary.h"
+#include "content/art/Battlefield.h"
 #include "content/audio/SoundLibrary.h"
 #include "engine/loop/Engine.h"
 #include "engine/sdl/OffscreenScreen.h"
@@ -145,6 +147,19 @@ void ReadEverySoundFromTheCache(benchmark::State& state) {
 
 }  // namespace
 
+// One level's ground, as the ground worker paints it, in each land on the
+// same roads and stream (level 7's), so the lands' painters compare alike.
+void PaintGround(benchmark::State& state) {
+  const content::LevelData& level = Data()->levels.at(6);
+  const content::GroundPlan plan{static_cast<content::Land>(state.range(0)), level.paths,
+                                 level.water};
+  constexpr int kWidth = static_cast<int>(content::kGroundSize.x * content::kGroundPixelsPerUnit);
+  constexpr int kHeight = static_cast<int>(content::kGroundSize.y * content::kGroundPixelsPerUnit);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        content::PaintBattlefield(kWidth, kHeight, content::kGroundPixelsPerUnit, plan, 7));
+}
+
 BENCHMARK(PaintEverythingUpFront)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BuildPresentation)->Unit(benchmark::kMillisecond);
 BENCHMARK(TitleFirstFrame)->ArgName("cache")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -162,6 +177,7 @@ BENCHMARK(MenuToLevel)
     ->Args({20, 2})
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintGround)->ArgName("land")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(SynthesiseEverySound)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ReadEverySoundFromTheCache)->Unit(benchmark::kMillisecond);
 

@@ -25,6 +25,7 @@ void BuildGallery(engine::Scene& scene) {
   engine::GameObject& towers = gallery::BuildTowersPage(kit);
   engine::GameObject& battlefield = gallery::BuildBattlefieldPage(kit);
   engine::GameObject& enemies = gallery::BuildEnemiesPage(kit);
+  engine::GameObject& lands = gallery::BuildLandsPage(kit);
   engine::GameObject& backdrop = kit.Object("World Backdrop");
   kit.Sprite(backdrop, "gallery/battlefield", {0, 0}, -100);
 
@@ -36,6 +37,8 @@ void BuildGallery(engine::Scene& scene) {
       {"Enemies: 8 directions", enemies, gallery::BuildWorldCaptions(kit, canvasObject, 2)},
       {"Widgets", backdrop, gallery::BuildWidgetsPage(kit, canvasObject)},
       {"Icons and the gate", backdrop, gallery::BuildIconsPage(kit, canvasObject)},
+      {"Lands: castles and what stands on the ground", lands,
+       gallery::BuildWorldCaptions(kit, canvasObject, 5)},
   };
 
   engine::GameObject& bar = kit.Box(canvasObject, "Top bar", 0, 0, 1280, 70);

@@ -41,6 +41,7 @@ class Kit {
 engine::GameObject& BuildTowersPage(Kit& kit);
 engine::GameObject& BuildBattlefieldPage(Kit& kit);
 engine::GameObject& BuildEnemiesPage(Kit& kit);
+engine::GameObject& BuildLandsPage(Kit& kit);
 // World y of row k (0 at the top) of the enemies page: the two big kinds,
 // 8 and 9, get taller rows so they do not run into their neighbours.
 float EnemyRowY(int k);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "content/EnemyData.h"
 #include "content/JsonReader.h"
@@ -29,6 +30,8 @@ constexpr size_t kMaxWaypoints = 256;
 constexpr size_t kMaxDecorations = 1000;
 constexpr int32_t kMaxMoney = 1000000;
 constexpr int32_t kMaxHealth = 10000;
+constexpr size_t kMaxWaters = 16;
+constexpr size_t kMaxCoursePoints = 64;
 
 std::vector<engine::Vec2> ReadPolyline(const R& r, const Json& v, const std::string& path) {
   r.RequireArray(v, path);
@@ -108,6 +111,46 @@ WaveData ReadWave(const R& r, const Json& v, const std::string& path, const Enem
   return w;
 }
 
+std::vector<Water> ReadWater(const R& r, const Json& list) {
+  r.RequireArray(list, "water");
+  r.MaxEntries(list, "water", kMaxWaters, "stretches of water");
+  std::vector<Water> out;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const std::string at = R::At("water", i);
+    const Json& v = list[i];
+    r.RequireObject(v, at);
+    r.OnlyKnown(v, at, {"course", "width", "kind", "crossing"});
+    Water w;
+    const std::string course = R::At(at, "course");
+    const Json& points = r.Require(v, at, "course");
+    r.RequireArray(points, course);
+    if (points.size() < 2)
+      r.Fail(course, "needs at least 2 points, has " + std::to_string(points.size()));
+    r.MaxEntries(points, course, kMaxCoursePoints, "points");
+    for (size_t k = 0; k < points.size(); ++k)
+      w.course.push_back(r.Point(points[k], R::At(course, k)));
+    if (const Json* width = r.Optional(v, "width"))
+      w.width = r.Number(*width, R::At(at, "width"), 0.3f, 4);
+    if (const Json* kind = r.Optional(v, "kind")) {
+      const std::string name = r.String(*kind, R::At(at, "kind"));
+      const auto known = WaterKindNamed(name);
+      if (!known)
+        r.Fail(R::At(at, "kind"), "should be \"stream\" or \"marsh\", got \"" + name + "\"");
+      w.kind = *known;
+    }
+    if (const Json* crossing = r.Optional(v, "crossing")) {
+      const std::string name = r.String(*crossing, R::At(at, "crossing"));
+      const auto known = CrossingNamed(name);
+      if (!known)
+        r.Fail(R::At(at, "crossing"),
+               "should be \"bridge\", \"ford\" or \"broken\", got \"" + name + "\"");
+      w.crossing = *known;
+    }
+    out.push_back(std::move(w));
+  }
+  return out;
+}
+
 }  // namespace
 
 size_t LevelData::maxGroups() const {
@@ -121,12 +164,26 @@ LevelData LoadLevel(const std::filesystem::path& file, const std::string& label,
   const R r(label);
   const Json root = r.Load(file);
   r.OnlyKnown(root, "",
-              {"name", "paths", "base", "spots", "money", "health", "timeBetweenWaves", "timeUp",
-               "waves", "deco"});
+              {"name", "land", "castle", "paths", "base", "spots", "money", "health",
+               "timeBetweenWaves", "timeUp", "waves", "deco", "water"});
   LevelData level;
   level.file = label;
   level.number = number;
   level.name = r.String(r.Require(root, "", "name"), "name");
+  // A file written before the lands (or by a player) is a meadow.
+  if (const Json* land = r.Optional(root, "land")) {
+    const std::string name = r.String(*land, "land");
+    const std::optional<Land> known = LandNamed(name);
+    if (!known) r.Fail("land", "should be one of " + LandNames() + ", got \"" + name + "\"");
+    level.land = *known;
+  }
+  level.castle = CastleSprite(level.land);
+  if (const Json* castle = r.Optional(root, "castle")) {
+    const std::string name = r.String(*castle, "castle");
+    const std::optional<std::string> sprite = CastleSpriteNamed(name);
+    if (!sprite) r.Fail("castle", "should be one of " + CastleNames() + ", got \"" + name + "\"");
+    level.castle = *sprite;
+  }
 
   const Json& paths = r.Require(root, "", "paths");
   r.RequireArray(paths, "paths");
@@ -180,6 +237,7 @@ LevelData LoadLevel(const std::filesystem::path& file, const std::string& label,
       level.deco.push_back(std::move(item));
     }
   }
+  if (const Json* water = r.Optional(root, "water")) level.water = ReadWater(r, *water);
   return level;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/art/Land.h"
 #include "engine/math/Vec.h"
 
 namespace content {
@@ -42,6 +43,11 @@ struct LevelData {
   float timeUp = 0;  // above 0: a timed level with this many seconds on its clock
   std::vector<WaveData> waves;
   std::vector<DecoData> deco;
+  // Where the battle is fought: the ground's look, and the castle's sprite
+  // (the land's own unless the file names another).
+  Land land = Land::Meadow;
+  std::string castle = CastleSprite(Land::Meadow);
+  std::vector<Water> water;
 
   bool timed() const { return timeUp > 0; }
   // The largest number of groups in any wave: the size of the spawner's

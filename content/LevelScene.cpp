@@ -71,7 +71,7 @@ void BuildBattlefield(engine::Scene& scene, LevelObjects& out) {
 void BuildBase(engine::Scene& scene, LevelObjects& out) {
   engine::GameObject& base = scene.CreateObject("Base");
   PutAt(base, out.level->base);
-  Sprite(base, "base", kBaseOrder);
+  Sprite(base, out.level->castle, kBaseOrder);
   out.base = &base;
 }
 

@@ -83,7 +83,8 @@ void AddGround(engine::SpriteSet& sprites, std::shared_ptr<const AssetCache> cac
                                   cache = std::move(cache)] {
     engine::SpriteAsset ground;
     ground.image =
-        GroundPicture(kGroundSprite, widthPx, heightPx, pixelsPerUnit, {road}, kSeed, cache.get());
+        GroundPicture(kGroundSprite, widthPx, heightPx, pixelsPerUnit,
+                      GroundPlan{Land::Meadow, {road}, {}, /*framed=*/false}, kSeed, cache.get());
     ground.pixelsPerUnit = pixelsPerUnit;
     return ground;
   });

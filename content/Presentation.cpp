@@ -177,18 +177,26 @@ namespace {
 
 // A ground's cache entry depends on everything its painter is given.
 uint64_t GroundHash(const std::string& name, int width, int height, float pixelsPerUnit,
-                    const std::vector<std::vector<engine::Vec2>>& roads, uint32_t seed) {
+                    const GroundPlan& plan, uint32_t seed) {
   uint64_t hash = AssetCache::Hash(name);
-  const float numbers[] = {static_cast<float>(width), static_cast<float>(height), pixelsPerUnit,
-                           static_cast<float>(seed)};
+  const float numbers[] = {
+      static_cast<float>(width), static_cast<float>(height),    pixelsPerUnit,
+      static_cast<float>(seed),  static_cast<float>(plan.land), plan.framed ? 1.0f : 0.0f};
   hash = AssetCache::Hash(numbers, sizeof numbers, hash);
-  for (const std::vector<engine::Vec2>& road : roads) {
-    const uint64_t points = road.size();
-    hash = AssetCache::Hash(&points, sizeof points, hash);
-    for (const engine::Vec2& p : road) {
+  const auto line = [&hash](const std::vector<engine::Vec2>& points) {
+    const uint64_t count = points.size();
+    hash = AssetCache::Hash(&count, sizeof count, hash);
+    for (const engine::Vec2& p : points) {
       const float xy[] = {p.x, p.y};
       hash = AssetCache::Hash(xy, sizeof xy, hash);
     }
+  };
+  for (const std::vector<engine::Vec2>& road : plan.roads) line(road);
+  for (const Water& water : plan.water) {
+    line(water.course);
+    const float look[] = {water.width, static_cast<float>(water.kind),
+                          static_cast<float>(water.crossing)};
+    hash = AssetCache::Hash(look, sizeof look, hash);
   }
   return hash;
 }
@@ -196,9 +204,8 @@ uint64_t GroundHash(const std::string& name, int width, int height, float pixels
 }  // namespace
 
 engine::Bitmap GroundPicture(const std::string& name, int width, int height, float pixelsPerUnit,
-                             const std::vector<std::vector<engine::Vec2>>& roads, uint32_t seed,
-                             const AssetCache* cache) {
-  const uint64_t hash = GroundHash(name, width, height, pixelsPerUnit, roads, seed);
+                             const GroundPlan& plan, uint32_t seed, const AssetCache* cache) {
+  const uint64_t hash = GroundHash(name, width, height, pixelsPerUnit, plan, seed);
   const size_t bytes = static_cast<size_t>(width) * height * 4;
   if (cache) {
     if (auto stored = cache->Load(name, hash); stored && stored->size() == bytes) {
@@ -209,7 +216,7 @@ engine::Bitmap GroundPicture(const std::string& name, int width, int height, flo
       return image;
     }
   }
-  engine::Bitmap image = PaintBattlefield(width, height, pixelsPerUnit, roads, seed);
+  engine::Bitmap image = PaintBattlefield(width, height, pixelsPerUnit, plan, seed);
   if (cache) cache->Store(name, hash, image.rgba);
   return image;
 }
@@ -330,12 +337,13 @@ void AddMotions(engine::MotionSet& motions) {
 std::unique_ptr<Presentation> Presentation::Build(std::shared_ptr<const AssetCache> cache) {
   auto p = std::make_unique<Presentation>();
   AddPaintedSprites(p->sprites);
-  std::vector<engine::Vec2> road;
-  for (const auto& point : kGalleryRoad) road.push_back({point[0], point[1]});
+  GroundPlan plan;
+  plan.roads.emplace_back();
+  for (const auto& point : kGalleryRoad) plan.roads[0].push_back({point[0], point[1]});
   // The gallery's ground fills a 16:9 view at orthographic size 5.
-  p->sprites.AddMade("gallery/battlefield", [road, cache] {
+  p->sprites.AddMade("gallery/battlefield", [plan, cache] {
     engine::SpriteAsset ground;
-    ground.image = GroundPicture("gallery/battlefield", 1800, 1000, 100, {road}, 7, cache.get());
+    ground.image = GroundPicture("gallery/battlefield", 1800, 1000, 100, plan, 7, cache.get());
     return ground;
   });
   AddEffects(p->effects);
@@ -375,8 +383,8 @@ void AddBattlefields(const GameData& data, engine::SpriteSet& sprites,
   // wide), with room for the camera's shake. The roads come in from beyond
   // the view: each path's first leg is drawn on past the first waypoint.
   for (const LevelData& level : data.levels) {
-    std::vector<std::vector<engine::Vec2>> roads = level.paths;
-    for (std::vector<engine::Vec2>& road : roads) {
+    GroundPlan plan{level.land, level.paths, level.water};
+    for (std::vector<engine::Vec2>& road : plan.roads) {
       if (road.size() < 2) continue;
       const engine::Vec2 out = road[0] - road[1];
       const float length = std::sqrt(out.x * out.x + out.y * out.y);
@@ -388,14 +396,14 @@ void AddBattlefields(const GameData& data, engine::SpriteSet& sprites,
     constexpr int kHeight = static_cast<int>(kGroundSize.y * kGroundPixelsPerUnit);
     const uint32_t seed = static_cast<uint32_t>(level.number);
     if (cache && toCache) {
-      toCache->push_back([name = std::string(name), roads, seed, cache] {
+      toCache->push_back([name = std::string(name), plan, seed, cache] {
         if (!cache->Holds(name,
-                          GroundHash(name, kWidth, kHeight, kGroundPixelsPerUnit, roads, seed)))
-          GroundPicture(name, kWidth, kHeight, kGroundPixelsPerUnit, roads, seed, cache.get());
+                          GroundHash(name, kWidth, kHeight, kGroundPixelsPerUnit, plan, seed)))
+          GroundPicture(name, kWidth, kHeight, kGroundPixelsPerUnit, plan, seed, cache.get());
       });
     }
-    auto picture = [name = std::string(name), roads = std::move(roads), seed, cache] {
-      return GroundPicture(name, kWidth, kHeight, kGroundPixelsPerUnit, roads, seed, cache.get());
+    auto picture = [name = std::string(name), plan = std::move(plan), seed, cache] {
+      return GroundPicture(name, kWidth, kHeight, kGroundPixelsPerUnit, plan, seed, cache.get());
     };
     sprites.AddMade(name, [picture] {
       engine::SpriteAsset ground;

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "content/art/Land.h"
 #include "engine/gfx/EffectSet.h"
 #include "engine/gfx/MotionSet.h"
 #include "engine/gfx/SpriteSet.h"
@@ -84,11 +85,10 @@ inline constexpr float kGroundPixelsPerUnit = 80;
 void AddBattlefields(const GameData& data, engine::SpriteSet& sprites,
                      std::shared_ptr<const AssetCache> cache = nullptr,
                      std::vector<std::function<void()>>* toCache = nullptr);
-// A ground picture of `width` x `height` pixels for these roads, painted or,
+// A ground picture of `width` x `height` pixels for this plan, painted or,
 // when `cache` holds it, read back; what is painted is stored in the cache.
 engine::Bitmap GroundPicture(const std::string& name, int width, int height, float pixelsPerUnit,
-                             const std::vector<std::vector<engine::Vec2>>& roads, uint32_t seed,
-                             const AssetCache* cache);
+                             const GroundPlan& plan, uint32_t seed, const AssetCache* cache);
 void AddEffects(engine::EffectSet& effects);
 void AddMotions(engine::MotionSet& motions);
 

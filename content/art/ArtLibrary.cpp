@@ -19,6 +19,8 @@ art::SpriteJobs AllJobs(float pixelsPerUnit) {
   art::PaintGuns(jobs, pixelsPerUnit);
   art::PaintTowerIcons(jobs, pixelsPerUnit);
   art::PaintProps(jobs, pixelsPerUnit);
+  art::PaintCastles(jobs, pixelsPerUnit);
+  art::PaintDecorations(jobs, pixelsPerUnit);
   art::PaintEnemies(jobs, pixelsPerUnit);
   art::PaintProjectiles(jobs, pixelsPerUnit);
   art::PaintEffects(jobs, pixelsPerUnit);

@@ -25,8 +25,15 @@
 //   spot             build spot (stone pad); spot/highlight/blue, spot/highlight/red
 //                    the drag highlights over a free / a refused spot
 //   range            range indicator ring, radius 1 unit at scale 1
-//   base             the castle the enemies walk to
-//   deco/tree/0..3, deco/rock/0..2, deco/bush/0..2, grid/cell (1 unit square)
+//   base             the castle the enemies walk to, in the meadow; base/river,
+//                    base/forest, base/snow, base/stronghold those of the other
+//                    lands and base/gate the fortress gate (see Land.h)
+//   deco/...         what stands on each land's ground: tree/0..3, rock/0..2,
+//                    bush/0..2, windmill (meadow); willow/0..1, reeds/0..1, mill
+//                    (river); autumn/0..3, stump, log (forest); pine/0..2,
+//                    snowrock/0..1, snowman (snow); deadtree/0..1, ruin/0..1,
+//                    brazier, stakes, banner (stronghold)
+//   grid/cell        1 unit square
 //   enemy/N/D        enemy kind N = 1..9 and the split-off kind N = 9s,
 //                    D = 0..7 in 45 degree steps, the direction it walks
 //   healthbar/back, healthbar/fill   same size, pivot at the left end, so the

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <vector>
 
+#include "content/art/Land.h"
 #include "engine/gfx/Bitmap.h"
-#include "engine/math/Vec.h"
 
 namespace content {
 
@@ -14,11 +12,12 @@ namespace content {
 inline constexpr float kRoadWidth = 1.1f;
 inline constexpr float kRoadDrawnWidth = kRoadWidth + 0.08f;
 
-// Paints a level's ground: grass with seeded variation, tufts and flowers, and
-// a dirt road about 1.1 units wide along each path. `paths` are polylines in
-// world units with the origin at the image centre and y up. The same
-// arguments always give the same picture.
+// Paints a level's ground in its land: the land's own ground, small details
+// and road surface, the water with a crossing wherever a road goes over it,
+// and a road about 1.1 units wide along each of the plan's roads. The
+// plan's points are in world units with the origin at the image centre and
+// y up. The same arguments always give the same picture.
 engine::Bitmap PaintBattlefield(int widthPx, int heightPx, float pixelsPerUnit,
-                                const std::vector<std::vector<engine::Vec2>>& paths, uint32_t seed);
+                                const GroundPlan& plan, uint32_t seed);
 
 }  // namespace content

@@ -39,6 +39,8 @@ std::string Named(const Parts&... parts) {
 void PaintTowers(SpriteJobs& out, float pixelsPerUnit);
 void PaintGuns(SpriteJobs& out, float pixelsPerUnit);
 void PaintProps(SpriteJobs& out, float pixelsPerUnit);
+void PaintCastles(SpriteJobs& out, float pixelsPerUnit);
+void PaintDecorations(SpriteJobs& out, float pixelsPerUnit);
 void PaintEnemies(SpriteJobs& out, float pixelsPerUnit);
 void PaintProjectiles(SpriteJobs& out, float pixelsPerUnit);
 void PaintEffects(SpriteJobs& out, float pixelsPerUnit);
@@ -52,6 +54,11 @@ void PaintAuraEffects(SpriteJobs& out, float pixelsPerUnit);
 // an empty sprite.
 Sprite PaintTowerBody(int kind, int level, float pixelsPerUnit);
 Sprite PaintGunSprite(int kind, int level, int direction, float pixelsPerUnit);
+
+// Whether a decoration is drawn on the tall canvas of the trees (1.4 wide,
+// reaching 1.28 above its foot) rather than the low one of the rocks (0.9
+// wide, 0.5 above).
+bool DecorationStandsTall(std::string_view sprite);
 
 // The padlock of the lock icon, shared with the locked level button.
 void LockShape(cairo_t* cr, double cx, double cy, double size);

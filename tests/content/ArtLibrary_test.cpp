@@ -1,4 +1,5 @@
 #include "content/art/ArtLibrary.h"
+#include "content/art/Land.h"
 
 #include "content/art/ContactSheet.h"
 
@@ -33,15 +34,29 @@ std::vector<std::string> DocumentedNames() {
     }
   }
   for (const char* s : {"tower/electric", "spot", "spot/highlight/blue", "spot/highlight/red",
-                        "range", "base", "grid/cell", "healthbar/back", "healthbar/fill", "shell",
-                        "bolt", "blast", "fx/impact", "fx/money", "fx/smoke", "fx/spark"}) {
+                        "range", "grid/cell", "healthbar/back", "healthbar/fill", "shell", "bolt",
+                        "blast", "fx/impact", "fx/money", "fx/smoke", "fx/spark"}) {
     add(s);
   }
-  for (int i = 0; i < 4; ++i) add("deco/tree/" + std::to_string(i));
+  // Each land's castle, the gate, and what stands on each land's ground.
+  for (Land land : kLands) add(CastleSprite(land));
+  add("base/gate");
+  for (int i = 0; i < 4; ++i) {
+    add("deco/tree/" + std::to_string(i));
+    add("deco/autumn/" + std::to_string(i));
+  }
   for (int i = 0; i < 3; ++i) {
     add("deco/rock/" + std::to_string(i));
     add("deco/bush/" + std::to_string(i));
+    add("deco/pine/" + std::to_string(i));
   }
+  for (int i = 0; i < 2; ++i)
+    for (const char* family :
+         {"deco/willow/", "deco/reeds/", "deco/snowrock/", "deco/deadtree/", "deco/ruin/"})
+      add(family + std::to_string(i));
+  for (const char* s : {"deco/windmill", "deco/mill", "deco/stump", "deco/log", "deco/snowman",
+                        "deco/brazier", "deco/stakes", "deco/banner"})
+    add(s);
   for (std::string e : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "9s"}) {
     for (int d = 0; d < 8; ++d) add("enemy/" + e + "/" + std::to_string(d));
   }

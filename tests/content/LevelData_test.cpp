@@ -14,6 +14,7 @@
 #include "content/GameData.h"
 #include "content/LevelHud.h"
 #include "content/art/Battlefield.h"
+#include "content/art/Painters.h"
 #include "engine/loop/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/store/ProgressStore.h"
@@ -163,6 +164,45 @@ TEST(LevelFile, EachMistakeNamesTheFileAndTheField) {
        "money[0] should be a whole number from 0 to 1000000, got 2147483647"},
       {"huge field name", [](json& l) { l[std::string(100000, 'x')] = 1; },
        std::string(40, 'x') + "... (100000 bytes) is not a known field"},
+      // Where the level is fought, and its water.
+      {"unknown land", [](json& l) { l["land"] = "desert"; },
+       "land should be one of \"meadow\", \"river\", \"forest\", \"snow\", \"stronghold\", "
+       "got \"desert\""},
+      {"land not a name", [](json& l) { l["land"] = 3; }, "land should be a non-empty text, got 3"},
+      {"unknown castle", [](json& l) { l["castle"] = "tower"; },
+       "castle should be one of \"meadow\", \"river\", \"forest\", \"snow\", \"stronghold\", "
+       "\"gate\", got \"tower\""},
+      {"water not a list", [](json& l) { l["water"] = json::object(); }, "water should be a list"},
+      {"water without a course",
+       [](json& l) {
+         l["water"] = {{{"width", 1}}};
+       },
+       "water[0].course is missing"},
+      {"water of one point",
+       [](json& l) {
+         l["water"] = {{{"course", {{0, 0}}}}};
+       },
+       "water[0].course needs at least 2 points, has 1"},
+      {"water too wide",
+       [](json& l) {
+         l["water"] = {{{"course", {{0, 5}, {0, -5}}}, {"width", 9}}};
+       },
+       "water[0].width should be a number from 0.3 to 4, got 9"},
+      {"unknown crossing",
+       [](json& l) {
+         l["water"] = {{{"course", {{0, 5}, {0, -5}}}, {"crossing", "tunnel"}}};
+       },
+       "water[0].crossing should be \"bridge\", \"ford\" or \"broken\", got \"tunnel\""},
+      {"unknown kind of water",
+       [](json& l) {
+         l["water"] = {{{"course", {{0, 5}, {0, -5}}}, {"kind", "lake"}}};
+       },
+       "water[0].kind should be \"stream\" or \"marsh\", got \"lake\""},
+      {"misspelt water field",
+       [](json& l) {
+         l["water"] = {{{"course", {{0, 5}, {0, -5}}}, {"crosing", "ford"}}};
+       },
+       "water[0].crosing is not a known field"},
   };
   for (const BadLevel& c : cases) {
     SCOPED_TRACE(c.what);
@@ -202,6 +242,46 @@ TEST(LevelFile, AValidLevelReadsAsWritten) {
   EXPECT_TRUE(l.timed());
   EXPECT_EQ(l.maxGroups(), 3u);
   EXPECT_EQ(l.waves[1].numberWave, (std::vector<int32_t>{7, 2, 1}));
+  // A file that names no land, as every one written before the lands and a
+  // player's own, is a meadow with the meadow's castle and no water.
+  EXPECT_EQ(l.land, Land::Meadow);
+  EXPECT_EQ(l.castle, "base");
+  EXPECT_TRUE(l.water.empty());
+}
+
+TEST(LevelFile, TheLandItsCastleAndItsWaterReadAsWritten) {
+  struct Case {
+    json fields;
+    Land land;
+    const char* castle;
+  };
+  const Case cases[] = {
+      {{{"land", "snow"}}, Land::Snow, "base/snow"},
+      {{{"land", "stronghold"}, {"castle", "gate"}}, Land::Stronghold, "base/gate"},
+      {{{"land", "forest"}, {"castle", "meadow"}}, Land::Forest, "base"},
+      {{{"castle", "river"}}, Land::Meadow, "base/river"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fields.dump());
+    DataDir data;
+    json level = ValidLevel();
+    level.update(c.fields);
+    level["water"] = {
+        {{"course", {{-1, 5}, {0, 0}, {1, -5}}}, {"width", 0.8}, {"crossing", "ford"}},
+        {{"course", {{3, 5}, {3, -5}}}, {"kind", "marsh"}}};
+    data.Write("levels/level01.json", level.dump());
+    const LevelData l = LoadGameData(data.path()).levels.at(0);
+    EXPECT_EQ(l.land, c.land);
+    EXPECT_EQ(l.castle, c.castle);
+    ASSERT_EQ(l.water.size(), 2u);
+    EXPECT_EQ(l.water[0].course[2], (engine::Vec2{1, -5}));
+    EXPECT_FLOAT_EQ(l.water[0].width, 0.8f);
+    EXPECT_EQ(l.water[0].crossing, Water::Crossing::Ford);
+    EXPECT_EQ(l.water[0].kind, Water::Kind::Stream);
+    EXPECT_FLOAT_EQ(l.water[1].width, 1.5f) << "the default";
+    EXPECT_EQ(l.water[1].kind, Water::Kind::Marsh);
+    EXPECT_EQ(l.water[1].crossing, Water::Crossing::Bridge);
+  }
 }
 
 struct BadEnemies {
@@ -339,7 +419,58 @@ float RoadDistance(const LevelData& level, engine::Vec2 p) {
   return nearest;
 }
 
-// Trees, rocks and bushes stand on the grass, clear of the roads (half a road
+// Whether the segment a-b passes through the box (clipped against each slab).
+bool Crosses(engine::Vec2 a, engine::Vec2 b, const Box& box) {
+  float t0 = 0, t1 = 1;
+  const float d[] = {b.x - a.x, b.y - a.y}, from[] = {a.x, a.y};
+  const float lo[] = {box.x0, box.y0}, hi[] = {box.x1, box.y1};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (d[axis] == 0) {
+      if (from[axis] < lo[axis] || from[axis] > hi[axis]) return false;
+      continue;
+    }
+    float enter = (lo[axis] - from[axis]) / d[axis], leave = (hi[axis] - from[axis]) / d[axis];
+    if (enter > leave) std::swap(enter, leave);
+    t0 = std::max(t0, enter);
+    t1 = std::min(t1, leave);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+// How near any of the lines comes to a box. Apart, a segment and a box are
+// nearest at an end of the one or a corner of the other.
+float DistanceToBox(const std::vector<std::vector<engine::Vec2>>& lines, const Box& box) {
+  const engine::Vec2 corners[] = {
+      {box.x0, box.y0}, {box.x1, box.y0}, {box.x0, box.y1}, {box.x1, box.y1}};
+  const auto toBox = [&box](engine::Vec2 p) {
+    return std::hypot(std::max({box.x0 - p.x, 0.0f, p.x - box.x1}),
+                      std::max({box.y0 - p.y, 0.0f, p.y - box.y1}));
+  };
+  float nearest = 1e9f;
+  for (const auto& path : lines) {
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+      const engine::Vec2 a = path[i], b = path[i + 1];
+      if (Crosses(a, b, box)) return 0;
+      nearest = std::min({nearest, toBox(a), toBox(b)});
+      for (const engine::Vec2& c : corners) nearest = std::min(nearest, SegmentDistance(c, a, b));
+    }
+  }
+  return nearest;
+}
+
+Box DecorationBox(const DecoData& deco) {
+  return art::DecorationStandsTall(deco.sprite)
+             ? Box{deco.at.x - 0.7f, deco.at.y - 0.32f, deco.at.x + 0.7f, deco.at.y + 1.28f}
+             : Box{deco.at.x - 0.45f, deco.at.y - 0.3f, deco.at.x + 0.45f, deco.at.y + 0.5f};
+}
+
+Box CastleBox(const LevelData& level) {
+  // The castle is 2.4 x 2.8 with its foot 0.78 below its point.
+  return {level.base.x - 1.2f, level.base.y - 0.78f, level.base.x + 1.2f, level.base.y + 2.02f};
+}
+
+// Trees, rocks and bushes stand on the ground, clear of the roads (half a road
 // plus half a sprite) and of the HUD; the castle stands clear of every HUD
 // button; a tower's upgrade panel, which opens above its spot, never opens
 // under the toolbar, where its buttons could not be pressed.
@@ -347,10 +478,8 @@ TEST_F(Shipped, DecorationsBasesAndPanelsKeepClearOfRoadsAndHud) {
   for (const LevelData& level : data->levels) {
     SCOPED_TRACE(level.file);
     for (const DecoData& deco : level.deco) {
-      const bool tree = deco.sprite.starts_with("deco/tree");
-      const Box box =
-          tree ? Box{deco.at.x - 0.7f, deco.at.y - 0.32f, deco.at.x + 0.7f, deco.at.y + 1.28f}
-               : Box{deco.at.x - 0.45f, deco.at.y - 0.3f, deco.at.x + 0.45f, deco.at.y + 0.5f};
+      const bool tree = art::DecorationStandsTall(deco.sprite);
+      const Box box = DecorationBox(deco);
       EXPECT_GE(RoadDistance(level, deco.at), 1.2f) << deco.sprite << " on a road";
       if (tree) {
         EXPECT_GE(RoadDistance(level, deco.at + engine::Vec2{0, 0.9f}), 1.2f)
@@ -359,11 +488,8 @@ TEST_F(Shipped, DecorationsBasesAndPanelsKeepClearOfRoadsAndHud) {
       for (const Box& hud : {kTopBar, kToolbar, kNextWave, kPalette, kSpecialWeapon})
         EXPECT_FALSE(box.Overlaps(hud)) << deco.sprite << " under the HUD";
     }
-    // The castle is 2.4 x 2.8 with its foot 0.78 below its point.
-    const Box castle{level.base.x - 1.2f, level.base.y - 0.78f, level.base.x + 1.2f,
-                     level.base.y + 2.02f};
     for (const Box& hud : {kTopBar, kToolbar, kNextWave, kPalette, kSpecialWeapon})
-      EXPECT_FALSE(castle.Overlaps(hud)) << "the castle under the HUD";
+      EXPECT_FALSE(CastleBox(level).Overlaps(hud)) << "the castle under the HUD";
     for (size_t s = 0; s < level.spots.size(); ++s) {
       const engine::Vec2 at = level.spots[s];
       const Box buttons{at.x - 1.94f, at.y + 0.6f, at.x + 1.94f, at.y + 1.6f};
@@ -468,46 +594,6 @@ std::vector<Box> HudInWorld(const GameData& shipped, int level, const Screen& sc
   return boxes;
 }
 
-// Whether the segment a-b passes through the box (clipped against each slab).
-bool Crosses(engine::Vec2 a, engine::Vec2 b, const Box& box) {
-  float t0 = 0, t1 = 1;
-  const float d[] = {b.x - a.x, b.y - a.y}, from[] = {a.x, a.y};
-  const float lo[] = {box.x0, box.y0}, hi[] = {box.x1, box.y1};
-  for (int axis = 0; axis < 2; ++axis) {
-    if (d[axis] == 0) {
-      if (from[axis] < lo[axis] || from[axis] > hi[axis]) return false;
-      continue;
-    }
-    float enter = (lo[axis] - from[axis]) / d[axis], leave = (hi[axis] - from[axis]) / d[axis];
-    if (enter > leave) std::swap(enter, leave);
-    t0 = std::max(t0, enter);
-    t1 = std::min(t1, leave);
-    if (t0 > t1) return false;
-  }
-  return true;
-}
-
-// How near a road's middle line comes to a box. Apart, a segment and a box
-// are nearest at an end of the one or a corner of the other.
-float RoadDistanceToBox(const LevelData& level, const Box& box) {
-  const engine::Vec2 corners[] = {
-      {box.x0, box.y0}, {box.x1, box.y0}, {box.x0, box.y1}, {box.x1, box.y1}};
-  const auto toBox = [&box](engine::Vec2 p) {
-    return std::hypot(std::max({box.x0 - p.x, 0.0f, p.x - box.x1}),
-                      std::max({box.y0 - p.y, 0.0f, p.y - box.y1}));
-  };
-  float nearest = 1e9f;
-  for (const auto& path : level.paths) {
-    for (size_t i = 0; i + 1 < path.size(); ++i) {
-      const engine::Vec2 a = path[i], b = path[i + 1];
-      if (Crosses(a, b, box)) return 0;
-      nearest = std::min({nearest, toBox(a), toBox(b)});
-      for (const engine::Vec2& c : corners) nearest = std::min(nearest, SegmentDistance(c, a, b));
-    }
-  }
-  return nearest;
-}
-
 // Enemies walk the roads under nothing: on every screen shape no road, its
 // border included, runs under a HUD item, where a player could neither see
 // what walks there nor drop a tower beside it.
@@ -518,7 +604,7 @@ TEST_F(Shipped, EveryRoadRunsClearOfTheHudOnEveryScreen) {
       EXPECT_GE(hud.size(), 10u) << "the HUD was found";
       for (const Box& box : hud) {
         // A road whose border meets an item's edge is clear of it.
-        EXPECT_GE(RoadDistanceToBox(level, box), kRoadDrawnWidth / 2 - 1e-3f)
+        EXPECT_GE(DistanceToBox(level.paths, box), kRoadDrawnWidth / 2 - 1e-3f)
             << level.file << " at " << screen.width << "x" << screen.height << ": a road under ["
             << box.x0 << ", " << box.y0 << ", " << box.x1 << ", " << box.y1 << "]";
       }

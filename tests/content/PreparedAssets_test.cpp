@@ -65,7 +65,8 @@ TEST(PreparedAssets, SpritesPaintedOnFirstUseMatchThePaintingOfEverything) {
 
 TEST(PreparedAssets, AGroundReadFromTheCacheIsThePaintedOneAndADamagedEntryIsPaintedAgain) {
   const CacheFolder folder("ground-cache");
-  const std::vector<std::vector<engine::Vec2>> roads = {{{-8, 0}, {0, 2}, {8, -1}}};
+  GroundPlan roads{Land::River, {{{-8, 0}, {0, 2}, {8, -1}}}, {}};
+  roads.water.push_back({{{2, 5}, {2.5f, -5}}, 1.2f, Water::Kind::Stream, Water::Crossing::Ford});
   const engine::Bitmap painted = PaintBattlefield(320, 180, 20, roads, 5);
   const AssetCache cache(folder.dir(), "build 1");
 
@@ -86,10 +87,19 @@ TEST(PreparedAssets, AGroundReadFromTheCacheIsThePaintedOneAndADamagedEntryIsPai
   EXPECT_EQ(GroundPicture("battlefield/05", 320, 180, 20, roads, 5, &cache).rgba, painted.rgba);
   EXPECT_EQ(Inode(cache.FileOf("battlefield/05")), remade) << "and kept whole";
 
-  // Other roads, or another build, do not take the kept picture.
-  const std::vector<std::vector<engine::Vec2>> moved = {{{-8, 0}, {0, 2.5f}, {8, -1}}};
-  EXPECT_EQ(GroundPicture("battlefield/05", 320, 180, 20, moved, 5, &cache).rgba,
-            PaintBattlefield(320, 180, 20, moved, 5).rgba);
+  // Other roads, another land, other water or another build do not take the
+  // kept picture.
+  GroundPlan moved = roads;
+  moved.roads[0][1].y = 2.5f;
+  GroundPlan snowy = roads;
+  snowy.land = Land::Snow;
+  GroundPlan bridged = roads;
+  bridged.water[0].crossing = Water::Crossing::Bridge;
+  for (const GroundPlan* other : {&moved, &snowy, &bridged}) {
+    EXPECT_EQ(GroundPicture("battlefield/05", 320, 180, 20, *other, 5, &cache).rgba,
+              PaintBattlefield(320, 180, 20, *other, 5).rgba);
+    EXPECT_NE(PaintBattlefield(320, 180, 20, *other, 5).rgba, painted.rgba);
+  }
   const AssetCache newer(folder.dir(), "build 2");
   EXPECT_EQ(GroundPicture("battlefield/05", 320, 180, 20, roads, 5, &newer).rgba, painted.rgba);
 }
