@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "battle/GameManagerBehavior.h"
@@ -499,6 +500,92 @@ TEST_F(Shipped, DecorationsBasesAndPanelsKeepClearOfRoadsAndHud) {
       for (const Box& button : {kSpecialWeapon, kNextWave})
         EXPECT_FALSE((Box{at.x - 0.5f, at.y - 0.5f, at.x + 0.5f, at.y + 0.5f}.Overlaps(button)))
             << "spot " << s;
+    }
+  }
+}
+
+// Where roads cross a stretch of water, once for each place however many
+// roads share the leg there.
+std::vector<engine::Vec2> Crossings(const LevelData& level, const Water& water) {
+  std::vector<engine::Vec2> found;
+  for (const auto& road : level.paths) {
+    for (size_t i = 0; i + 1 < road.size(); ++i) {
+      for (size_t j = 0; j + 1 < water.course.size(); ++j) {
+        const engine::Vec2 a = road[i], r = road[i + 1] - a, c = water.course[j],
+                           w = water.course[j + 1] - c;
+        const float denom = r.x * w.y - r.y * w.x;
+        if (denom == 0) continue;
+        const float t = ((c.x - a.x) * w.y - (c.y - a.y) * w.x) / denom;
+        const float u = ((c.x - a.x) * r.y - (c.y - a.y) * r.x) / denom;
+        if (t < 0 || t > 1 || u < 0 || u > 1) continue;
+        const engine::Vec2 at = a + r * t;
+        bool seen = false;
+        for (engine::Vec2 other : found) seen = seen || (other - at).Length() < 0.3f;
+        if (!seen) found.push_back(at);
+      }
+    }
+  }
+  return found;
+}
+
+// The campaign walks from the meadow to the hold: each land holds a few
+// levels in a row of its own kind, the levels whose names promise water are
+// in the river land with the fords, bridges and marsh they are named after,
+// and the last levels are the stronghold's, the very last at its gate.
+TEST_F(Shipped, EachLevelIsSetInTheLandItsNameAndPlacePromise) {
+  std::map<Land, int> levelsOf;
+  for (const LevelData& level : data->levels) {
+    ++levelsOf[level.land];
+    EXPECT_EQ(level.castle == "base/gate", level.number == 20) << level.file;
+    if (level.castle != "base/gate") {
+      EXPECT_EQ(level.castle, CastleSprite(level.land)) << level.file;
+    }
+  }
+  for (Land land : kLands) EXPECT_GE(levelsOf[land], 3) << LandName(land);
+  EXPECT_EQ(data->levels[0].land, Land::Meadow);
+  for (int n : {18, 19, 20}) EXPECT_EQ(data->levels[n - 1].land, Land::Stronghold);
+  struct Promise {
+    int level;
+    Water::Kind kind;
+    Water::Crossing crossing;
+    size_t crossings;  // at least
+  };
+  const Promise promises[] = {
+      {2, Water::Kind::Stream, Water::Crossing::Ford, 2},     // Twin Fords
+      {4, Water::Kind::Stream, Water::Crossing::Bridge, 1},   // Mill Race
+      {7, Water::Kind::Stream, Water::Crossing::Ford, 3},     // Three Fords
+      {9, Water::Kind::Marsh, Water::Crossing::Bridge, 2},    // Marsh Crossing
+      {10, Water::Kind::Stream, Water::Crossing::Broken, 1},  // Broken Bridge
+  };
+  for (const Promise& p : promises) {
+    const LevelData& level = data->levels[p.level - 1];
+    SCOPED_TRACE(level.name);
+    EXPECT_EQ(level.land, Land::River);
+    ASSERT_FALSE(level.water.empty());
+    EXPECT_EQ(level.water[0].kind, p.kind);
+    EXPECT_EQ(level.water[0].crossing, p.crossing);
+    EXPECT_GE(Crossings(level, level.water[0]).size(), p.crossings);
+  }
+}
+
+// Water lies on open ground: no spot or castle stands in it or on its bank
+// (a tenth of a unit beside it), and no decoration in it.
+TEST_F(Shipped, WaterKeepsClearOfSpotsTheCastleAndDecorations) {
+  for (const LevelData& level : data->levels) {
+    for (const Water& water : level.water) {
+      SCOPED_TRACE(level.file);
+      const float clear = water.width / 2 + 0.1f;
+      for (size_t s = 0; s < level.spots.size(); ++s) {
+        const engine::Vec2 at = level.spots[s];
+        EXPECT_GE(
+            DistanceToBox({water.course}, {at.x - 0.5f, at.y - 0.5f, at.x + 0.5f, at.y + 0.5f}),
+            clear)
+            << "spot " << s;
+      }
+      EXPECT_GE(DistanceToBox({water.course}, CastleBox(level)), clear) << "the castle";
+      for (const DecoData& deco : level.deco)
+        EXPECT_GE(DistanceToBox({water.course}, DecorationBox(deco)), water.width / 2)
+            << deco.sprite;
     }
   }
 }
