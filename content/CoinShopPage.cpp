@@ -4,6 +4,7 @@
 #include "content/RewardContent.h"
 #include "content/UiFactory.h"
 #include "engine/loop/Engine.h"
+#include "services/BonusCountdown.h"
 #include "services/RewardUIController.h"
 #include "services/ShopCoins.h"
 
@@ -34,12 +35,17 @@ vornhold::ShopCoins& BuildCoinShop(engine::GameObject& canvas) {
                             {kLeft, kLeft, {80, 0}, {200, 70}}, Align::MiddleLeft);
   shop.CoinTex->color = ui::kGold;
 
-  ui::Label(*popup.box, "Offer", "Watch a video for 20 to 50 free coins", 26,
-            {kCentre, kCentre, {0, -16}, {580, 40}});
+  ui::Label(*popup.box, "Offer", "A free bonus of 20 to 50 coins whenever one is ready", 26,
+            {kCentre, kCentre, {0, -16}, {580, 40}})
+      .shrinkToFit = true;
   shop.FreeCoinsBtn = &ui::TextButton(*popup.box, "FreeCoinsBtn", "ui/button/green", "FREE COINS",
                                       32, {{0.5f, 0}, {0.5f, 0}, {0, 36}, {320, 92}});
-  ui::Picture(shop.FreeCoinsBtn->gameObject(), "Icon", "ui/play",
+  ui::Picture(shop.FreeCoinsBtn->gameObject(), "Icon", "ui/coin",
               {kLeft, kLeft, {18, 4}, {40, 40}});
+  engine::GameObject& caption = *shop.FreeCoinsBtn->gameObject().FindChild("Caption");
+  auto& countdown = caption.AddComponent<vornhold::BonusCountdown>();
+  countdown.label = caption.GetComponent<engine::Text>();
+  countdown.readyText = "FREE COINS";
   shop.BackBtn = &IconButton(*popup.box, "BackBtn", "ui/button/red", "ui/close",
                              {{1, 1}, {0.5f, 0.5f}, {-14, -14}, {72, 72}});
   return shop;

@@ -56,7 +56,7 @@ void BuildButton(GameObject& canvas) {
   auto& weapon = object.AddComponent<vornhold::ZeusWeapon>();
   weapon.ZeusBtn = &button;
   weapon.Gems = &Badge(object, "Gems", "ui/gem", "7");
-  weapon.Free = &Badge(object, "Free", "ui/play", "FREE");
+  weapon.Free = &Badge(object, "Free", "ui/gift", "FREE");
   // Shown by the strike's start when gems or a video can pay for it.
   object.SetActive(false);
 }

@@ -18,6 +18,7 @@
 #include "frontend/SceneShopController.h"
 #include "frontend/ShopFactorLabel.h"
 #include "services/AspectCam.h"
+#include "services/BonusCountdown.h"
 #include "towers/TowerCatalog.h"
 
 namespace content {
@@ -119,8 +120,12 @@ void BuildKindCard(GameObject& page, SceneShopController& shop, int kind, bool s
 void BuildGemsPage(GameObject& page, SceneShopController& shop) {
   ui::Label(page, "Heading", "FREE GEMS", 48, {kCentre, kCentre, {0, 236}, {900, 64}}).color =
       ui::kGold;
-  ui::Label(page, "Hint", "Watch a video to the end and 5 gems are yours.", 28,
-            {kCentre, kCentre, {0, 186}, {1000, 40}});
+  // One bonus is shared by every offer of the game (gems here, coins in the
+  // coin shop, a strike in battle), and its button says when the next is due.
+  ui::Label(page, "Hint",
+            "A free bonus of 5 gems whenever one is ready, shared with the coin shop.", 28,
+            {kCentre, kCentre, {0, 186}, {1000, 40}})
+      .shrinkToFit = true;
   engine::Ref<engine::Button>* buttons[] = {&shop.FreeGemBtn1, &shop.FreeGemBtn2,
                                             &shop.FreeGemsBtn3};
   const char* names[] = {"FreeGemBtn1", "FreeGemBtn2", "FreeGemsBtn3"};
@@ -133,9 +138,14 @@ void BuildGemsPage(GameObject& page, SceneShopController& shop) {
     ui::Label(card.gameObject(), "Amount", "+5", 64, {kCentre, kCentre, {0, -18}, {280, 80}})
         .color = ui::kGold;
     engine::Button& watch = ui::TextButton(card.gameObject(), names[offer], "ui/button/green",
-                                           "WATCH", 34, {kBottom, kBottom, {0, 24}, {250, 92}});
-    ui::Picture(watch.gameObject(), "Icon", "ui/play", {kLeft, kLeft, {22, 3}, {46, 46}});
-    watch.gameObject().FindChild("Caption")->rectTransform()->anchoredPosition = {24, 4};
+                                           "CLAIM", 34, {kBottom, kBottom, {0, 24}, {250, 92}});
+    ui::Picture(watch.gameObject(), "Icon", "ui/gem", {kLeft, kLeft, {22, 3}, {46, 46}});
+    engine::GameObject& caption = *watch.gameObject().FindChild("Caption");
+    caption.rectTransform()->anchoredPosition = {24, 4};
+    auto& countdown = caption.AddComponent<vornhold::BonusCountdown>();
+    countdown.label = caption.GetComponent<engine::Text>();
+    countdown.readyText = "CLAIM";
+    countdown.waitFormat = "IN {}";
     Bind(watch, shop, &SceneShopController::VideoAds);
     *buttons[offer] = &watch;
   }

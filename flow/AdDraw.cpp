@@ -1,5 +1,7 @@
 #include "flow/AdDraw.h"
 
+#include <spdlog/spdlog.h>
+
 #include "engine/loop/Engine.h"
 #include "services/BannerAdController.h"
 #include "services/VideoAdManager.h"
@@ -8,6 +10,14 @@ namespace vornhold {
 
 int32_t AdDraw(engine::Engine& engine, int32_t n) {
   const int32_t r = engine.random().RangeInclusive(1, n);
+  // Where the services show no ads the draw still runs, so the log is where
+  // it can be seen.
+  const char* outcome = r == 2   ? "a video"
+                        : r == 1 ? (VideoAdManager::IsReady(engine, VideoAdManager::kRewardedVideo)
+                                        ? "a video"
+                                        : "the interstitial")
+                                 : "no ad";
+  spdlog::info("Ad draw over {}: {}, {}", n, r, outcome);
   ShowDrawnAd(engine, r);
   return r;
 }

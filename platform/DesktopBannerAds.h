@@ -6,18 +6,14 @@ namespace vornhold::platform {
 
 class ServiceQueue;
 
-// Interstitials and banners a desktop player sees. Any ad unit loads (there
-// is no account behind a simulated ad) one frame after it is asked for. An
-// interstitial is an ad card that can be closed after a short countdown and
-// shown once per load; a banner is a strip along the bottom of the screen.
+// Interstitials and banners on a desktop, where there is no ad network: no
+// ad unit ever loads. Each load is answered, a frame later, with a failure
+// that says so, which the game logs; showing does nothing.
 class DesktopBannerAds : public BannerAds {
  public:
-  struct Def {
-    double interstitialSeconds = 3;
-  };
+  static constexpr const char* kNoAds = "no ads on the desktop";
 
-  DesktopBannerAds(ServiceQueue& queue, Def def) : queue_(&queue), def_(def) {}
-  explicit DesktopBannerAds(ServiceQueue& queue) : DesktopBannerAds(queue, Def{}) {}
+  explicit DesktopBannerAds(ServiceQueue& queue) : queue_(&queue) {}
 
   std::shared_ptr<InterstitialAd> CreateInterstitial(const std::string& adUnitId) override;
   std::shared_ptr<BannerView> CreateBanner(const std::string& adUnitId, AdSize size,
@@ -25,7 +21,6 @@ class DesktopBannerAds : public BannerAds {
 
  private:
   ServiceQueue* queue_;
-  Def def_;
 };
 
 }  // namespace vornhold::platform

@@ -23,13 +23,13 @@ DesktopPlatform::DesktopPlatform(engine::Engine& engine, const Settings& setting
                                  const std::filesystem::path& leaderboardFile)
     : engine_(&engine),
       queue_(engine),
-      video_(queue_),
+      bonus_(queue_),
       banner_(queue_),
       leaderboards_(queue_, BoardsOf(settings, leaderboardFile)),
       share_(engine),
       https_(queue_, {.caFile = settings.timeServerCaFile}),
       notifications_(queue_) {
-  engine.SetService<RewardedVideoAds>(&video_);
+  engine.SetService<RewardedVideoAds>(&bonus_);
   engine.SetService<BannerAds>(&banner_);
   engine.SetService<Leaderboards>(&leaderboards_);
   engine.SetService<ShareSheet>(&share_);

@@ -4,10 +4,10 @@
 
 #include "platform/CurlHttpsClient.h"
 #include "platform/DesktopBannerAds.h"
+#include "platform/DesktopBonusOffers.h"
 #include "platform/DesktopLeaderboards.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/DesktopShareSheet.h"
-#include "platform/DesktopVideoAds.h"
 #include "platform/ServiceQueue.h"
 
 namespace engine {
@@ -19,9 +19,10 @@ namespace vornhold::platform {
 struct Settings;
 
 // The services a desktop player uses, registered with the engine for as long
-// as this lives: ad cards for videos and interstitials, a banner strip, local
-// leaderboards kept in `leaderboardFile`, a share sheet, HTTPS over libcurl and
-// the desktop's notifications.
+// as this lives: no ads (a bonus on a cooldown where a phone would offer a
+// rewarded video, no interstitial, no banner), local leaderboards kept in
+// `leaderboardFile`, a share sheet, HTTPS over libcurl and the desktop's
+// notifications.
 class DesktopPlatform {
  public:
   static constexpr const char* kLeaderboardFileName = "leaderboards.json";
@@ -32,7 +33,7 @@ class DesktopPlatform {
   DesktopPlatform(const DesktopPlatform&) = delete;
   DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
-  DesktopVideoAds& videoAds() { return video_; }
+  DesktopBonusOffers& bonusOffers() { return bonus_; }
   DesktopBannerAds& bannerAds() { return banner_; }
   DesktopLeaderboards& leaderboards() { return leaderboards_; }
   CurlHttpsClient& https() { return https_; }
@@ -40,7 +41,7 @@ class DesktopPlatform {
  private:
   engine::Engine* engine_;
   ServiceQueue queue_;
-  DesktopVideoAds video_;
+  DesktopBonusOffers bonus_;
   DesktopBannerAds banner_;
   DesktopLeaderboards leaderboards_;
   DesktopShareSheet share_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,11 @@ class RewardedVideoAds {
   // A placement that is not ready is still asked for; the service answers
   // with a result (usually failed).
   virtual void Show(const std::string& placementId, ResultCallback onResult) = 0;
+  // How long until a placement that is not ready will be, where the service
+  // knows (a bonus on a cooldown); nothing where it cannot tell.
+  virtual std::optional<double> SecondsUntilReady(const std::string& /*placementId*/) const {
+    return std::nullopt;
+  }
 };
 
 }  // namespace vornhold::platform

@@ -34,11 +34,26 @@ void ServiceQueue::Drain() {
   // A call may post more; those wait for the next frame.
   size_t due = 0;
   while (due < calls_.size() && calls_[due].postedInFrame < frame) ++due;
-  if (due == 0) return;
-  std::vector<Call> running(std::make_move_iterator(calls_.begin()),
-                            std::make_move_iterator(calls_.begin() + static_cast<long>(due)));
-  calls_.erase(calls_.begin(), calls_.begin() + static_cast<long>(due));
-  for (Call& c : running) c.call();
+  if (due > 0) {
+    std::vector<Call> running(std::make_move_iterator(calls_.begin()),
+                              std::make_move_iterator(calls_.begin() + static_cast<long>(due)));
+    calls_.erase(calls_.begin(), calls_.begin() + static_cast<long>(due));
+    for (Call& c : running) c.call();
+  }
+  // A task may stop itself or another; each runs from a copy of the list.
+  const auto tasks = tasks_;
+  for (const auto& [id, task] : tasks) task();
+}
+
+int ServiceQueue::EveryFrame(std::function<void()> task) {
+  EnsurePump();
+  const int id = nextTask_++;
+  tasks_.emplace_back(id, std::move(task));
+  return id;
+}
+
+void ServiceQueue::StopEveryFrame(int id) {
+  std::erase_if(tasks_, [id](const auto& entry) { return entry.first == id; });
 }
 
 }  // namespace vornhold::platform

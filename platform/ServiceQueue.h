@@ -29,8 +29,13 @@ class ServiceQueue {
   ServiceQueue& operator=(const ServiceQueue&) = delete;
 
   void Post(std::function<void()> call);
-  // Runs, in posting order, every call posted before the current frame.
+  // Runs, in posting order, every call posted before the current frame, then
+  // every frame task.
   void Drain();
+  // A task run once a frame, after the answers, until it is stopped: a
+  // service's clock. Returns the id to stop it with.
+  int EveryFrame(std::function<void()> task);
+  void StopEveryFrame(int id);
   size_t pending() const { return calls_.size(); }
 
   engine::Engine& engine() const { return *engine_; }
@@ -45,6 +50,8 @@ class ServiceQueue {
   engine::Engine* engine_;
   engine::Ref<engine::GameObject> pump_;
   std::vector<Call> calls_;
+  std::vector<std::pair<int, std::function<void()>>> tasks_;
+  int nextTask_ = 1;
 };
 
 }  // namespace vornhold::platform

@@ -60,8 +60,10 @@ void BannerAdController::HandleAdLoaded() {
   spdlog::info("HandleAdLoaded event received");
 }
 
+// A failed load is no fault of the player's (the desktop has no ad network at
+// all), so it goes to the log and not to the console.
 void BannerAdController::HandleAdFailedToLoad(const std::string& message) {
-  spdlog::warn("HandleFailedToReceiveAd event received with message: {}", message);
+  spdlog::info("HandleFailedToReceiveAd event received with message: {}", message);
 }
 
 void BannerAdController::HandleAdOpened() {
@@ -81,7 +83,7 @@ void BannerAdController::HandleInterstitialLoaded() {
 }
 
 void BannerAdController::HandleInterstitialFailedToLoad(const std::string& message) {
-  spdlog::warn("HandleInterstitialFailedToLoad event received with message: {}", message);
+  spdlog::info("HandleInterstitialFailedToLoad event received with message: {}", message);
 }
 
 void BannerAdController::HandleInterstitialOpened() {

@@ -31,6 +31,12 @@ bool VideoAdManager::IsReady(const engine::Engine& engine, const std::string& pl
   return ads && ads->IsReady(placement);
 }
 
+std::optional<double> VideoAdManager::SecondsUntilReady(const engine::Engine& engine,
+                                                        const std::string& placement) {
+  const auto* ads = engine.service<platform::RewardedVideoAds>();
+  return ads ? ads->SecondsUntilReady(placement) : std::nullopt;
+}
+
 void VideoAdManager::ShowAd(std::string zone) {
   platform::RewardedVideoAds* ads = service();
   if (!ads) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -41,6 +42,9 @@ class VideoAdManager : public engine::Component {
 
   // Whether the service reports `placement` ready; false without a service.
   static bool IsReady(const engine::Engine& engine, const std::string& placement);
+  // How long until `placement` is ready, where the service can tell.
+  static std::optional<double> SecondsUntilReady(const engine::Engine& engine,
+                                                 const std::string& placement);
 
   // Wires a screen to its reward, once, when the game is set up:
   //   VideoAdManager::SetReceiver(VideoReward::FreeGems,

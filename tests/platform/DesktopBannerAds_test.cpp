@@ -2,52 +2,50 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/AdCard.h"
+#include "engine/ui/Canvas.h"
 #include "platform/ServiceQueue.h"
-#include "tests/platform/PlatformUi.h"
 
 namespace {
 
-using platform_test::RunSeconds;
-using platform_test::TextOf;
+using vornhold::platform::AdHandlers;
+using vornhold::platform::AdPosition;
+using vornhold::platform::AdSize;
+using vornhold::platform::DesktopBannerAds;
 
 class PlatformDesktopBannerAds : public ::testing::Test {
  protected:
-  vornhold::platform::AdHandlers Recording() {
+  AdHandlers Recording() {
     return {[this] { notices.push_back("loaded"); },
-            [this](const std::string& m) { notices.push_back("failed " + m); },
+            [this](const std::string& m) { notices.push_back("failed: " + m); },
             [this] { notices.push_back("opening"); }, [this] { notices.push_back("closed"); },
             [this] { notices.push_back("left"); }};
   }
+  static std::string Failed() { return std::string("failed: ").append(DesktopBannerAds::kNoAds); }
+  size_t Canvases() { return engine.FindObjectsOfType<engine::Canvas>().size(); }
 
   engine::Engine engine;
   vornhold::platform::ServiceQueue queue{engine};
-  vornhold::platform::DesktopBannerAds ads{queue};
+  DesktopBannerAds ads{queue};
   std::vector<std::string> notices;
 };
 
-TEST_F(PlatformDesktopBannerAds, AnInterstitialLoadsShowsACardThatClosesAfterItsCountdownOnce) {
-  auto interstitial = ads.CreateInterstitial("");
+TEST_F(PlatformDesktopBannerAds, NoInterstitialOrBannerEverLoadsOrShowsAndEachLoadSaysWhy) {
+  auto interstitial = ads.CreateInterstitial("ca-app-pub-1/2");
   interstitial->SetHandlers(Recording());
   interstitial->LoadAd({});
+  auto banner = ads.CreateBanner("ca-app-pub-1/3", AdSize::Banner, AdPosition::Bottom);
+  banner->SetHandlers(Recording());
+  banner->LoadAd({});
+  EXPECT_TRUE(notices.empty()) << "answered in a later frame, as a real service does";
+  engine.Tick();
+  ASSERT_EQ(notices.size(), 2u);
+  for (const std::string& notice : notices) EXPECT_EQ(notice, Failed());
   EXPECT_FALSE(interstitial->IsLoaded());
-  engine.Tick();
-  ASSERT_TRUE(interstitial->IsLoaded());
-
   interstitial->Show();
+  banner->Show();
   engine.Tick();
-  engine::GameObject* close = engine.FindByPath("/AdCanvas/Backdrop/Card/Close");
-  ASSERT_NE(close, nullptr);
-  EXPECT_FALSE(engine.FindByPath("/AdCanvas/Backdrop/Card/Skip")->activeSelf());
-  EXPECT_EQ(TextOf(engine.FindByPath("/AdCanvas/Backdrop/Card/Countdown")), "Close in 3");
-  RunSeconds(engine, 3);
-  platform_test::Click(engine, *close);
-  engine.Tick();
-  EXPECT_EQ(notices, (std::vector<std::string>{"loaded", "opening", "closed"}));
-  EXPECT_FALSE(interstitial->IsLoaded()) << "shown once per load";
-  interstitial->Show();
-  engine.Tick();
-  EXPECT_TRUE(engine.FindObjectsOfType<vornhold::platform::AdCard>().empty());
+  EXPECT_EQ(Canvases(), 0u) << "nothing drawn over the game";
+  EXPECT_EQ(notices.size(), 2u) << "no opening or closing of an ad that never was";
 }
 
 TEST_F(PlatformDesktopBannerAds, ALoadStillReportsAfterItsAdWasDroppedButNotAfterADestroy) {
@@ -56,30 +54,13 @@ TEST_F(PlatformDesktopBannerAds, ALoadStillReportsAfterItsAdWasDroppedButNotAfte
     dropped->SetHandlers(Recording());
     dropped->LoadAd({});
   }
-  auto destroyed = ads.CreateInterstitial("");
+  auto destroyed = ads.CreateBanner("", AdSize::Banner, AdPosition::Bottom);
   destroyed->SetHandlers(Recording());
   destroyed->LoadAd({});
   destroyed->Destroy();
   engine.Tick();
-  EXPECT_EQ(notices, (std::vector<std::string>{"loaded"}));
-}
-
-TEST_F(PlatformDesktopBannerAds, ABannerIsAStripAtTheBottomUntilDestroyed) {
-  auto banner = ads.CreateBanner("", vornhold::platform::AdSize::Banner,
-                                 vornhold::platform::AdPosition::Bottom);
-  banner->SetHandlers(Recording());
-  banner->LoadAd({});
-  banner->Show();
-  engine.Tick();
-  engine::GameObject* strip = engine.FindByPath("/BannerCanvas/Banner");
-  ASSERT_NE(strip, nullptr);
-  const engine::ScreenRect rect = engine::ScreenRectOf(*strip);
-  EXPECT_FLOAT_EQ(rect.y + rect.height, static_cast<float>(engine.screenHeight()));
-  banner->Destroy();
-  banner->Show();
-  engine.Tick();
-  EXPECT_EQ(engine.FindByPath("/BannerCanvas"), nullptr);
-  EXPECT_EQ(notices, (std::vector<std::string>{"loaded"}));
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0], Failed());
 }
 
 }  // namespace
