@@ -29,6 +29,7 @@
 #include "engine/sdl/OffscreenScreen.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/ProgressStore.h"
+#include "platform/KeyActions.h"
 #include "platform/RecordingVibration.h"
 #include "platform/Settings.h"
 
@@ -190,6 +191,8 @@ void OpenFirstScene(engine::Engine& engine, const Options& options) {
 
 int RunHeadless(engine::Engine& engine, const Options& options,
                 vornhold::ScriptedServices& services, LazyPresentation& presentation) {
+  // A script's keys and controller buttons act as a player's do.
+  vornhold::platform::KeyActions keys(engine, services.settings().keys);
   vornhold::platform::RecordingVibration vibration;
   engine.SetService<vornhold::platform::Vibration>(&vibration);
   engine.SetWindowSize(options.width, options.height);
@@ -217,7 +220,9 @@ int RunHeadless(engine::Engine& engine, const Options& options,
 
 constexpr int kScreenMapMilliseconds = 40;
 
-int RunWindow(engine::Engine& engine, const Options& options, LazyPresentation& presentation) {
+int RunWindow(engine::Engine& engine, const Options& options,
+              const vornhold::ScriptedServices& services, LazyPresentation& presentation) {
+  vornhold::platform::KeyActions keys(engine, services.settings().keys);
   app::DeviceVibration vibration(engine);
   engine.SetService<vornhold::platform::Vibration>(&vibration);
   app::SdlClipboard clipboard;
@@ -399,7 +404,7 @@ int main(int argc, char** argv) {
   content::RegisterGallery(engine);
 
   const int code = options.headless ? RunHeadless(engine, options, services, presentation)
-                                    : RunWindow(engine, options, presentation);
+                                    : RunWindow(engine, options, services, presentation);
   engine.Quit();
   // Closing normally flushes whatever the game wrote since its last save.
   store.Save();

@@ -139,6 +139,8 @@ void WireEndPanels(const Hud& hud) {
   lost.btn_Finish = defeat->FindChild("Finish")->GetComponent<engine::Button>();
   lost.panel_victory = victory;
   lost.LoseAnimator = &PanelAnimator(*defeat);
+  ui::ForAction(won.btn_Finish->gameObject(), "confirm");
+  ui::ForAction(lost.btn_Finish->gameObject(), "confirm");
 }
 
 Popup BuildPopup(GameObject& canvas, std::string name, Vec2 boxSize, std::string title) {

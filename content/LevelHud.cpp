@@ -273,6 +273,7 @@ void BuildNextWaveButton(engine::GameObject& canvas, Hud& hud) {
   hud.btn_NextWave = &ui::TextButton(area, "NextWave", "ui/button/green", "NEXT WAVE", 24,
                                      {{1, 0}, {1, 0}, {0, 0}, {176, 80}});
   hud.btn_NextWave->gameObject().SetTag(kHudTag);
+  ui::ForAction(hud.btn_NextWave->gameObject(), "nextWave");
 }
 
 void BuildPanels(engine::GameObject& canvas, Hud& hud) {

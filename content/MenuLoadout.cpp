@@ -205,6 +205,7 @@ vornhold::PickGun& BuildLoadout(GameObject& canvas) {
   pick.btn_ShopCoins->gameObject().FindChild("Caption")->rectTransform()->anchoredPosition = {22,
                                                                                               4};
   pick.btn_Play = &button("btn_Play", "ui/button/green", "PLAY", 380, {300, 96});
+  ui::ForAction(pick.btn_Play->gameObject(), "confirm");
   return pick;
 }
 

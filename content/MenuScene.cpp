@@ -94,6 +94,7 @@ void BuildTitle(Menu& menu) {
   title.btn_Setting = &ui::TextButton(panel, "btn_Setting", "ui/button", "SETTINGS", 30,
                                       {kCentre, kCentre, {165, -210}, {290, 84}});
   OwnSound(*title.btn_Start, "gate_open");
+  ui::ForAction(title.btn_Start->gameObject(), "confirm");
   OwnSound(*title.btn_More, "click");
   menu.title = &title;
 }
@@ -192,6 +193,9 @@ void BuildMap(Menu& menu, int playableLevels) {
   scroll.content = &content;
   scroll.horizontal = true;
   scroll.vertical = false;
+  // A wheel notch moves the map by a sixth of a 720-high screen's height.
+  scroll.scrollSensitivity = 60;
+  ui::ForAction(scrollObject, "scroll");
   scrollObject.AddComponent<vornhold::ScrollMain>();
   for (int i = 0; i < levelmap::kLevels; ++i)
     BuildLevelEntry(content, select, i, i < playableLevels);

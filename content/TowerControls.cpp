@@ -11,6 +11,7 @@
 #include "content/TowerTemplates.h"
 #include "content/UiFactory.h"
 #include "core/StoreKeys.h"
+#include "engine/input/ActionTarget.h"
 #include "engine/loop/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -113,6 +114,7 @@ void BuildPalette(LevelObjects& level, Built& built) {
                                     {{0.5f, 0}, {0.5f, 0}, {0, 0}, {kEntrySize - 4, 28}});
     price.color = ui::kGold;
     price.shrinkToFit = true;
+    ui::ForAction(node, "tower");
     auto& drag = node.AddComponent<vornhold::DragHandeler>();
     drag.prefabItem = node.engine().templates().Find(DragCopyName(kind));
     drag.panel_Gun = &panel.gameObject();
@@ -170,6 +172,8 @@ void BuildControlPanel(LevelObjects& level, vornhold::Control& control) {
   sell.gameObject().AddComponent<vornhold::SellPointerDown>();
   up.gameObject().SetTag(kHudTag);
   sell.gameObject().SetTag(kHudTag);
+  ui::ForAction(up.gameObject(), "upgrade");
+  ui::ForAction(sell.gameObject(), "sell");
   // At the last level the upgrade button says "Max" and looks spent, its
   // arrow too.
   engine::Text* upLabel = up.gameObject().GetComponentInChildren<engine::Text>();
@@ -246,6 +250,11 @@ void BuildToolbar(LevelObjects& level, const Built& built) {
   toolbar.btn_Setting = &button("btn_Setting", "ui/gear", 2);
   toolbar.btn_x1->gameObject().SetActive(false);
   toolbar.btn_play->gameObject().SetActive(false);
+  // One key each for the two places: whichever of the pair is shown takes it.
+  ui::ForAction(toolbar.btn_x2->gameObject(), "speed");
+  ui::ForAction(toolbar.btn_x1->gameObject(), "speed");
+  ui::ForAction(toolbar.btn_pause->gameObject(), "pause");
+  ui::ForAction(toolbar.btn_play->gameObject(), "pause");
   // The play and normal-speed buttons show over the pause and double-speed
   // ones, in their places, so only the three places count as HUD items.
   for (engine::Button* b :
@@ -321,6 +330,8 @@ void BuildTowerControls(engine::Scene& scene, LevelObjects& level) {
     place.btn_Sell = control.btn_Sell;
     place.panel_control = control.panel_control;
     place.prefab_ChooseGun = engine.templates().Find(kRangeIndicator);
+    // A controller's cursor snaps to the spots.
+    control.tower[i]->AddComponent<engine::ActionTarget>().action = "spot";
   }
   BuildToolbar(level, built);
   if (level.gridMap) level.gridMap->AddComponent<vornhold::EditorGrid>();

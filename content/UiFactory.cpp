@@ -1,8 +1,13 @@
 #include "content/UiFactory.h"
 
+#include "engine/input/ActionTarget.h"
 #include "engine/loop/Engine.h"
 
 namespace content::ui {
+
+void ForAction(engine::GameObject& object, std::string action) {
+  object.AddComponent<engine::ActionTarget>().action = std::move(action);
+}
 
 engine::GameObject& Node(engine::GameObject& parent, std::string name, const Place& place) {
   engine::GameObject& node = parent.CreateChild(std::move(name));

@@ -37,6 +37,10 @@ engine::Text& Label(engine::GameObject& parent, std::string name, std::string te
 engine::Image& Picture(engine::GameObject& parent, std::string name, std::string sprite,
                        const Place& place, bool blocksPointer = false);
 
+// Marks an object as the one a key or controller action works (a click on
+// "pause", a drag from a "tower" entry...; see engine::ActionTarget).
+void ForAction(engine::GameObject& object, std::string action);
+
 // A button drawn with `sprite` and a centred caption.
 engine::Button& TextButton(engine::GameObject& parent, std::string name, std::string sprite,
                            std::string caption, int32_t fontSize, const Place& place);

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/core/JsonText.h"
+#include "engine/input/KeyNames.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/FileIo.h"
 #include "platform/HttpsUrl.h"
@@ -87,6 +88,40 @@ void CheckTimeServer(std::string& address, std::string_view file) {
   address = url->Origin();
 }
 
+// "keys": {"pause": "p", "nextWave": ["space", "n"], "help": []}. A named action
+// takes exactly the keys given; the others keep theirs.
+void ReadKeys(const Json& object, std::string_view file, KeyBindings& bindings) {
+  for (const auto& [name, value] : object.items()) {
+    const std::string path = "keys." + name;
+    const std::optional<Action> action = ActionNamed(name);
+    if (!action) {
+      spdlog::warn("{}: unknown setting '{}' ignored", file, engine::BoundedText(path));
+      continue;
+    }
+    std::vector<Json> given;
+    if (value.is_string()) {
+      given.push_back(value);
+    } else if (value.is_array()) {
+      given.assign(value.begin(), value.end());
+    } else {
+      Fail(file, path, "expected a key name or a list of them, got " + KindOf(value));
+    }
+    std::vector<std::string> keys;
+    for (const Json& key : given) {
+      if (!key.is_string()) Fail(file, path, "expected key names, got " + KindOf(key));
+      const std::string k = key.get<std::string>();
+      if (std::find(std::begin(kWindowKeys), std::end(kWindowKeys), k) != std::end(kWindowKeys))
+        Fail(file, path, "\"" + k + "\" belongs to the window (F11 full screen, F12 screenshot)");
+      if (!engine::IsKeyName(k))
+        Fail(file, path,
+             "\"" + engine::BoundedText(k) + "\" is not a key name; expected " +
+                 engine::kKeyNamesHint);
+      if (std::find(keys.begin(), keys.end(), k) == keys.end()) keys.push_back(k);
+    }
+    bindings.keys[*action] = std::move(keys);
+  }
+}
+
 }  // namespace
 
 Settings ParseSettings(std::string_view json, std::string_view fileName, Settings base) {
@@ -120,7 +155,12 @@ Settings ParseSettings(std::string_view json, std::string_view fileName, Setting
   top.String("timeServer", s.timeServer);
   top.String("timeServerCaFile", s.timeServerCaFile);
   top.String("shareLink", s.shareLink);
+  top.Object("keys", [&](const Json& v, const std::string&) { ReadKeys(v, fileName, s.keys); });
   top.Read(root);
+  // Checked on what the files make together: a player's key may clash with a
+  // shipped one.
+  if (const auto clash = s.keys.Conflict())
+    Fail(fileName, "keys", *clash + "; a key can do one thing only, so give one of them another");
 
   const std::pair<const char*, const std::string*> boardIds[] = {
       {"hardWins", &s.leaderboards.hardWins},   {"mediumWins", &s.leaderboards.mediumWins},

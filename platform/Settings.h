@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/KeyBindings.h"
+
 namespace vornhold::platform {
 
 // The identifiers of the game's outside accounts: ad service ids, leaderboard
@@ -45,6 +47,9 @@ struct Settings {
   // for a private server with a certificate of its own; empty: the system's.
   std::string timeServerCaFile;
   std::string shareLink;
+  // The keys and controller buttons of each action; "keys" in the file names
+  // an action and its key, or a list of keys ([] for none).
+  KeyBindings keys = KeyBindings::Defaults();
   std::filesystem::path source;  // the last file read, empty when all defaults
 
   // The full address the daily reward asks for the server's time.

@@ -404,6 +404,22 @@ void Range(cairo_t* cr) {
   Fill(cr, kWhite, Hex(0xd8dce4));
 }
 
+// A controller's cursor: a gold ring round a dot, the point it taps.
+void Cursor(cairo_t* cr) {
+  Circle(cr, kC, kC, 24);
+  Line(cr, 10, kInk);
+  Circle(cr, kC, kC, 24);
+  Line(cr, 6, Hex(0xffd44a));
+  Circle(cr, kC, kC, 6);
+  Fill(cr, kWhite, Hex(0xffd44a));
+}
+
+// The mark round the palette's picked tower.
+void Ring(cairo_t* cr) {
+  Circle(cr, kC, kC, 28);
+  Line(cr, 5, Hex(0x8cff6a));
+}
+
 // A level pip: a gold diamond once reached, a dark one until then.
 void Pip(cairo_t* cr, bool lit) {
   Polygon(cr, {{kC, 4}, {60, kC}, {kC, 60}, {4, kC}});
@@ -512,6 +528,8 @@ void PaintIcons(SpriteJobs& out, float ppu) {
       {"ui/damage", Damage},
       {"ui/slow", Slow},
       {"ui/range", Range},
+      {"ui/cursor", Cursor},
+      {"ui/ring", Ring},
       {"ui/pip", [](cairo_t* cr) { Pip(cr, true); }},
       {"ui/pip/empty", [](cairo_t* cr) { Pip(cr, false); }},
   };

@@ -208,6 +208,8 @@ void Engine::Tick(float realSeconds) {
   time_.unscaledTime += realSeconds;
   input_->BeginTick();
   eventSystem_->Dispatch();
+  // Keys act where the pointer is after this tick's moves.
+  input_->HandleTick();
   const int steps = std::max(1, static_cast<int>(std::ceil(time_.timeScale)));
   for (int i = 0; i < steps && !quitRequested_; ++i) {
     Step(steps, i == steps - 1);

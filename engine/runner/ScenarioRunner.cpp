@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "engine/core/JsonText.h"
-#include "engine/input/Input.h"
 #include "engine/inspect/FieldPath.h"
 #include "engine/loop/Engine.h"
+#include "engine/runner/InputCommands.h"
 #include "engine/runner/LayoutCommands.h"
 #include "engine/runner/Pointer.h"
 #include "engine/store/ProgressStore.h"
@@ -361,6 +361,7 @@ nlohmann::json ScenarioRunner::Dump() {
 
 void ScenarioRunner::RegisterBuiltins() {
   AddLayoutCommands(*this);
+  AddInputCommands(*this);
   AddCommand("scene", [this](const Args& a) {
     Arity(a, 2, "scene NAME|INDEX");
     double index = 0;
@@ -416,17 +417,6 @@ void ScenarioRunner::RegisterBuiltins() {
     CheckReachable(from, start, a[1]);
     constexpr int kMoves = 8;
     DragBetween(*engine_, start, end, kMoves);
-  });
-  AddCommand("key", [this](const Args& a) {
-    Arity(a, 2, "key escape|back|space|return");
-    static const std::map<std::string, Key, std::less<>> keys = {{"escape", Key::Escape},
-                                                                 {"back", Key::Escape},
-                                                                 {"space", Key::Space},
-                                                                 {"return", Key::Return}};
-    auto it = keys.find(a[1]);
-    if (it == keys.end()) Usage("unknown key '" + a[1] + "'");
-    engine_->input().QueueKeyDown(it->second);
-    RunTicks(1);
   });
   AddCommand("store", [this](const Args& a) {
     ProgressStore& store = engine_->store();

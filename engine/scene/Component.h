@@ -89,6 +89,10 @@ class Component : public Object {
   // Touches on this object's world collider: down, and release over it.
   virtual void OnMouseDown() {}
   virtual void OnMouseUpAsButton() {}
+  // A hovering pointer (the mouse, a controller's cursor) comes over this
+  // object's world collider, with no UI between, and leaves it again.
+  virtual void OnMouseEnter() {}
+  virtual void OnMouseExit() {}
 
  private:
   friend class GameObject;

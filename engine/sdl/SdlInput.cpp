@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <cctype>
+#include <string>
+
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/ui/EventSystem.h"
@@ -13,6 +16,34 @@ void SdlInput::ConfigureHints() {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   // The Android back key reaches the game as a key instead of closing it.
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+}
+
+std::string SdlInput::KeyName(int keycode) {
+  switch (keycode) {
+    // The Android back key is the game's back key, the same as Escape.
+    case SDLK_AC_BACK:
+      return "escape";
+    case SDLK_KP_ENTER:
+      return "keypadenter";
+    case SDLK_MINUS:
+      return "minus";
+    case SDLK_EQUALS:
+      return "equals";
+    case SDLK_COMMA:
+      return "comma";
+    case SDLK_PERIOD:
+      return "period";
+    case SDLK_SLASH:
+      return "slash";
+    default:
+      break;
+  }
+  // SDL's own names, lower case and without spaces: "A" a, "Page Up" pageup,
+  // "Keypad 1" keypad1, "F1" f1.
+  std::string name;
+  for (const char* c = SDL_GetKeyName(keycode); c && *c; ++c)
+    if (*c != ' ') name += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+  return name;
 }
 
 int SdlInput::FingerId(int64_t finger) {
@@ -70,8 +101,8 @@ SdlInput::Result SdlInput::Handle(const SDL_Event& event, Engine& engine, Vec2 p
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;
       input.mousePosition = mouseAt(event.motion.x, event.motion.y);
-      // Hovering means nothing on a phone; only a held button drags.
-      if (mouseDown_) events.Queue({PointerInput::Type::Move, input.mousePosition, 0});
+      // With the button held a move drags; without, it hovers.
+      events.Queue({PointerInput::Type::Move, input.mousePosition, 0});
       break;
     case SDL_MOUSEWHEEL: {
       if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
@@ -93,24 +124,25 @@ SdlInput::Result SdlInput::Handle(const SDL_Event& event, Engine& engine, Vec2 p
       if (event.type == SDL_FINGERUP) fingers_.erase(event.tfinger.fingerId);
       break;
     }
-    case SDL_KEYDOWN: {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
       if (event.key.repeat) break;
       const SDL_Keycode key = event.key.keysym.sym;
-      if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) input.QueueKeyDown(Key::Escape);
-      if (key == SDLK_SPACE) input.QueueKeyDown(Key::Space);
+      const bool down = event.type == SDL_KEYDOWN;
+      // The window's own keys: full screen and the screenshot.
       if (key == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT)) {
-        result.toggleFullscreen = true;
-      } else if (key == SDLK_RETURN) {
-        input.QueueKeyDown(Key::Return);
+        result.toggleFullscreen = down;
+        break;
       }
       if (key == SDLK_F11) {
-        input.QueueKeyDown(Key::F11);
-        result.toggleFullscreen = true;
+        result.toggleFullscreen = down;
+        break;
       }
       if (key == SDLK_F12) {
-        input.QueueKeyDown(Key::F12);
-        result.screenshot = true;
+        result.screenshot = down;
+        break;
       }
+      if (const std::string name = KeyName(key); !name.empty()) input.Queue(KeyInput{name, down});
       break;
     }
     default:

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 
 #include "engine/math/Vec.h"
 
@@ -12,8 +13,8 @@ namespace engine {
 class Engine;
 
 // Turns SDL's mouse, touch, wheel and key events into the engine's pointer
-// input and key presses. The mouse is pointer 0 and each finger gets its own
-// id from 1, so two-finger touches don't mix. The left mouse button is the
+// input and named keys (the window keeps F11, Alt+Enter and F12). The mouse is pointer 0 and each
+// finger gets its own id from 1, so two-finger touches don't mix. The left mouse button is the
 // finger; the other buttons are ignored.
 class SdlInput {
  public:
@@ -33,6 +34,10 @@ class SdlInput {
 
   // `pixelsPerPoint`: window points to drawable pixels (high-DPI screens).
   Result Handle(const SDL_Event& event, Engine& engine, Vec2 pixelsPerPoint);
+
+  // The engine's name of an SDL key code (KeyNames.h); SDL's own name, lower
+  // case and without spaces, for the keys that list does not name.
+  static std::string KeyName(int keycode);
 
  private:
   int FingerId(int64_t finger);

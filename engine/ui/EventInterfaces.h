@@ -77,6 +77,20 @@ class IDropHandler {
   virtual void OnDrop(PointerEventData& data) = 0;
 };
 
+// A hovering pointer comes over the object (the nearest handler of what it
+// hits) and leaves it: a button lights up, a tooltip opens.
+class IPointerEnterHandler {
+ public:
+  virtual ~IPointerEnterHandler() = default;
+  virtual void OnPointerEnter(PointerEventData& data) = 0;
+};
+
+class IPointerExitHandler {
+ public:
+  virtual ~IPointerExitHandler() = default;
+  virtual void OnPointerExit(PointerEventData& data) = 0;
+};
+
 class IScrollHandler {
  public:
   virtual ~IScrollHandler() = default;

@@ -126,22 +126,94 @@ const PointerEventData* EventSystem::pointer(int pointerId) const {
 void EventSystem::Dispatch() {
   std::vector<PointerInput> inputs;
   inputs.swap(queued_);
+  std::vector<int> moved;
   for (const PointerInput& input : inputs) {
-    engine_->input().mousePosition = input.screen;
-    switch (input.type) {
-      case PointerInput::Type::Down:
-        Down(input);
-        break;
-      case PointerInput::Type::Move:
-        Move(input);
-        break;
-      case PointerInput::Type::Up:
-        Up(input);
-        break;
-      case PointerInput::Type::Scroll:
-        Scroll(input);
-        break;
-    }
+    DispatchOne(input);
+    moved.push_back(input.pointerId);
+  }
+  // What moved under a still pointer is entered or left once a tick.
+  std::vector<std::pair<int, Vec2>> still;
+  for (const auto& [id, hover] : hovers_)
+    if (std::find(moved.begin(), moved.end(), id) == moved.end())
+      still.emplace_back(id, hover.data.position);
+  for (const auto& [id, at] : still)
+    if (hovers_.contains(id)) UpdateHover(id, at);
+}
+
+void EventSystem::DispatchNow(const PointerInput& input) {
+  DispatchOne(input);
+}
+
+void EventSystem::DispatchOne(const PointerInput& input) {
+  if (input.pointerId < kVirtualPointers) engine_->input().mousePosition = input.screen;
+  // A move with nothing held is a hover; presses alone (a finger, a script's
+  // taps) never start one, so a run without a mouse pays nothing for it.
+  const bool hoverMove =
+      input.type == PointerInput::Type::Move && !gestures_.contains(input.pointerId);
+  switch (input.type) {
+    case PointerInput::Type::Down:
+      Down(input);
+      break;
+    case PointerInput::Type::Move:
+      Move(input);
+      break;
+    case PointerInput::Type::Up:
+      Up(input);
+      break;
+    case PointerInput::Type::Scroll:
+      Scroll(input);
+      break;
+  }
+  // Fingers leave the screen between touches; only the mouse and the game's
+  // own pointers hover.
+  const bool hovers = input.pointerId == 0 || input.pointerId >= kVirtualPointers;
+  if (hovers && (hoverMove || hovers_.contains(input.pointerId)))
+    UpdateHover(input.pointerId, input.screen);
+}
+
+GameObject* EventSystem::hovered(int pointerId) const {
+  auto it = hovers_.find(pointerId);
+  if (it == hovers_.end()) return nullptr;
+  if (GameObject* ui = it->second.ui.get()) return ui;
+  return it->second.world.get();
+}
+
+std::optional<Vec2> EventSystem::hoverPosition(int pointerId) const {
+  auto it = hovers_.find(pointerId);
+  if (it == hovers_.end()) return std::nullopt;
+  return it->second.data.position;
+}
+
+void EventSystem::EndHover(int pointerId) {
+  auto it = hovers_.find(pointerId);
+  if (it == hovers_.end()) return;
+  Hover hover = std::move(it->second);
+  hovers_.erase(it);
+  if (GameObject* ui = hover.ui.get()) Execute(ui, hover.data, &IPointerExitHandler::OnPointerExit);
+  if (GameObject* world = hover.world.get()) SendMouse(*world, &Component::OnMouseExit);
+}
+
+void EventSystem::UpdateHover(int pointerId, Vec2 screen) {
+  Hover& hover = hovers_[pointerId];
+  hover.data.delta = screen - hover.data.position;
+  hover.data.position = screen;
+  hover.data.pointerId = pointerId;
+  GameObject* hit = RaycastUI(screen);
+  hover.data.pointerEnter = hit;
+  GameObject* enter = FindHandler<IPointerEnterHandler, IPointerExitHandler>(hit);
+  GameObject* world = hit ? nullptr : WorldObjectAt(screen);
+  // Handlers may open or close things; the old targets are left before the
+  // new ones are entered, each checked again as it is reached.
+  if (GameObject* old = hover.ui.get(); old != enter) {
+    hover.ui = enter;
+    if (old) Execute(old, hover.data, &IPointerExitHandler::OnPointerExit);
+    if (GameObject* now = hover.ui.get(); now && now == enter)
+      Execute(now, hover.data, &IPointerEnterHandler::OnPointerEnter);
+  }
+  if (GameObject* old = hover.world.get(); old != world) {
+    hover.world = world;
+    if (old) SendMouse(*old, &Component::OnMouseExit);
+    if (world && hover.world.get() == world) SendMouse(*world, &Component::OnMouseEnter);
   }
 }
 

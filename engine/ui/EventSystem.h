@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -33,14 +34,38 @@ struct PointerInput {
 // under the pointer before the drag end reaches the dragged object, while an
 // undragged release over the press's click handler is a click. A press that
 // hits no UI touches the topmost world collider under it instead.
+//
+// Hovering: the mouse moving with no button down, and the virtual pointers
+// (a controller's cursor), come over the nearest pointer-enter handler at the
+// hit, or the topmost world collider when no UI is hit, and leave it again.
+// A hovering pointer is looked at again once a tick, so a panel that opens
+// under a still pointer is entered. Fingers do not hover.
 class EventSystem {
  public:
   static constexpr float kDragThresholdPixels = 10;
+  // Pointers from this id up are the game's own (a key pressing a button, a
+  // controller's cursor): they leave the mouse position alone.
+  static constexpr int kVirtualPointers = 100;
+  // The pointer a key's click or drag goes through, and a controller's cursor.
+  static constexpr int kKeyPointer = kVirtualPointers;
+  static constexpr int kPadCursorPointer = kVirtualPointers + 1;
 
   explicit EventSystem(Engine& engine) : engine_(&engine) {}
+  // Input from outside (the platform layer, a script): dispatched at the start of the next tick.
   void Queue(PointerInput input) { queued_.push_back(input); }
+  // Input the game makes from keys and controller buttons that were queued
+  // already: dispatched at once, and never queued, so a recording of the
+  // queue does not hold it twice.
+  void DispatchNow(const PointerInput& input);
   // Item 1 of the frame.
   void Dispatch();
+  // What a hovering pointer is over: the UI object that took the enter, or
+  // the world object; null for none (or a pointer that does not hover).
+  GameObject* hovered(int pointerId) const;
+  // Stops a pointer hovering (the mouse left the window, a cursor was hidden).
+  void EndHover(int pointerId);
+  // Where a hovering pointer last was; nothing when it does not hover.
+  std::optional<Vec2> hoverPosition(int pointerId) const;
   // The topmost UI object that takes pointer events at this point, or null.
   GameObject* RaycastUI(Vec2 screen) const;
   // Whether hit-testing can stop at this object: it has a graphic that is a
@@ -59,6 +84,14 @@ class EventSystem {
     bool eligibleForClick = false;
   };
 
+  struct Hover {
+    PointerEventData data;
+    Ref<GameObject> ui;     // the enter handler it is over
+    Ref<GameObject> world;  // the world object it is over
+  };
+
+  void DispatchOne(const PointerInput& input);
+  void UpdateHover(int pointerId, Vec2 screen);
   void Down(const PointerInput& input);
   void Move(const PointerInput& input);
   void Up(const PointerInput& input);
@@ -70,6 +103,7 @@ class EventSystem {
   Engine* engine_;
   std::vector<PointerInput> queued_;
   std::map<int, Gesture> gestures_;
+  std::map<int, Hover> hovers_;
   Ref<GameObject> lastPressed_;
 };
 

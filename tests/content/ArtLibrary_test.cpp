@@ -111,6 +111,8 @@ std::vector<std::string> DocumentedNames() {
                         "damage",
                         "slow",
                         "range",
+                        "cursor",
+                        "ring",
                         "pip",
                         "pip/empty",
                         "badge",
