@@ -16,6 +16,7 @@
 #include "engine/gfx/ScreenCapture.h"
 #include "engine/gfx/SpriteSet.h"
 #include "engine/loop/Engine.h"
+#include "engine/sdl/SdlGamepads.h"
 #include "engine/sdl/SdlHaptic.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlMixer.h"
@@ -86,6 +87,8 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
   engine.SetService<engine::ScreenCapture>(&presenter);
   engine.SetPresenter(&presenter);
   engine::SdlInput input;
+  // Plugged in before the start or while the game runs, alike.
+  engine::SdlGamepads gamepads;
 
   int w = 0, h = 0;
   window->OutputSize(w, h);
@@ -104,6 +107,7 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
     SDL_Event event;
     bool screenshot = false;
     while (SDL_PollEvent(&event)) {
+      if (gamepads.Handle(event, engine.input())) continue;
       const engine::SdlInput::Result r = input.Handle(event, engine, window->PixelsPerPoint());
       if (r.quit) engine.Quit();
       // A phone may end a backgrounded game without another word; what was won must be on disk.

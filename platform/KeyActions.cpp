@@ -75,7 +75,12 @@ void KeyActions::Handle(const std::vector<engine::KeyInput>& keys) {
   }
   if (!HelpOpen()) cursor_.Tick();
   if (pending_) {
-    if (Click(TargetOf(pending_->action)) || --pending_->ticksLeft <= 0) pending_.reset();
+    if (Click(TargetOf(pending_->action)) || --pending_->ticksLeft <= 0) {
+      pending_.reset();
+    } else if (!pending_->tappedAgain && pending_->ticksLeft <= kPanelTicks - 2) {
+      pending_->tappedAgain = true;
+      Press(pending_->at);
+    }
   }
   for (const engine::KeyInput& key : keys)
     if (key.down)
@@ -107,7 +112,7 @@ void KeyActions::Do(Action action) {
       if (!Click(TargetOf(action)))
         if (const Vec2 at = Pointer(); OverField(at)) {
           Press(at);
-          pending_ = Pending{action, kPanelTicks};
+          pending_ = Pending{action, at, kPanelTicks};
         }
       break;
     case Action::NextWave:

@@ -33,7 +33,9 @@ class HelpPage;
 //
 // Upgrade and sell act on the tower whose panel is open; with none open and
 // a tower under the pointer, they tap it first and press the panel's button
-// in a following tick, once the panel stands over it.
+// in a following tick, once the panel stands over it. A tap that brought no
+// panel up (the panel still counted itself open after an upgrade moved it
+// away) is made once more, as a player would.
 //
 // Everything here follows from the queued keys and axes and the game's
 // state, tick by tick, so a recording of the input queues replays it.
@@ -81,7 +83,9 @@ class KeyActions {
   int pick_ = 0;
   struct Pending {
     Action action;
+    engine::Vec2 at;  // the tower tapped
     int ticksLeft;
+    bool tappedAgain = false;
   };
   std::optional<Pending> pending_;
   engine::Ref<HelpPage> help_;

@@ -1,6 +1,7 @@
 #include "platform/PadCursor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/input/ActionTarget.h"
 #include "engine/input/Input.h"
@@ -43,7 +44,15 @@ GameObject* PadCursor::SnapTarget(Vec2 near) const {
     if (!object.activeInHierarchy()) return;
     const std::optional<Vec2> at = engine::PointerPositionOf(e, object);
     if (!at) return;
-    const float distance = (*at - near).Length();
+    // A button is as near as its nearest edge (0 with the cursor on it); a
+    // spot, as its middle.
+    float distance = (*at - near).Length();
+    if (object.rectTransform()) {
+      const engine::ScreenRect r = engine::ScreenRectOf(object);
+      const float dx = std::max({r.x - near.x, 0.0f, near.x - (r.x + r.width)});
+      const float dy = std::max({r.y - near.y, 0.0f, near.y - (r.y + r.height)});
+      distance = std::sqrt(dx * dx + dy * dy);
+    }
     if (distance <= reach) candidates.push_back({&object, *at, distance});
   };
   for (engine::Button* button : e.FindObjectsOfType<engine::Button>())
@@ -51,8 +60,18 @@ GameObject* PadCursor::SnapTarget(Vec2 near) const {
   // Build spots and the palette's entries are marked for the keys.
   for (engine::ActionTarget* target : e.FindObjectsOfType<engine::ActionTarget>())
     consider(target->gameObject());
+  // Of the buttons the cursor is on, the one it hovers (on top) comes first.
+  const GameObject* under = e.eventSystem().hovered(engine::EventSystem::kPadCursorPointer);
+  const auto over = [under](const Candidate& c) {
+    for (const GameObject* o = under; o; o = o->parent())
+      if (o == c.object) return true;
+    return false;
+  };
   std::stable_sort(candidates.begin(), candidates.end(),
-                   [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+                   [&over](const Candidate& a, const Candidate& b) {
+                     if (over(a) != over(b)) return over(a);
+                     return a.distance < b.distance;
+                   });
   for (const Candidate& c : candidates)
     if (engine::WhyUnreachable(e, *c.object, c.at).empty()) return c.object;
   return nullptr;
@@ -68,8 +87,10 @@ void PadCursor::Tick() {
   if (push > kDeadZone) {
     if (!shown_) {
       shown_ = true;
-      // It comes back where it was; the first time, where the mouse is.
-      if (position_.x == 0 && position_.y == 0) position_ = input.mousePosition;
+      // It comes back where the mouse left off, the pointer the player used
+      // last; the middle of the screen when the mouse never moved.
+      const Vec2 mouse = input.mousePosition;
+      position_ = mouse.x == 0 && mouse.y == 0 ? screen * 0.5f : mouse;
     }
     const float strength = std::min(1.0f, (push - kDeadZone) / (1 - kDeadZone));
     const float speed = kSpeedScreensPerSecond * screen.y;

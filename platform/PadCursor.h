@@ -13,11 +13,12 @@ class GameObject;
 namespace vornhold::platform {
 
 // A controller's cursor: the left stick moves it across the screen and,
-// let go, it snaps to the nearest button or build spot a finger could reach
-// (within kSnapPixels of the screen's 720). It hovers as the mouse does,
+// let go, it snaps to the middle of the nearest button (by its nearest edge:
+// the one it is on, when it is on one) or build spot that a finger could
+// reach, within kSnapPixels of a 720-high screen. It hovers as the mouse does,
 // through its own pointer (EventSystem::kPadCursorPointer), so what lights up
-// under the mouse lights up under it. It shows at the first push of the stick
-// and hides when the mouse moves.
+// under the mouse lights up under it. It shows at the first push of the stick,
+// where the mouse pointer is, and hides when the mouse moves.
 //
 // It moves by the stick as it stands each tick times the fixed step, never
 // by the wall clock, so the queued axis events alone replay it.

@@ -174,7 +174,7 @@ void EventSystem::DispatchOne(const PointerInput& input) {
 GameObject* EventSystem::hovered(int pointerId) const {
   auto it = hovers_.find(pointerId);
   if (it == hovers_.end()) return nullptr;
-  if (GameObject* ui = it->second.ui.get()) return ui;
+  if (GameObject* ui = it->second.data.pointerEnter.get()) return ui;
   return it->second.world.get();
 }
 

@@ -59,8 +59,9 @@ class EventSystem {
   void DispatchNow(const PointerInput& input);
   // Item 1 of the frame.
   void Dispatch();
-  // What a hovering pointer is over: the UI object that took the enter, or
-  // the world object; null for none (or a pointer that does not hover).
+  // What a hovering pointer is over: the topmost UI object that takes
+  // pointer events there, or else the world object; null for none (or a
+  // pointer that does not hover).
   GameObject* hovered(int pointerId) const;
   // Stops a pointer hovering (the mouse left the window, a cursor was hidden).
   void EndHover(int pointerId);

@@ -52,14 +52,19 @@ point Control.tower[4]
 key u
 frames 2
 expect field TowerData.currentLevelIndex == 1
-wait 15
+wait 25
+# The upgrade moved the first panel away; a tap on the next tower brings its
+# own panel up all the same.
+expect field GameManagerBehavior.MONEY >= 80
 point Control.tower[9]
 key u
-frames 2
+frames 5
+expect field Control.index == 9
+expect text Control.btn_Uplevel == "110$"
 wait 20
 point Control.tower[1]
 key u
-frames 2
+frames 5
 wait 20
 point Control.tower[6]
 key 1
