@@ -12,6 +12,7 @@
 #include "content/Assets.h"
 #include "content/FlowContent.h"
 #include "content/GameData.h"
+#include "content/HoverContent.h"
 #include "content/Presentation.h"
 #include "content/SceneFrame.h"
 #include "content/SpecialWeaponContent.h"
@@ -213,6 +214,7 @@ void BuildLevelScene(engine::Scene& scene, const GameData& data, const LevelData
   BuildSpawner(scene, out);
   BuildTowerControls(scene, out);
   BuildFlowContent(scene, out);
+  BuildBattleHover(out);
 }
 
 }  // namespace content

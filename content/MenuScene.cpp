@@ -8,6 +8,7 @@
 #include "content/CoinShopPage.h"
 #include "content/FlowContent.h"
 #include "content/GameData.h"
+#include "content/HoverContent.h"
 #include "content/LevelHud.h"
 #include "content/MapGround.h"
 #include "content/MenuLoadout.h"
@@ -357,6 +358,7 @@ void BuildMenuScene(engine::Scene& scene, const GameData& data) {
   auto& back = scene.CreateObject("EscapeEvent").AddComponent<vornhold::EscapeEvent>();
   back.leaveTheApplication = true;
   back.dialog_load = &exit;
+  BuildLoadoutHover(loadout, BuildTooltip(canvas));
 
   BuildMenuState(scene, menu, achievements);
   BuildGateCanvas(scene);

@@ -29,6 +29,8 @@ namespace {
 constexpr Color kDisabledTint{0.55f, 0.55f, 0.55f, 0.8f};
 constexpr Color kPressedTint{0.82f, 0.82f, 0.82f, 1};
 constexpr float kPressedScale = 0.95f;
+// A button the pointer is over stands a little forward.
+constexpr float kHoveredScale = 1.06f;
 
 Color Multiply(Color a, Color b) {
   return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
@@ -97,6 +99,8 @@ void UiPass::Walk(const GameObject& object, RectFrame frame, Inherited inherited
     } else if (button->pressed()) {
       inherited.tint = Multiply(inherited.tint, kPressedTint);
       frame.scale = frame.scale * kPressedScale;
+    } else if (button->hovered()) {
+      frame.scale = frame.scale * kHoveredScale;
     }
   }
   const ScreenRect rect = frame.screen();

@@ -17,10 +17,20 @@ void Button::OnPointerClick(PointerEventData&) {
   onClick.Invoke();
 }
 
+void Button::OnPointerEnter(PointerEventData&) {
+  ++hovering_;
+}
+
+void Button::OnPointerExit(PointerEventData&) {
+  // One that was turned off meanwhile counts from nothing again.
+  if (hovering_ > 0) --hovering_;
+}
+
 void Button::Inspect(Inspector& in) {
   in("interactable", interactable);
   in("targetGraphic", targetGraphic);
   in.ReadOnly("pressed", pressed_);
+  in.ReadOnly("hovered", hovered());
 }
 
 }  // namespace engine

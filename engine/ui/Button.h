@@ -13,7 +13,9 @@ namespace engine {
 class Button : public Component,
                public IPointerDownHandler,
                public IPointerUpHandler,
-               public IPointerClickHandler {
+               public IPointerClickHandler,
+               public IPointerEnterHandler,
+               public IPointerExitHandler {
   VH_COMPONENT(Button)
  public:
   bool interactable = true;
@@ -22,18 +24,26 @@ class Button : public Component,
 
   // Held down right now, for drawing.
   bool pressed() const { return pressed_; }
+  // A hovering pointer (the mouse, a controller's cursor) is over it: it lights up.
+  bool hovered() const { return hovering_ > 0; }
 
   void OnPointerDown(PointerEventData& data) override;
   void OnPointerUp(PointerEventData& data) override;
   void OnPointerClick(PointerEventData& data) override;
+  void OnPointerEnter(PointerEventData& data) override;
+  void OnPointerExit(PointerEventData& data) override;
 
   void Inspect(Inspector& in) override;
 
  protected:
-  void OnDisable() override { pressed_ = false; }
+  void OnDisable() override {
+    pressed_ = false;
+    hovering_ = 0;
+  }
 
  private:
   bool pressed_ = false;
+  int hovering_ = 0;  // pointers over it
 };
 
 // Calls `method` on `target` at every click for as long as the target exists;

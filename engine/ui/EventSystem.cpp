@@ -189,7 +189,9 @@ void EventSystem::EndHover(int pointerId) {
   if (it == hovers_.end()) return;
   Hover hover = std::move(it->second);
   hovers_.erase(it);
-  if (GameObject* ui = hover.ui.get()) Execute(ui, hover.data, &IPointerExitHandler::OnPointerExit);
+  for (const Ref<GameObject>& entered : hover.entered)
+    if (GameObject* object = entered.get())
+      Execute(object, hover.data, &IPointerExitHandler::OnPointerExit);
   if (GameObject* world = hover.world.get()) SendMouse(*world, &Component::OnMouseExit);
 }
 
@@ -200,20 +202,35 @@ void EventSystem::UpdateHover(int pointerId, Vec2 screen) {
   hover.data.pointerId = pointerId;
   GameObject* hit = RaycastUI(screen);
   hover.data.pointerEnter = hit;
-  GameObject* enter = FindHandler<IPointerEnterHandler, IPointerExitHandler>(hit);
+  std::vector<Ref<GameObject>> chain;
+  for (GameObject* o = hit; o; o = o->parent())
+    if (o->activeInHierarchy() &&
+        (Handles<IPointerEnterHandler>(*o) || Handles<IPointerExitHandler>(*o)))
+      chain.emplace_back(o);
   GameObject* world = hit ? nullptr : WorldObjectAt(screen);
-  // Handlers may open or close things; the old targets are left before the
-  // new ones are entered, each checked again as it is reached.
-  if (GameObject* old = hover.ui.get(); old != enter) {
-    hover.ui = enter;
-    if (old) Execute(old, hover.data, &IPointerExitHandler::OnPointerExit);
-    if (GameObject* now = hover.ui.get(); now && now == enter)
-      Execute(now, hover.data, &IPointerEnterHandler::OnPointerEnter);
-  }
-  if (GameObject* old = hover.world.get(); old != world) {
-    hover.world = world;
+  const auto contains = [](const std::vector<Ref<GameObject>>& list, const GameObject* object) {
+    for (const Ref<GameObject>& r : list)
+      if (r.get() == object) return true;
+    return false;
+  };
+  // What it left hears so first, innermost first; then what it came over,
+  // outermost first. Handlers may open or close things, so each target is
+  // checked again as it is reached.
+  const std::vector<Ref<GameObject>> before = std::move(hover.entered);
+  const PointerEventData data = hover.data;
+  hover.entered = chain;
+  const Ref<GameObject> worldBefore = hover.world;
+  hover.world = world;
+  PointerEventData event = data;
+  for (const Ref<GameObject>& old : before)
+    if (GameObject* object = old.get(); object && !contains(chain, object))
+      Execute(object, event, &IPointerExitHandler::OnPointerExit);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    if (GameObject* object = it->get(); object && !contains(before, object))
+      Execute(object, event, &IPointerEnterHandler::OnPointerEnter);
+  if (GameObject* old = worldBefore.get(); old != world) {
     if (old) SendMouse(*old, &Component::OnMouseExit);
-    if (world && hover.world.get() == world) SendMouse(*world, &Component::OnMouseEnter);
+    if (world) SendMouse(*world, &Component::OnMouseEnter);
   }
 }
 

@@ -36,8 +36,9 @@ struct PointerInput {
 // hits no UI touches the topmost world collider under it instead.
 //
 // Hovering: the mouse moving with no button down, and the virtual pointers
-// (a controller's cursor), come over the nearest pointer-enter handler at the
-// hit, or the topmost world collider when no UI is hit, and leave it again.
+// (a controller's cursor), come over every pointer-enter handler from the hit
+// up through its parents (a button and the card it sits on), or the topmost
+// world collider when no UI is hit, and leave them again.
 // A hovering pointer is looked at again once a tick, so a panel that opens
 // under a still pointer is entered. Fingers do not hover.
 class EventSystem {
@@ -87,8 +88,8 @@ class EventSystem {
 
   struct Hover {
     PointerEventData data;
-    Ref<GameObject> ui;     // the enter handler it is over
-    Ref<GameObject> world;  // the world object it is over
+    std::vector<Ref<GameObject>> entered;  // the enter handlers it is over, innermost first
+    Ref<GameObject> world;                 // the world object it is over
   };
 
   void DispatchOne(const PointerInput& input);
