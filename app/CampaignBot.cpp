@@ -82,7 +82,7 @@ CampaignBot::CampaignBot(engine::Engine& engine, platform::ScriptedPlatform& pla
       levels_(levels),
       player_(engine),
       catalog_(engine.service<TowerCatalog>()),
-      shop_(engine, player_, options.videosPerShopVisit),
+      shop_(engine, player_, options.videosPerShopVisit, options.bonuses),
       maxFrames_(options.maxFrames > 0
                      ? options.maxFrames
                      : static_cast<long long>((kLevelGiveUpSeconds + kMenuSecondsPerLevel) /
@@ -501,6 +501,8 @@ LevelResult CampaignBot::Battle(int level, const std::string& loadout) {
       "Finish on the end panel");
   r.coins = engine_.store().GetInt(keys::kMoney);
   r.gems = engine_.store().GetInt(keys::kGems);
+  for (std::string_view key : keys::kStarKeys)
+    r.stars += static_cast<int>(engine_.store().GetFloat(key));
   WaitFor([this] { return engine_.FindObjectOfType<StartGame>() != nullptr; },
           "the menu after level " + std::to_string(level + 1));
   return r;

@@ -51,6 +51,8 @@ struct CampaignOptions {
   bool table = false;
   std::string dataDir;
   int videosPerShopVisit = 0;
+  // The desktop's bonus instead of scripted videos, taken whenever it is ready.
+  bool bonuses = false;
   int width = 1280, height = 720;  // the phone's screen, in pixels
 };
 
@@ -58,6 +60,7 @@ struct LevelResult {
   int level = 0, grade = 0;
   bool won = false;
   int health = 0, kills = 0, score = 0, coins = 0, gems = 0;
+  int stars = 0;  // the shop's stars of every kind, bought so far
   std::string loadout;
   std::string ranking;       // the team, the kind that serves the level best first
   std::map<int, int> spent;  // coins spent in the battle on each kind

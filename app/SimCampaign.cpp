@@ -26,8 +26,10 @@
 #include "content/GameData.h"
 #include "engine/loop/Engine.h"
 #include "engine/store/ProgressStore.h"
+#include "platform/DesktopBonusOffers.h"
 #include "platform/RecordingVibration.h"
 #include "platform/ScriptedPlatform.h"
+#include "platform/ServiceQueue.h"
 #include "towers/PickGun.h"
 
 namespace vornhold::sim {
@@ -58,6 +60,7 @@ nlohmann::ordered_json ToJson(const LevelResult& r) {
           {"score", r.score},
           {"coins", r.coins},
           {"gems", r.gems},
+          {"stars", r.stars},
           {"loadout", r.loadout},
           {"ranking", r.ranking},
           {"spent", SpentJson(r.spent)},
@@ -108,14 +111,25 @@ CampaignEnd PlayCampaign(
   ScriptedServices services(engine, platform::Settings{}, ScriptedServices::Kind::Scripted);
   platform::RecordingVibration vibration;
   engine.SetService<platform::Vibration>(&vibration);
-  // The vibration service lives on this frame; the engine must not outlive it holding it.
+  // The desktop's bonus, cooling down in the campaign's own time, stands in
+  // for the scripted videos.
+  std::optional<platform::ServiceQueue> bonusQueue;
+  std::optional<platform::DesktopBonusOffers> bonus;
+  if (o.bonuses) {
+    bonusQueue.emplace(engine);
+    bonus.emplace(*bonusQueue);
+    engine.SetService<platform::RewardedVideoAds>(&*bonus);
+  }
+  // The services live on this frame; the engine must not outlive them holding them.
   struct Unset {
     engine::Engine& engine;
+    platform::RewardedVideoAds* scripted;
     ~Unset() {
       engine.Quit();
       engine.SetService<platform::Vibration>(nullptr);
+      engine.SetService<platform::RewardedVideoAds>(scripted);
     }
-  } unset{engine};
+  } unset{engine, &services.scripted()->videoAds()};
   CampaignEnd end;
   content::RegisterGame(engine, data);
   CampaignBot bot(engine, *services.scripted(), o, *data, levels);
@@ -135,14 +149,14 @@ CampaignEnd PlayCampaign(
 }
 
 void PrintHeader() {
-  std::printf("%-6s %-6s %-6s %7s %6s %7s %6s %5s %-8s %-8s %4s %9s\n", "level", "grade", "result",
-              "health", "kills", "score", "coins", "gems", "loadout", "ranking", "most",
-              "gameSecs");
+  std::printf("%-6s %-6s %-6s %7s %6s %7s %6s %5s %5s %-8s %-8s %4s %9s\n", "level", "grade",
+              "result", "health", "kills", "score", "coins", "gems", "stars", "loadout", "ranking",
+              "most", "gameSecs");
 }
 
 void PrintRow(const LevelResult& r) {
-  std::printf("%-6d %-6d %-6s %7d %6d %7d %6d %5d %-8s %-8s %4c %9.1f\n", r.level, r.grade,
-              r.won ? "won" : "lost", r.health, r.kills, r.score, r.coins, r.gems,
+  std::printf("%-6d %-6d %-6s %7d %6d %7d %6d %5d %5d %-8s %-8s %4c %9.1f\n", r.level, r.grade,
+              r.won ? "won" : "lost", r.health, r.kills, r.score, r.coins, r.gems, r.stars,
               r.loadout.c_str(), r.ranking.c_str(), MostSpentOn(r.spent), r.gameSeconds);
 }
 
@@ -168,6 +182,9 @@ int RunCampaign(int argc, char** argv) {
   app.add_option("--shop-videos", o.videosPerShopVisit,
                  "Free-gems videos to watch in the upgrade shop before each level (default 0)")
       ->check(CLI::NonNegativeNumber);
+  app.add_flag("--bonuses", o.bonuses,
+               "Take the free gems whenever the bonus is ready (the desktop's bonus, once per "
+               "10 minutes of play) instead of scripted videos");
   app.add_flag("--table", o.table, "A readable table instead of JSON lines");
   app.add_option("--data", o.dataDir, "The data directory");
   std::string size;

@@ -9,6 +9,7 @@
 #include "engine/store/ProgressStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "services/VideoAdManager.h"
 
 namespace vornhold::sim {
 
@@ -59,8 +60,13 @@ int SimShop::Gems() const {
   return shown >= 0 ? shown : engine_->store().GetInt(keys::kGems);
 }
 
+bool SimShop::BonusReady() const {
+  return bonuses_ && VideoAdManager::IsReady(*engine_, VideoAdManager::kRewardedVideo);
+}
+
 bool SimShop::WorthAVisit() const {
-  return !nothingToSell_ && !visitedThisRound_ && (videosPerVisit_ > 0 || Gems() >= kCheapestStar);
+  return !nothingToSell_ && !visitedThisRound_ &&
+         (videosPerVisit_ > 0 || BonusReady() || Gems() >= kCheapestStar);
 }
 
 bool SimShop::Open() const {
@@ -81,9 +87,10 @@ void SimShop::Visit(const std::vector<int>& team,
     nothingToSell_ = true;  // a screen without the shop: nothing to do there
     return;
   }
-  if (videosPerVisit_ > 0) {
+  const int videos = videosPerVisit_ > 0 ? videosPerVisit_ : BonusReady() ? 1 : 0;
+  if (videos > 0) {
     click([this] { return Field("btn_Shop"); }, "the gems tab of the shop");
-    for (int v = 0; v < videosPerVisit_; ++v) {
+    for (int v = 0; v < videos; ++v) {
       const int before = Gems();
       click([this] { return Field("FreeGemBtn1"); }, "a free-gems button");
       wait(kAfterVideoSeconds);

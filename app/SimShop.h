@@ -25,9 +25,11 @@ class SimShop {
  public:
   static constexpr const char* kShopScreen = "SceneShopController";
 
-  // `videosPerVisit` free-gems videos are watched on each visit.
-  SimShop(engine::Engine& engine, SimPlayer& player, int videosPerVisit)
-      : engine_(&engine), player_(&player), videosPerVisit_(videosPerVisit) {}
+  // `videosPerVisit` free-gems videos are watched on each visit; with
+  // `bonuses`, the free gems are taken once whenever the bonus is ready (the
+  // countdown on the bonus buttons says when), and that alone is worth a visit.
+  SimShop(engine::Engine& engine, SimPlayer& player, int videosPerVisit, bool bonuses = false)
+      : engine_(&engine), player_(&player), videosPerVisit_(videosPerVisit), bonuses_(bonuses) {}
 
   // A new level is chosen: the shop may be visited once more.
   void NewRound() { visitedThisRound_ = false; }
@@ -55,7 +57,10 @@ class SimShop {
 
   engine::Engine* engine_;
   SimPlayer* player_;
+  bool BonusReady() const;
+
   int videosPerVisit_;
+  bool bonuses_ = false;
   bool nothingToSell_ = false;
   bool visitedThisRound_ = false;
 };

@@ -132,8 +132,8 @@ TEST(SimCampaign, WinsTheFirstThreeLevelsAtEasyFromAnEmptyStore) {
   const std::vector<nlohmann::ordered_json> lines = Parse(run);
   ASSERT_EQ(lines.size(), 4u) << ::testing::PrintToString(run.lines);
   const std::vector<std::string> levelKeys = {
-      "level", "grade",   "result",  "health", "kills",   "score",      "coins",
-      "gems",  "loadout", "ranking", "spent",  "refused", "gameSeconds"};
+      "level", "grade", "result",  "health",  "kills", "score",   "coins",
+      "gems",  "stars", "loadout", "ranking", "spent", "refused", "gameSeconds"};
   for (int i = 0; i < 3; ++i) {
     const nlohmann::ordered_json& line = lines[static_cast<size_t>(i)];
     SCOPED_TRACE(line.dump());
@@ -148,6 +148,7 @@ TEST(SimCampaign, WinsTheFirstThreeLevelsAtEasyFromAnEmptyStore) {
     EXPECT_GT(line["score"].get<int>(), 0);
     EXPECT_GE(line["coins"].get<int>(), 0);
     EXPECT_EQ(line["gems"], 0);
+    EXPECT_EQ(line["stars"], 0);
     EXPECT_GT(line["gameSeconds"].get<double>(), 0);
     // Five positions of "0"-"9" and "a", the first tower always among them.
     const std::string loadout = line["loadout"];
@@ -217,6 +218,29 @@ TEST(SimCampaign, WatchesFreeGemsVideosAndBuysAStarInTheShop) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0]["result"], "won");
   EXPECT_EQ(lines[0]["gems"], 5);
+}
+
+// With the desktop's bonus, a new player finds it ready and takes its 5 gems
+// in the shop before the first level; after that it waits out its ten minutes
+// of play (battles and menus alike) between one and the next, and is taken
+// at the first loadout after it is ready again.
+TEST(SimCampaign, TakesTheBonusWhenItIsReadyAndWaitsOutItsCooldown) {
+  const std::vector<nlohmann::ordered_json> lines = Parse(Campaign("--levels 6 --bonuses"));
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[0]["gems"], 5);
+  double battle = 0;  // game seconds of the battles before each level
+  for (size_t i = 0; i < 6; ++i) {
+    SCOPED_TRACE(lines[i].dump());
+    EXPECT_EQ(lines[i]["result"], "won");
+    const int gems = lines[i]["gems"];
+    EXPECT_EQ(gems % 5, 0);
+    // At most one a cooldown, counting the menus' time too: never more than
+    // the battles alone leave room for.
+    EXPECT_LE(gems / 5, 1 + static_cast<int>(battle / 600) + 1);
+    EXPECT_GE(gems / 5, 1 + static_cast<int>(battle / 600) - 1);
+    battle += lines[i]["gameSeconds"].get<double>();
+  }
+  EXPECT_GT(lines[5]["gems"].get<int>(), 5) << "the bonus came round again";
 }
 
 // A lost level ends the campaign: the defeat panel's Finish is pressed, the
