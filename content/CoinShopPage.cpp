@@ -42,7 +42,11 @@ vornhold::ShopCoins& BuildCoinShop(engine::GameObject& canvas) {
                                       32, {{0.5f, 0}, {0.5f, 0}, {0, 36}, {320, 92}});
   ui::Picture(shop.FreeCoinsBtn->gameObject(), "Icon", "ui/coin",
               {kLeft, kLeft, {18, 4}, {40, 40}});
+  // The words sit right of the coin, and the countdown is as long as they are.
   engine::GameObject& caption = *shop.FreeCoinsBtn->gameObject().FindChild("Caption");
+  caption.rectTransform()->anchoredPosition = {26, 4};
+  caption.rectTransform()->sizeDelta = {250, 80};
+  caption.GetComponent<engine::Text>()->shrinkToFit = true;
   auto& countdown = caption.AddComponent<vornhold::BonusCountdown>();
   countdown.label = caption.GetComponent<engine::Text>();
   countdown.readyText = "FREE COINS";

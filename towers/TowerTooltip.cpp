@@ -28,6 +28,15 @@ std::string TowerTooltip::Body(const TowerNumbers& n, const std::string& price) 
 }
 
 void TowerTooltip::OnPointerEnter(engine::PointerEventData&) {
+  hovered_ = true;
+  Refresh();
+}
+
+void TowerTooltip::Update() {
+  if (hovered_) Refresh();
+}
+
+void TowerTooltip::Refresh() {
   engine::Tooltip* box = tooltip.get();
   const auto* catalog = engine().service<TowerCatalog>();
   const TowerSpec* spec = catalog ? catalog->FindKind(kind) : nullptr;
@@ -38,10 +47,12 @@ void TowerTooltip::OnPointerEnter(engine::PointerEventData&) {
 }
 
 void TowerTooltip::OnPointerExit(engine::PointerEventData&) {
+  hovered_ = false;
   if (engine::Tooltip* box = tooltip.get()) box->Hide(*this);
 }
 
 void TowerTooltip::OnDisable() {
+  hovered_ = false;
   if (engine::Tooltip* box = tooltip.get()) box->Hide(*this);
 }
 

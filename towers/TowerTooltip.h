@@ -36,6 +36,13 @@ class TowerTooltip : public engine::Component,
 
  protected:
   void OnDisable() override;
+  // While the pointer is over it the box follows it: a card popping in or a
+  // palette sliding moves what the words belong to.
+  void Update() override;
+
+ private:
+  void Refresh();
+  bool hovered_ = false;
 };
 
 }  // namespace vornhold
