@@ -26,7 +26,8 @@ using engine::Vec2;
 constexpr std::string_view kTower = "tower";
 constexpr std::string_view kScroll = "scroll";
 
-// Only a pointer's press takes these; the layer's own go through kKeyPointer.
+// The keys' presses and drags go through a pointer of their own, so they leave
+// the mouse's gesture and position alone.
 void Send(engine::Engine& engine, PointerInput::Type type, Vec2 at) {
   engine.eventSystem().DispatchNow({type, at, EventSystem::kKeyPointer});
 }
