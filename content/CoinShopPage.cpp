@@ -35,9 +35,8 @@ vornhold::ShopCoins& BuildCoinShop(engine::GameObject& canvas) {
                             {kLeft, kLeft, {80, 0}, {200, 70}}, Align::MiddleLeft);
   shop.CoinTex->color = ui::kGold;
 
-  ui::Label(*popup.box, "Offer", "A free bonus of 20 to 50 coins whenever one is ready", 26,
-            {kCentre, kCentre, {0, -16}, {580, 40}})
-      .shrinkToFit = true;
+  ui::Label(*popup.box, "Offer", "The bonus pays 20 to 50 free coins", 26,
+            {kCentre, kCentre, {0, -16}, {580, 40}});
   shop.FreeCoinsBtn = &ui::TextButton(*popup.box, "FreeCoinsBtn", "ui/button/green", "FREE COINS",
                                       32, {{0.5f, 0}, {0.5f, 0}, {0, 36}, {320, 92}});
   ui::Picture(shop.FreeCoinsBtn->gameObject(), "Icon", "ui/coin",

@@ -27,17 +27,17 @@ constexpr int kSpotLightOrder = -45;
 
 engine::Tooltip& BuildTooltip(GameObject& canvas) {
   engine::Image& box =
-      ui::Picture(canvas, "Tooltip", "ui/panel/dark", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {440, 76}});
+      ui::Picture(canvas, "Tooltip", "ui/panel/dark", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {440, 100}});
   box.type = engine::Image::Type::Sliced;
   box.preserveAspect = false;
   box.raycastTarget = false;
   auto& tooltip = box.gameObject().AddComponent<engine::Tooltip>();
   engine::Text& title =
-      ui::Label(box.gameObject(), "Title", "", 22, {{0.5f, 1}, {0.5f, 1}, {0, -6}, {420, 30}});
+      ui::Label(box.gameObject(), "Title", "", 22, {{0.5f, 1}, {0.5f, 1}, {0, -20}, {400, 28}});
   title.color = ui::kGold;
   title.shrinkToFit = true;
   engine::Text& body =
-      ui::Label(box.gameObject(), "Body", "", 18, {{0.5f, 0}, {0.5f, 0}, {0, 8}, {420, 30}});
+      ui::Label(box.gameObject(), "Body", "", 18, {{0.5f, 0}, {0.5f, 0}, {0, 22}, {400, 26}});
   body.bold = false;
   body.shrinkToFit = true;
   tooltip.title = &title;

@@ -122,10 +122,8 @@ void BuildGemsPage(GameObject& page, SceneShopController& shop) {
       ui::kGold;
   // One bonus is shared by every offer of the game (gems here, coins in the
   // coin shop, a strike in battle), and its button says when the next is due.
-  ui::Label(page, "Hint",
-            "A free bonus of 5 gems whenever one is ready, shared with the coin shop.", 28,
-            {kCentre, kCentre, {0, 186}, {1000, 40}})
-      .shrinkToFit = true;
+  ui::Label(page, "Hint", "The bonus pays 5 gems here, or coins in the coin shop.", 28,
+            {kCentre, kCentre, {0, 186}, {1000, 40}});
   engine::Ref<engine::Button>* buttons[] = {&shop.FreeGemBtn1, &shop.FreeGemBtn2,
                                             &shop.FreeGemsBtn3};
   const char* names[] = {"FreeGemBtn1", "FreeGemBtn2", "FreeGemsBtn3"};

@@ -22,6 +22,7 @@ expect store Money >= 520
 expect store Money <= 550
 expect store BonusCooldown > 590
 expect text ShopCoins.FreeCoinsBtn == "READY IN 9:54"
+labels inside /Canvas/panel_ShopCoins
 # Greyed while it counts down: a press takes nothing.
 click ShopCoins.FreeCoinsBtn
 frames 2
@@ -34,6 +35,7 @@ wait 2.2
 click SceneShopController.btn_Shop
 frames 2
 expect text SceneShopController.FreeGemBtn1 == "IN 9:52"
+labels inside /Canvas/Shop
 click SceneShopController.FreeGemBtn2
 frames 2
 expect field SceneShopController.isWatchVideoAds == 0

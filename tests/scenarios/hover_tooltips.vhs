@@ -31,6 +31,7 @@ point Control.tower[4]
 expect active /Canvas/Tooltip true
 expect text /Canvas/Tooltip/Title == "MACHINE  LEVEL 1"
 expect text /Canvas/Tooltip/Body == "Damage 8  Every 0.3s  Range 2.5  Up 80$"
+labels inside /Canvas/Tooltip
 # Its own panel open over it, the words make way.
 tap Control.tower[4]
 frames 1
