@@ -126,6 +126,15 @@ void VirtualScreen::Release() {
   XSync(x_, False);
 }
 
+void VirtualScreen::Key(const char* keysym) {
+  const KeyCode code = XKeysymToKeycode(x_, XStringToKeysym(keysym));
+  XTestFakeKeyEvent(x_, code, True, CurrentTime);
+  XSync(x_, False);
+  usleep(80 * 1000);
+  XTestFakeKeyEvent(x_, code, False, CurrentTime);
+  XSync(x_, False);
+}
+
 bool VirtualScreen::Screenshot(const std::filesystem::path& file) {
   XImage* image = XGetImage(x_, DefaultRootWindow(x_), 0, 0, static_cast<unsigned>(width_),
                             static_cast<unsigned>(height_), AllPlanes, ZPixmap);

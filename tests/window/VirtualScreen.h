@@ -28,6 +28,8 @@ class VirtualScreen {
   void MoveTo(int x, int y);
   void Press();
   void Release();
+  // A key pressed and let go about 80 ms later, by its X name ("p", "F1", "Escape").
+  void Key(const char* keysym);
   // What the screen shows now, as a PNG; false when it cannot be taken.
   bool Screenshot(const std::filesystem::path& file);
 
