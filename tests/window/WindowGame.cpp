@@ -18,6 +18,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Every wait is this many times the time a hand would give it: a machine busy with other tests
+// draws a software-rendered window slowly, and a passing case never waits a wait out.
+constexpr double kPatience = 3;
+
 std::string TestName() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string name = std::string(info->test_suite_name()) + "." + info->name();
@@ -111,14 +115,14 @@ nlohmann::json WindowGame::Map() const {
 nlohmann::json WindowGame::WaitFor(const std::string& what,
                                    const std::function<bool(const nlohmann::json&)>& ready,
                                    double seconds) {
-  const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+  const auto until = Clock::now() + std::chrono::duration<double>(seconds * kPatience);
   nlohmann::json map;
   do {
     map = Map();
     if (map.contains("ui") && ready(map)) return map;
     Sleep(20);
   } while (Clock::now() < until);
-  ADD_FAILURE() << "waited " << seconds << " s in vain for " << what;
+  ADD_FAILURE() << "waited " << seconds * kPatience << " s in vain for " << what;
   return map;
 }
 
@@ -167,7 +171,7 @@ Point WindowGame::WaitShown(const std::string& path, size_t nth, double seconds)
 }
 
 bool WindowGame::WaitGone(const std::string& path, double seconds) {
-  const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+  const auto until = Clock::now() + std::chrono::duration<double>(seconds * kPatience);
   do {
     const nlohmann::json map = Map();
     if (map.contains("ui") && !Find(map, path)) return true;
@@ -205,11 +209,6 @@ void WindowGame::PlayFirstLevel() {
   Tap(WaitShown("/Level1/Open/Button"));
   Tap(WaitShown("/btn_Easy"));
   Tap(WaitShown("/btn_Play"));
-  // Play may draw an ad first; a player closes it and the level goes on.
-  const nlohmann::json map = WaitFor("the level or an ad", [](const nlohmann::json& m) {
-    return Find(m, "/Canvas/panel_Gun/Gun1") || Find(m, "/AdCanvas/Backdrop/Card/Close");
-  });
-  if (Find(map, "/AdCanvas/Backdrop/Card/Close")) Tap(WaitShown("/AdCanvas/Backdrop/Card/Close"));
   WaitShown("/Canvas/panel_Gun/Gun1", 0, 20);
 }
 
