@@ -116,7 +116,8 @@ std::string BuildStamp(const std::filesystem::path& executable) {
   const auto size = std::filesystem::file_size(executable, error);
   const auto time = std::filesystem::last_write_time(executable, error);
   if (!error)
-    stamp += " " + std::to_string(size) + " " + std::to_string(time.time_since_epoch().count());
+    stamp += " " + std::to_string(size) + " " +
+             std::to_string(static_cast<long long>(time.time_since_epoch().count()));
   return stamp;
 }
 

@@ -9,12 +9,12 @@
 #include <thread>
 #include <vector>
 
-#include <malloc.h>
-
 #include <spdlog/spdlog.h>
 
 #include "content/AssetCache.h"
 #include "content/audio/SoundLibrary.h"
+#include "engine/core/Concurrency.h"
+#include "engine/core/FreedMemory.h"
 
 namespace content {
 
@@ -107,7 +107,8 @@ std::shared_ptr<const engine::Pcm> Assets::MakeSamples(std::string_view name,
 
 void Assets::PrepareInBackground() {
   Cache& cache = TheCache();
-  if (!cache.workers.empty()) return;
+  // Without threads each clip is made when it is first played.
+  if (!engine::kThreadsAvailable || !cache.workers.empty()) return;
   std::vector<std::vector<std::pair<const std::string*, Samples*>>> jobs(1);
   for (auto& [name, entry] : cache.samples) {
     if (name.starts_with("music/"))
@@ -121,7 +122,7 @@ void Assets::PrepareInBackground() {
       for (auto [name, entry] : job) cache.Get(*entry, *name);
       // Synthesis leaves megabytes of freed mixing buffers in the workers'
       // malloc arenas; the last worker gives them back to the system.
-      if (--cache.working == 0) malloc_trim(0);
+      if (--cache.working == 0) engine::ReturnFreedMemory();
     });
   }
 }

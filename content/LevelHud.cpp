@@ -23,7 +23,6 @@ constexpr Vec2 kTopRight{1, 1};
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kFill{0.5f, 0.5f};
 constexpr Vec2 kLeft{0, 0.5f};
-constexpr Vec2 kRight{1, 0.5f};
 constexpr int32_t kHudFont = 28;
 constexpr int32_t kCaptionFont = 22;
 constexpr int32_t kWaveFont = 26;

@@ -1,7 +1,5 @@
 #include "content/Presentation.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +15,8 @@
 #include "content/Gallery.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/Battlefield.h"
+#include "engine/core/Concurrency.h"
+#include "engine/core/FreedMemory.h"
 #include "engine/loop/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -365,13 +365,13 @@ Presentation::~Presentation() {
 }
 
 void Presentation::CacheGroundsInBackground() {
-  if (groundsToCache_.empty() || cacher_.joinable()) return;
+  if (!engine::kThreadsAvailable || groundsToCache_.empty() || cacher_.joinable()) return;
   cacher_ = std::thread([this] {
     for (const std::function<void()>& cache : groundsToCache_) {
       if (stopCaching_) break;
       cache();
     }
-    malloc_trim(0);
+    engine::ReturnFreedMemory();
   });
 }
 
@@ -423,10 +423,10 @@ void Presentation::PrepareLoadedScene(const engine::Engine& engine) const {
   std::vector<std::string> missing;
   for (const std::string& name : names)
     if (!sprites.IsMade(name)) missing.push_back(name);
-  sprites.Prepare(missing, std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  sprites.Prepare(missing, engine::WorkerThreads(8));
   // The painters' scratch surfaces were freed in the helpers' malloc arenas,
   // which keep them unless told to give them back.
-  malloc_trim(0);
+  engine::ReturnFreedMemory();
 }
 
 void Presentation::Install(engine::Engine& engine) {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "content/art/Painters.h"
+#include "engine/core/Concurrency.h"
 
 namespace content {
 
@@ -49,7 +50,7 @@ ArtLibrary ArtLibrary::PaintAll(float pixelsPerUnit) {
   auto worker = [&] {
     for (size_t i = next++; i < jobs.size(); i = next++) painted[i] = jobs[i].paint();
   };
-  unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  const unsigned cores = engine::WorkerThreads(8);
   std::vector<std::thread> threads;
   for (unsigned t = 1; t < cores; ++t) threads.emplace_back(worker);
   worker();

@@ -1,7 +1,8 @@
 #include "content/audio/Sequencer.h"
 
 #include <algorithm>
-#include <charconv>
+#include <locale>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -62,9 +63,13 @@ float Sequencer::Line(const Tone& instrument, float beat, std::string_view notes
       throw std::invalid_argument("melody token '" + std::string(token) + "' lacks ':length'");
     }
     const std::string_view length = token.substr(colon + 1);
+    // libc++ 13 (the browser build's) has no from_chars for floats; the classic locale keeps
+    // the decimal point a point.
+    std::istringstream number{std::string(length)};
+    number.imbue(std::locale::classic());
     float beats = 0.0f;
-    const auto [ptr, ec] = std::from_chars(length.data(), length.data() + length.size(), beats);
-    if (ec != std::errc() || ptr != length.data() + length.size() || beats <= 0.0f) {
+    number >> std::noskipws >> beats;
+    if (!number || number.peek() != std::char_traits<char>::eof() || beats <= 0.0f) {
       throw std::invalid_argument("melody token '" + std::string(token) + "' has a bad length");
     }
     const std::string_view name = token.substr(0, colon);

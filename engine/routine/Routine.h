@@ -1,12 +1,12 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
 
 #include "engine/core/ObjectDB.h"
+#include "engine/routine/Coroutine.h"
 
 namespace engine {
 
@@ -32,14 +32,14 @@ class Routine {
   struct promise_type {
     State* state = nullptr;  // the State owns the frame, so it outlives this promise
     Routine get_return_object();
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept;
+    SuspendAlways initial_suspend() noexcept { return {}; }
+    SuspendAlways final_suspend() noexcept;
     void return_void() {}
     void unhandled_exception() noexcept;
   };
 
   struct State {
-    std::coroutine_handle<promise_type> handle;
+    CoroutineHandle<promise_type> handle;
     RoutineScheduler* scheduler = nullptr;
     ObjectId owner;
     WaitKind wait = WaitKind::None;
@@ -68,7 +68,7 @@ class Routine {
   // Awaiting another routine starts it under the same owner and resumes the
   // caller once it has finished.
   bool await_ready() const noexcept { return !state_ || state_->done; }
-  bool await_suspend(std::coroutine_handle<promise_type> caller);
+  bool await_suspend(CoroutineHandle<promise_type> caller);
   void await_resume() const noexcept {}
 
  private:
@@ -91,7 +91,7 @@ const RoutineClock& ClockOf(const Routine::State& s);
 struct WaitForSeconds {
   double seconds;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+  void await_suspend(CoroutineHandle<Routine::promise_type> h) const {
     auto& s = *h.promise().state;
     s.wait = Routine::WaitKind::Seconds;
     s.until = detail::ClockOf(s).time + seconds;
@@ -103,7 +103,7 @@ struct WaitForSeconds {
 struct WaitRealtime {
   double seconds;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+  void await_suspend(CoroutineHandle<Routine::promise_type> h) const {
     auto& s = *h.promise().state;
     s.wait = Routine::WaitKind::Realtime;
     s.until = detail::ClockOf(s).realtime + seconds;
@@ -114,7 +114,7 @@ struct WaitRealtime {
 // Waits until the next frame's routine pass.
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+  void await_suspend(CoroutineHandle<Routine::promise_type> h) const {
     auto& s = *h.promise().state;
     s.wait = Routine::WaitKind::NextFrame;
     s.afterFrame = detail::ClockOf(s).frame;
@@ -125,7 +125,7 @@ struct NextFrame {
 // Waits until the end of this frame, after drawing (screen capture happens there).
 struct EndOfFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+  void await_suspend(CoroutineHandle<Routine::promise_type> h) const {
     h.promise().state->wait = Routine::WaitKind::EndOfFrame;
   }
   void await_resume() const noexcept {}
@@ -135,7 +135,7 @@ struct EndOfFrame {
 struct WaitUntil {
   std::function<bool()> condition;
   bool await_ready() const { return condition(); }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+  void await_suspend(CoroutineHandle<Routine::promise_type> h) {
     auto& s = *h.promise().state;
     s.wait = Routine::WaitKind::Until;
     s.condition = std::move(condition);

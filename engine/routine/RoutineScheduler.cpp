@@ -16,12 +16,12 @@ bool OwnerAlive(ObjectId owner) {
 
 Routine Routine::promise_type::get_return_object() {
   auto s = std::make_shared<State>();
-  s->handle = std::coroutine_handle<promise_type>::from_promise(*this);
+  s->handle = CoroutineHandle<promise_type>::from_promise(*this);
   state = s.get();
   return Routine(std::move(s));
 }
 
-std::suspend_always Routine::promise_type::final_suspend() noexcept {
+SuspendAlways Routine::promise_type::final_suspend() noexcept {
   state->done = true;
   return {};
 }
@@ -30,7 +30,7 @@ void Routine::promise_type::unhandled_exception() noexcept {
   state->error = std::current_exception();
 }
 
-bool Routine::await_suspend(std::coroutine_handle<promise_type> caller) {
+bool Routine::await_suspend(CoroutineHandle<promise_type> caller) {
   auto& s = *caller.promise().state;
   s.wait = WaitKind::Child;
   s.child = state_;

@@ -33,7 +33,9 @@ SDL_Color ToSdl(Color c) {
 size_t TextCache::KeyHash::operator()(const Key& k) const {
   size_t h = std::hash<std::string>{}(k.text);
   h ^= (static_cast<size_t>(k.pixelSize) << 2 | k.bold << 1 | k.outline) + 0x9e3779b9 + (h << 6);
-  h ^= (static_cast<size_t>(k.color) << 32 | k.outlineColor) + 0x9e3779b9 + (h << 6) + (h >> 2);
+  // Both colours fit whole only in 64 bits; a 32-bit size_t (the browser's) keeps the low half.
+  const uint64_t colors = static_cast<uint64_t>(k.color) << 32 | k.outlineColor;
+  h ^= static_cast<size_t>(colors) + 0x9e3779b9 + (h << 6) + (h >> 2);
   return h;
 }
 

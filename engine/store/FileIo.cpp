@@ -68,10 +68,12 @@ std::string LocalTimestamp() {
 
 // 0 on success, otherwise the errno; EEXIST when `to` is already taken.
 int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef RENAME_NOREPLACE
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return errno;
-  // Some file systems cannot refuse atomically; only this process writes next to its store,
-  // so checking first is good enough there.
+#endif
+  // Some file systems (and the browser's C library) cannot refuse atomically; only this process
+  // writes next to its store, so checking first is good enough there.
   struct stat info;
   if (::lstat(to.c_str(), &info) == 0) return EEXIST;
   return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;

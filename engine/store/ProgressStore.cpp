@@ -2,11 +2,11 @@
 
 #include <sys/stat.h>
 
-#include <bit>
 #include <utility>
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/BitCast.h"
 #include "engine/core/JsonText.h"
 #include "engine/store/FileIo.h"
 #include "engine/store/StoreFormat.h"
@@ -21,7 +21,7 @@ bool SameValue(const ProgressStore::Value& a, const ProgressStore::Value& b) {
       return a.i == b.i;
     case ProgressStore::Kind::Float:
       // Bits, so that -0.0 replaces 0.0 and a NaN counts as unchanged.
-      return std::bit_cast<uint32_t>(a.f) == std::bit_cast<uint32_t>(b.f);
+      return BitCast<uint32_t>(a.f) == BitCast<uint32_t>(b.f);
     case ProgressStore::Kind::String:
       return a.s == b.s;
   }

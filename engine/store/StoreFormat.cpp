@@ -1,6 +1,5 @@
 #include "engine/store/StoreFormat.h"
 
-#include <bit>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/BitCast.h"
 #include "engine/core/JsonText.h"
 
 namespace engine {
@@ -28,7 +28,7 @@ constexpr const char* kSections[] = {"ints", "floats", "strings"};
 
 std::string FloatBits(float value) {
   char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "0x%08" PRIx32, std::bit_cast<std::uint32_t>(value));
+  std::snprintf(buffer, sizeof buffer, "0x%08" PRIx32, BitCast<std::uint32_t>(value));
   return buffer;
 }
 
@@ -47,7 +47,7 @@ bool ParseFloatBits(const std::string& text, float& value) {
     }
     bits = bits << 4 | static_cast<std::uint32_t>(digit);
   }
-  value = std::bit_cast<float>(bits);
+  value = BitCast<float>(bits);
   return true;
 }
 

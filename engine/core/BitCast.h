@@ -1,0 +1,24 @@
+#pragma once
+
+#include <bit>
+#include <cstring>
+#include <type_traits>
+
+namespace engine {
+
+// std::bit_cast, which libc++ 13 (the browser build's) lacks: the same bits read as another
+// type of the same size.
+template <typename To, typename From>
+To BitCast(const From& from) {
+  static_assert(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> &&
+                std::is_trivially_copyable_v<From>);
+#if defined(__cpp_lib_bit_cast)
+  return std::bit_cast<To>(from);
+#else
+  To to;
+  std::memcpy(&to, &from, sizeof to);
+  return to;
+#endif
+}
+
+}  // namespace engine
