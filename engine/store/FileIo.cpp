@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
@@ -19,6 +20,9 @@ namespace {
 
 // mkostemp's "XXXXXX".
 constexpr size_t kTemporarySuffix = 6;
+
+// Any thread may save.
+std::atomic<uint64_t> completedWrites{0};
 
 std::string Describe(std::string_view what, const std::filesystem::path& file, int err) {
   return std::string(what) + " " + file.string() + ": " + std::strerror(err);
@@ -201,7 +205,12 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
   if (dirFd.get() < 0 || ::fsync(dirFd.get()) != 0) {
     spdlog::warn("{}", Describe("cannot sync directory", directory, errno));
   }
+  ++completedWrites;
   return true;
+}
+
+uint64_t AtomicWritesCompleted() {
+  return completedWrites;
 }
 
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,

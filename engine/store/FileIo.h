@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -32,6 +33,10 @@ ReadOutcome ReadWholeFile(const std::filesystem::path& file, std::string& conten
 // failure the target is untouched and the temporary file is removed.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
                          std::string& error);
+
+// How many WriteFileAtomically calls of this process have put their file in place. A file system
+// that keeps its files elsewhere (the browser build's) copies them out whenever this moves.
+uint64_t AtomicWritesCompleted();
 
 // The prefix of the temporary files WriteFileAtomically makes next to `file`; a random suffix
 // follows it.

@@ -124,6 +124,24 @@ TEST(ProgressStoreSafety, SavingNeverReplacesALinkPutInThePlaceOfTheStore) {
   EXPECT_NE(store.notice().find("could not be saved"), std::string::npos) << store.notice();
 }
 
+// The browser build copies its files out whenever the count moves: a refused save must not
+// count, a saved one must.
+TEST(ProgressStoreSafety, OnlyAStorePutInPlaceCountsAsWritten) {
+  TempDir dir;
+  ProgressStore good = ProgressStore::Open(dir.path() / "progress.json");
+  good.SetInt("Money", 9);
+  const uint64_t before = engine::AtomicWritesCompleted();
+  ASSERT_TRUE(good.Save());
+  EXPECT_EQ(engine::AtomicWritesCompleted(), before + 1);
+  const fs::path linked = dir.path() / "linked.json";
+  ProgressStore refused = ProgressStore::Open(linked);
+  fs::create_symlink(dir.path() / "progress.json", linked);
+  refused.SetInt("Money", 1);
+  LogCapture log;
+  EXPECT_FALSE(refused.Save());
+  EXPECT_EQ(engine::AtomicWritesCompleted(), before + 1);
+}
+
 TEST(ProgressStoreSafety, TemporariesOfAKilledSaveAreRemovedAtTheNextOpen) {
   TempDir dir;
   const fs::path file = dir.path() / "progress.json";
