@@ -2,7 +2,7 @@
 
 #include "engine/loop/Engine.h"
 #include "engine/store/DataDir.h"
-#include "platform/DesktopPlatform.h"
+#include "platform/PlayerPlatform.h"
 #include "platform/ScriptedPlatform.h"
 
 namespace vornhold {
@@ -14,15 +14,15 @@ ScriptedServices::ScriptedServices(engine::Engine& engine, platform::Settings se
   if (kind == Kind::Scripted) {
     scripted_ = std::make_unique<platform::ScriptedPlatform>(engine);
   } else {
-    desktop_ = std::make_unique<platform::DesktopPlatform>(
+    player_ = platform::OpenPlayerPlatform(
         engine, settings_,
-        engine::DataDirectory() / platform::DesktopPlatform::kLeaderboardFileName);
+        engine::DataDirectory() / platform::PlayerPlatform::kLeaderboardFileName);
   }
 }
 
 ScriptedServices::~ScriptedServices() {
   scripted_.reset();
-  desktop_.reset();
+  player_.reset();
   engine_->SetService<platform::Settings>(nullptr);
 }
 

@@ -12,7 +12,7 @@ class ScenarioRunner;
 namespace vornhold {
 
 namespace platform {
-class DesktopPlatform;
+class PlayerPlatform;
 class ScriptedPlatform;
 }  // namespace platform
 
@@ -20,7 +20,7 @@ class ScriptedPlatform;
 // registered with the engine for as long as this lives (create it before the
 // first scene loads, destroy it before the engine). Headless runs use the
 // scripted services, which a scenario steers with its `ads` and `leaderboard`
-// commands; a player's run uses the desktop ones.
+// commands; a player's run uses the desktop's (or, in the browser, the page's).
 class ScriptedServices {
  public:
   enum class Kind { Scripted, Desktop };
@@ -41,7 +41,7 @@ class ScriptedServices {
   engine::Engine* engine_;
   platform::Settings settings_;
   std::unique_ptr<platform::ScriptedPlatform> scripted_;
-  std::unique_ptr<platform::DesktopPlatform> desktop_;
+  std::unique_ptr<platform::PlayerPlatform> player_;
 };
 
 }  // namespace vornhold

@@ -224,10 +224,13 @@ constexpr int kScreenMapMilliseconds = 40;
 int RunWindow(engine::Engine& engine, const Options& options,
               const vornhold::ScriptedServices& services, LazyPresentation& presentation) {
   vornhold::platform::KeyActions keys(engine, services.settings().keys);
+  // SDL's vibration and clipboard, unless the player's platform brought its own (the browser's).
   app::DeviceVibration vibration(engine);
-  engine.SetService<vornhold::platform::Vibration>(&vibration);
+  const bool sdlVibration = engine.service<vornhold::platform::Vibration>() == nullptr;
+  if (sdlVibration) engine.SetService<vornhold::platform::Vibration>(&vibration);
   app::SdlClipboard clipboard;
-  engine.SetService<vornhold::platform::Clipboard>(&clipboard);
+  const bool sdlClipboard = engine.service<vornhold::platform::Clipboard>() == nullptr;
+  if (sdlClipboard) engine.SetService<vornhold::platform::Clipboard>(&clipboard);
   presentation.Install(engine);
   app::WindowOptions window;
   window.onOpen = [&engine, &options, &presentation] {
@@ -253,8 +256,8 @@ int RunWindow(engine::Engine& engine, const Options& options,
     };
   }
   const int code = app::RunWindowed(engine, window);
-  engine.SetService<vornhold::platform::Clipboard>(nullptr);
-  engine.SetService<vornhold::platform::Vibration>(nullptr);
+  if (sdlClipboard) engine.SetService<vornhold::platform::Clipboard>(nullptr);
+  if (sdlVibration) engine.SetService<vornhold::platform::Vibration>(nullptr);
   return code;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/JsonText.h"
 #include "engine/store/FileIo.h"
 #include "platform/ServiceQueue.h"
+#include "platform/Settings.h"
 
 namespace vornhold::platform {
 
@@ -17,6 +18,17 @@ void Answer(ServiceQueue& queue, const std::function<void(bool)>& onDone, bool s
 }
 
 }  // namespace
+
+DesktopLeaderboards::Def DesktopLeaderboards::GameBoards(const Settings& settings,
+                                                         std::filesystem::path file) {
+  const Settings::Leaderboards& ids = settings.leaderboards;
+  Def def;
+  def.file = std::move(file);
+  def.boards = {{ids.hardWins, "Hard wins"},  {ids.mediumWins, "Medium wins"},
+                {ids.easyWins, "Easy wins"},  {ids.levelUnlocks, "Level unlocks"},
+                {ids.victories, "Victories"}, {ids.totalCoins, "Total coins"}};
+  return def;
+}
 
 DesktopLeaderboards::DesktopLeaderboards(ServiceQueue& queue, Def def)
     : queue_(&queue), def_(std::move(def)) {

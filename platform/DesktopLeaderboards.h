@@ -12,6 +12,7 @@
 namespace vornhold::platform {
 
 class ServiceQueue;
+struct Settings;
 
 // Leaderboards kept on this computer, in a JSON file of the data directory,
 // with their own screen (LeaderboardScreen). The local player signs in
@@ -24,6 +25,8 @@ class DesktopLeaderboards : public Leaderboards {
     std::vector<BoardInfo> boards;       // the screen's order and titles
     std::function<std::string()> today;  // YYYY-MM-DD; the local date when empty
   };
+  // The game's six boards under the settings' identifiers, kept in `file`.
+  static Def GameBoards(const Settings& settings, std::filesystem::path file);
 
   DesktopLeaderboards(ServiceQueue& queue, Def def);
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "platform/ShareCard.h"
 #include "platform/ShareSheet.h"
 
 namespace engine {
@@ -12,14 +13,12 @@ class Engine;
 
 namespace vornhold::platform {
 
-// The desktop's share sheet: a card over the game showing the picture, the
-// subject and the text, with "Copy text" (the system clipboard), "Open folder"
-// (the picture's folder in the desktop's file manager) and "Close". The game
-// keeps running under it; it only takes the touches.
+// The desktop's share sheet: the share card, whose "Open folder" shows the picture's folder in
+// the desktop's file manager.
 class DesktopShareSheet : public ShareSheet {
  public:
-  static constexpr int kSortingOrder = 1000;
-  static constexpr const char* kPreviewSprite = "share/preview";
+  static constexpr int kSortingOrder = ShareCard::kSortingOrder;
+  static constexpr const char* kPreviewSprite = ShareCard::kPreviewSprite;
 
   explicit DesktopShareSheet(engine::Engine& engine) : engine_(&engine) {}
 
