@@ -54,6 +54,7 @@ struct Options {
   double quitAfter = 0;
   std::string assetCache;
   std::string screenMap;
+  bool noAssetCache = false;
 };
 
 // "WxH" with both sides at least 64 pixels; false for anything else.
@@ -128,7 +129,7 @@ std::string BuildStamp(const std::filesystem::path& executable) {
 // outcome must not hang on what an earlier run left behind.
 void PrepareAssets(const Options& options, const char* argv0, LazyPresentation& presentation) {
   std::shared_ptr<const content::AssetCache> cache;
-  if (!options.assetCache.empty() || !options.headless) {
+  if (!options.noAssetCache && (!options.assetCache.empty() || !options.headless)) {
     cache = std::make_shared<const content::AssetCache>(
         options.assetCache.empty() ? engine::CacheDirectory() / "assets"
                                    : std::filesystem::path(options.assetCache),
@@ -337,6 +338,11 @@ int main(int argc, char** argv) {
                  "With a window: keep FILE up to date with where every shown object lies\n"
                  "(window pixels), for programs that drive the game through its window")
       ->type_name("FILE");
+  // The browser's page passes it: its files live in memory, where a cache would only hold every
+  // sound and ground twice.
+  app.add_flag("--no-asset-cache", options.noAssetCache,
+               "Keep no art or sound between runs: paint and synthesise afresh")
+      ->excludes("--asset-cache");
   CLI11_PARSE(app, argc, argv);
   if (!options.script.empty()) options.headless = true;
 
