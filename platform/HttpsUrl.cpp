@@ -150,4 +150,9 @@ std::optional<HttpsUrl> ParseHttpsUrl(std::string_view text, std::string* why) {
   return url;
 }
 
+std::string PagePathOf(const HttpsUrl& url) {
+  if (url.path.size() <= 1) return "./";
+  return url.path.substr(1);
+}
+
 }  // namespace vornhold::platform

@@ -29,4 +29,10 @@ struct HttpsUrl {
 // differently from this parse gets through.
 std::optional<HttpsUrl> ParseHttpsUrl(std::string_view text, std::string* why = nullptr);
 
+// What a web page asks its own server for in place of `url` (a page may only read answers from
+// the server it came from): the path, relative to the page's folder, so a page kept in a folder
+// of its server asks beside itself. "https://host/timespan.php" gives "timespan.php"; no path
+// gives "./", the page's folder.
+std::string PagePathOf(const HttpsUrl& url);
+
 }  // namespace vornhold::platform

@@ -37,6 +37,22 @@ TEST(HttpsUrl, AcceptsHostNamesAndAddressesWithAnOptionalPortAndPath) {
   }
 }
 
+TEST(HttpsUrl, APageAsksItsOwnServerBesideItself) {
+  struct Case {
+    const char* text;
+    const char* pagePath;
+  };
+  const Case cases[] = {{"https://localhost:8443/timespan.php", "timespan.php"},
+                        {"https://time.example.org/api/v2/timespan.php", "api/v2/timespan.php"},
+                        {"https://time.example.org/", "./"},
+                        {"https://time.example.org", "./"}};
+  for (const Case& c : cases) {
+    const auto url = ParseHttpsUrl(c.text);
+    ASSERT_TRUE(url) << c.text;
+    EXPECT_EQ(vornhold::platform::PagePathOf(*url), c.pagePath) << c.text;
+  }
+}
+
 // Everything a network library could read differently from the game, or
 // that would send the request somewhere else than the host it names.
 TEST(HttpsUrl, RefusesAnythingButAPlainHttpsAddress) {
