@@ -11,13 +11,24 @@ DEPS := cmake ninja-build g++ pkg-config clang-format xvfb xauth fonts-dejavu-co
 # Only `make fuzz` needs these: clang and its libFuzzer runtime.
 FUZZ_DEPS := clang libclang-rt-14-dev
 
+# Only the browser build needs these (`make web`; README.md, "In a browser"): emscripten, the
+# header-only libraries, the fonts the page carries, and what web/deps.sh builds Debian's sources
+# with; `make test-web` adds Chromium.
+WEB_DEPS := cmake ninja-build pkg-config dpkg-dev patch xz-utils bzip2 file gperf emscripten \
+            nlohmann-json3-dev libspdlog-dev libcli11-dev fonts-dejavu-core
+WEB_TEST_DEPS := chromium
+WEB_CACHE := build-web
+WEB_ENV := EM_CACHE=$(CURDIR)/$(WEB_CACHE)/deps/emcache EM_FROZEN_CACHE= NODE_PATH=/usr/share/nodejs
+WEB_PORT ?= 8080
+
 JOBS ?= $(shell nproc)
 # `make install` puts the game under $(DESTDIR)$(PREFIX); `make uninstall` takes the same two.
 PREFIX ?= /usr/local
 DESTDIR ?=
 SOURCES = $(shell git ls-files '*.h' '*.cpp' 2>/dev/null)
 
-.PHONY: all deps build run test asan debug bench fuzz crashtest format format-check clean install uninstall package
+.PHONY: all deps build run test asan debug bench fuzz crashtest format format-check clean install uninstall package \
+        web web-serve test-web
 
 all: build
 
@@ -93,6 +104,26 @@ fuzz:
 CRASH_KILLS ?= 1000
 crashtest: build
 	build/vornhold_crashtest $(CRASH_KILLS)
+
+# The game for a browser, in build/web: the libraries from Debian's sources (web/deps.sh, kept in
+# build-web/deps between runs), then the game with emscripten.
+web:
+	@$(MAKE) --no-print-directory deps DEPS="$(WEB_DEPS)"
+	JOBS=$(JOBS) web/deps.sh $(WEB_CACHE)/deps
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_CACHE)/game -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DVH_BENCH=OFF \
+	  -DVH_WEB_DEPS=$(CURDIR)/$(WEB_CACHE)/deps/current/prefix -DVH_WEB_OUT=$(CURDIR)/build/web
+	$(WEB_ENV) cmake --build $(WEB_CACHE)/game -j $(JOBS)
+
+# Plays it on http://127.0.0.1:$(WEB_PORT)/ (the page's own server also answers the daily gift's clock).
+web-serve: web
+	node web/serve.mjs --dir build/web --port $(WEB_PORT)
+
+# A new player's level 1 in headless Chromium, by clicks and drags (tests/web); the desktop build
+# draws the title and the map it is compared with. Screenshots and the console go to build/web-test.
+test-web: web build
+	@$(MAKE) --no-print-directory deps DEPS="$(WEB_TEST_DEPS)"
+	node --test tests/web/serve_test.mjs tests/web/level1_test.mjs
 
 format:
 	clang-format -i $(SOURCES)
