@@ -10,10 +10,12 @@
 #include "content/Assets.h"
 #include "content/EnemyData.h"
 #include "content/PhysicsLayers.h"
+#include "content/art/Painters.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/loop/Engine.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "projectiles/DesTroyParticle.h"
@@ -26,6 +28,9 @@ constexpr float kOffstageY = -50;
 constexpr int kEnemyOrder = 10;
 constexpr float kBarHalfWidth =
     0.32f;  // the health bar art is 0.64 units wide, pivot at its left end
+// From the top of an enemy's picture to the middle of its bar: the bar's own
+// half height and a hair of grass between them.
+constexpr float kBarOverPicture = 0.1f;
 
 // The art counts directions counter-clockwise from east, the walk clockwise.
 std::string DirectionSprite(const EnemyKind& kind, int clockwiseIndex) {
@@ -39,6 +44,11 @@ void BuildEnemy(engine::GameObject& root, const EnemyKind& kind) {
   const engine::TemplateLibrary& templates = engine.templates();
   root.SetTag("Enemy");
   root.transform().localPosition = {0, kOffstageY, 0};
+  // A crowd reads front to back: the enemy lower on the screen stands in
+  // front, its bar with it, so a bar is never seen over another's body.
+  auto& depth = root.AddComponent<engine::SortingGroup>();
+  depth.sortingOrder = kEnemyOrder;
+  depth.byHeight = true;
 
   for (int k = 0; k < vornhold::MoveEnemy::kDirections; ++k) {
     engine::GameObject& facing = root.CreateChild("Dir" + std::to_string(k));
@@ -47,7 +57,9 @@ void BuildEnemy(engine::GameObject& root, const EnemyKind& kind) {
     sprite.sortingOrder = kEnemyOrder;
     facing.SetActive(k == 0);
   }
-  const float barHeight = kind.size * 0.75f + 0.15f;
+  const double top = art::EnemyPictureTop(kind.art);
+  const float barHeight =
+      top > 0 ? static_cast<float>(top) + kBarOverPicture : kind.size * 0.75f + 0.15f;
   engine::GameObject& bar = root.CreateChild("HealthBar");
   bar.transform().localPosition = {-kBarHalfWidth, barHeight, 0};
   bar.AddComponent<engine::SpriteRenderer>().sprite = "healthbar/fill";

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "content/art/Canvas.h"
 #include "content/art/Painters.h"
@@ -388,19 +389,24 @@ struct Kind {
   double scale;
   bool flies;
   void (*paint)(Body);
+  // How high the opaque picture reaches above the position, the most of the
+  // eight directions (the art test measures it); its health bar hangs over it.
+  double top;
 };
 
+// Scaled so that none is wider across its road than the road is (1.1 units):
+// the golem, the biggest, walks with its shoulders just inside the verges.
 const Kind kKinds[] = {
-    {"1", 1.0, 1.1, false, Scout},
-    {"2", 1.0, 1.1, false, Soldier},
-    {"3", 1.1, 1.12, false, Brute},
-    {"4", 1.2, 1.08, false, Rider},
-    {"5", 1.0, 1.1, false, Beetle},
-    {"6", 1.1, 1.1, true, Bat},
-    {"7", 1.0, 1.1, false, Mystic},
-    {"8", 1.5, 1.35, false, Golem},
-    {"9", 1.4, 1.15, false, [](Body b) { Blob(b, false); }},
-    {"9s", 0.8, 1.15, false, [](Body b) { Blob(b, true); }},
+    {"1", 1.0, 1.1, false, Scout, 0.41},
+    {"2", 1.0, 1.1, false, Soldier, 0.43},
+    {"3", 1.1, 1.12, false, Brute, 0.55},
+    {"4", 1.2, 1.08, false, Rider, 0.43},
+    {"5", 1.0, 1.1, false, Beetle, 0.44},
+    {"6", 1.1, 1.1, true, Bat, 0.40},
+    {"7", 1.0, 1.1, false, Mystic, 0.41},
+    {"8", 1.2, 1.0, false, Golem, 0.48},
+    {"9", 1.3, 1.1, false, [](Body b) { Blob(b, false); }, 0.48},
+    {"9s", 0.8, 1.15, false, [](Body b) { Blob(b, true); }, 0.25},
 };
 
 }  // namespace
@@ -427,6 +433,12 @@ void PaintEnemies(SpriteJobs& out, float ppu) {
                      }});
     }
   }
+}
+
+double EnemyPictureTop(std::string_view art) {
+  for (const Kind& k : kKinds)
+    if (art == k.id) return k.top;
+  return 0;
 }
 
 }  // namespace content::art

@@ -60,6 +60,10 @@ Sprite PaintGunSprite(int kind, int level, int direction, float pixelsPerUnit);
 // wide, 0.5 above).
 bool DecorationStandsTall(std::string_view sprite);
 
+// How high enemy kind `art`'s picture ("8", "9s") reaches above its position,
+// the most of its eight directions, in world units; 0 for an unknown kind.
+double EnemyPictureTop(std::string_view art);
+
 // The padlock of the lock icon, shared with the locked level button.
 void LockShape(cairo_t* cr, double cx, double cy, double size);
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/gfx/EffectSet.h"
 #include "engine/gfx/SpriteSet.h"
 #include "engine/loop/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/sdl/DrawOps.h"
@@ -18,19 +20,53 @@
 
 namespace engine {
 
+namespace {
+
+const SortingGroup* GroupOf(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (const SortingGroup* group = o->GetComponent<SortingGroup>(); group && group->enabled())
+      return group;
+  return nullptr;
+}
+
+}  // namespace
+
+void WorldPass::Add(const GameObject& object, int order, float z, Item item) {
+  item.sequence = sequence_++;
+  item.order = order;
+  item.height = std::numeric_limits<float>::infinity();
+  item.z = z;
+  item.group = item.sequence;
+  item.innerOrder = 0;
+  item.innerZ = 0;
+  if (const SortingGroup* group = anyGroups_ ? GroupOf(object) : nullptr) {
+    const auto [found, added] = groups_.try_emplace(group, sequence_);
+    if (added) ++sequence_;
+    const Vec3 at = group->transform().position();
+    item.order = group->sortingOrder;
+    if (group->byHeight) item.height = at.y;
+    item.z = at.z;
+    item.group = found->second;
+    item.innerOrder = order;
+    item.innerZ = z;
+  }
+  items_.push_back(item);
+}
+
 void WorldPass::Draw(const Engine& engine, const Camera& camera, const MotionPoses& poses,
                      const EffectSet* effects) {
   items_.clear();
-  int sequence = 0;
+  groups_.clear();
+  sequence_ = 0;
+  anyGroups_ = !engine.FindObjectsOfType<SortingGroup>().empty();
   for (const SpriteRenderer* sprite : engine.FindObjectsOfType<SpriteRenderer>()) {
     if (sprite->sprite.empty()) continue;
-    items_.push_back({sprite->sortingOrder, sprite->transform().position().z, sequence++, sprite,
-                      nullptr, nullptr});
+    Add(sprite->gameObject(), sprite->sortingOrder, sprite->transform().position().z,
+        {.sprite = sprite});
   }
   for (const WorldText* text : engine.FindObjectsOfType<WorldText>()) {
     if (text->text.empty()) continue;
-    items_.push_back(
-        {text->sortingOrder, text->transform().position().z, sequence++, nullptr, nullptr, text});
+    Add(text->gameObject(), text->sortingOrder, text->transform().position().z, {.text = text});
   }
   if (effects) {
     for (const ParticleSystem* system : engine.FindObjectsOfType<ParticleSystem>()) {
@@ -39,13 +75,17 @@ void WorldPass::Draw(const Engine& engine, const Camera& camera, const MotionPos
         continue;
       const ParticleEffectDef* def = effects->Find(system->effect);
       if (!def) continue;
-      items_.push_back({def->sortingOrder, system->transform().position().z, sequence++, nullptr,
-                        system, nullptr});
+      Add(system->gameObject(), def->sortingOrder, system->transform().position().z,
+          {.system = system});
     }
   }
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
     if (a.order != b.order) return a.order < b.order;
+    if (a.height != b.height) return a.height > b.height;  // lower on screen is in front
     if (a.z != b.z) return a.z > b.z;  // lower z is nearer, so it is drawn later
+    if (a.group != b.group) return a.group < b.group;
+    if (a.innerOrder != b.innerOrder) return a.innerOrder < b.innerOrder;
+    if (a.innerZ != b.innerZ) return a.innerZ > b.innerZ;
     return a.sequence < b.sequence;
   });
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -10,14 +11,17 @@ class EffectSet;
 class Engine;
 class MotionPoses;
 class ParticleDrawer;
+class GameObject;
 class ParticleSystem;
+class SortingGroup;
 class SpriteRenderer;
 class TextCache;
 class TextureCache;
 class WorldText;
 
 // The world under the main camera: sprites, texts and particle effects in one
-// order, by sorting order, then lower z on top, then creation order.
+// order, by sorting order, then lower z on top, then creation order; the parts
+// of a SortingGroup as one piece in its place.
 class WorldPass {
  public:
   WorldPass(DrawOps& ops, TextureCache& textures, TextCache& text, ParticleDrawer& particles)
@@ -28,14 +32,21 @@ class WorldPass {
   int spritesDrawn() const { return spritesDrawn_; }
 
  private:
+  // Where one sprite, text or effect comes in the drawing order: its
+  // group's place (or its own outside a group), then its own within it.
   struct Item {
-    int order;
-    float z;
-    int sequence;
-    const SpriteRenderer* sprite;
-    const ParticleSystem* system;
-    const WorldText* text;
+    const SpriteRenderer* sprite = nullptr;
+    const ParticleSystem* system = nullptr;
+    const WorldText* text = nullptr;
+    int order = 0;
+    float height = 0;  // y of a group drawn by height, infinity otherwise
+    float z = 0;
+    int group = 0;
+    int innerOrder = 0;
+    float innerZ = 0;
+    int sequence = 0;
   };
+  void Add(const GameObject& object, int order, float z, Item item);
   void DrawSprite(const SpriteRenderer& sprite, const Camera& camera, const MotionPoses& poses,
                   float screenW, float screenH);
   void DrawText(const WorldText& text, const Camera& camera, float screenW, float screenH);
@@ -45,6 +56,9 @@ class WorldPass {
   TextCache* text_;
   ParticleDrawer* particles_;
   std::vector<Item> items_;
+  std::unordered_map<const SortingGroup*, int> groups_;  // each group's sequence
+  int sequence_ = 0;
+  bool anyGroups_ = false;
   int spritesDrawn_ = 0;
 };
 

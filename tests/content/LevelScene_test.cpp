@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
 #include <set>
 
 #include "battle/GameManagerBehavior.h"
@@ -13,9 +17,11 @@
 #include "content/Game.h"
 #include "content/GameData.h"
 #include "content/Presentation.h"
+#include "content/art/ArtLibrary.h"
 #include "core/SoundManager.h"
 #include "engine/loop/Engine.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/store/ProgressStore.h"
 #include "engine/ui/Image.h"
@@ -183,6 +189,64 @@ TEST_F(Scenes, EnemyTemplatesCarryWhatTheBattleLooksFor) {
       GameObject& child = engine.Instantiate(*split->enemy);
       EXPECT_EQ(child.GetComponent<vornhold::OnDesTroyOtoBoom>(), nullptr) << "it does not split";
     }
+  }
+}
+
+// Where a painted picture's opaque pixels reach, in world units from its pivot:
+// its top, and its extent across a walk in art direction `direction`.
+struct Reach {
+  double top = -1e9, across = 0;
+};
+Reach Measure(const Sprite& s, int direction) {
+  constexpr double kPi = 3.14159265358979323846;
+  const double a = direction * kPi / 4, nx = -std::sin(a), ny = std::cos(a);
+  const double px = s.pivotX * s.image.width, py = s.pivotY * s.image.height;
+  Reach r;
+  double lo = 1e9, hi = -1e9;
+  for (int y = 0; y < s.image.height; ++y)
+    for (int x = 0; x < s.image.width; ++x) {
+      if (s.image.Pixel(x, y)[3] < 128) continue;
+      for (const int cx : {0, 1})
+        for (const int cy : {0, 1}) {
+          const double wx = (x + cx - px) / s.pixelsPerUnit, wy = (py - y - cy) / s.pixelsPerUnit;
+          r.top = std::max(r.top, wy);
+          lo = std::min(lo, wx * nx + wy * ny);
+          hi = std::max(hi, wx * nx + wy * ny);
+        }
+    }
+  r.across = hi - lo;
+  return r;
+}
+
+// In a crowd each enemy reads as one: none is wider than its road (1.1 units,
+// the golem included), its health bar hangs just over its own picture in
+// every direction it walks, and the enemy is drawn by its height on screen
+// with its bar as one piece.
+TEST_F(Scenes, EveryEnemyFitsItsRoadAndHangsItsBarJustOverItsPicture) {
+  constexpr double kRoadWidth = 1.1;
+  std::map<std::string, std::function<Sprite()>> painters;
+  for (ArtLibrary::Recipe& recipe : ArtLibrary::Recipes(100))
+    painters[recipe.name] = std::move(recipe.paint);
+  const Sprite bar = painters.at("healthbar/fill")();
+  const double barHalf = 0.5 * bar.image.height / bar.pixelsPerUnit;
+  engine.LoadSceneNow(1);
+  for (const EnemyKind& kind : data->enemies.kinds) {
+    SCOPED_TRACE(kind.name);
+    double top = -1e9;
+    for (int d = 0; d < 8; ++d) {
+      const Reach r = Measure(painters.at("enemy/" + kind.art + "/" + std::to_string(d))(), d);
+      EXPECT_LE(r.across, kRoadWidth) << "walking in direction " << d;
+      top = std::max(top, r.top);
+    }
+    GameObject& e = engine.Instantiate(*engine.templates().Find(kind.name));
+    for (const char* name : {"HealthBar", "HealthBarBackground"}) {
+      const double barBottom = e.FindChild(name)->transform().localPosition.y - barHalf;
+      EXPECT_GT(barBottom, top) << name << " clear of the picture";
+      EXPECT_LT(barBottom, top + 0.1) << name << " close over it";
+    }
+    auto* group = e.GetComponent<engine::SortingGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->byHeight);
   }
 }
 

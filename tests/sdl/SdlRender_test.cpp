@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/loop/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/sdl/OffscreenScreen.h"
@@ -101,6 +104,60 @@ TEST_F(SdlRenderTest, SortingOrderThenLowerZDrawsOnTop) {
     EXPECT_TRUE(Near(At(image, 165, 90), c.top)) << Describe(At(image, 165, 90));
     engine.Destroy(red.gameObject());
     engine.Destroy(blue.gameObject());
+    engine.Tick();
+  }
+}
+
+// Walkers are drawn by their height on the screen, each as one piece: the
+// lower one in front, and the health bar of the one behind hidden behind the
+// front one's body like the rest of it, whichever was made first.
+TEST_F(SdlRenderTest, GroupsDrawnByHeightKeepTheirPartsTogether) {
+  sprites.Add("green", sdltest::Solid(100, 100, 0, 255, 0));
+  const Rgb kGreen{0, 255, 0};
+  struct Case {
+    const char* name;
+    float redY, blueY;
+    bool blueFirst;
+    Rgb overlap, redBar;
+  };
+  const Case cases[] = {
+      {"the lower walker in front", 0.4f, 0, false, kBlue, kBlue},
+      {"made first, still in front", 0.4f, 0, true, kBlue, kBlue},
+      {"the other way up", 0, 0.4f, false, kRed, kGreen},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A walker: its body, and a bar over its body's lower part drawn in a
+    // higher order than any body.
+    const auto walker = [this](const char* body, engine::Vec3 at) -> engine::GameObject& {
+      engine::GameObject& root = engine.CreateObject(body);
+      root.transform().localPosition = at;
+      auto& group = root.AddComponent<engine::SortingGroup>();
+      group.sortingOrder = 10;
+      group.byHeight = true;
+      auto& look = root.AddComponent<engine::SpriteRenderer>();
+      look.sprite = body;
+      engine::GameObject& bar = engine.CreateObject("Bar", &root);
+      bar.transform().localPosition = {0.1f, -0.3f, 0};
+      auto& fill = bar.AddComponent<engine::SpriteRenderer>();
+      fill.sprite = "green";
+      fill.size = {0.3f, 0.2f};
+      fill.sortingOrder = 2;
+      return root;
+    };
+    engine::GameObject* blue = c.blueFirst ? &walker("blue", {0.3f, c.blueY, 0}) : nullptr;
+    engine::GameObject& red = walker("red", {0, c.redY, 0});
+    if (!blue) blue = &walker("blue", {0.3f, c.blueY, 0});
+    // Loose art of the same order lies under every group of it.
+    auto& loose = Sprite("green", {0.15f, 0.2f, -5}, 10);
+    const engine::RgbImage image = Frame();
+    // Both bodies cover world (0.2, 0.2); the red bar sits at (0.1, redY - 0.3).
+    EXPECT_TRUE(Near(At(image, 164, 86), c.overlap)) << Describe(At(image, 164, 86));
+    const int barY = 90 - static_cast<int>(std::lround((c.redY - 0.3f) * 18));
+    EXPECT_TRUE(Near(At(image, 162, barY), c.redBar)) << Describe(At(image, 162, barY));
+    engine.Destroy(red);
+    engine.Destroy(*blue);
+    engine.Destroy(loose.gameObject());
     engine.Tick();
   }
 }
