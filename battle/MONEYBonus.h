@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 
 namespace vornhold {
@@ -13,13 +14,32 @@ class MONEYBonus : public engine::Component {
   static constexpr float kLifeSeconds = 0.3f;
   static constexpr float kRiseTarget = 10.5f;  // units above the sign it heads for
   static constexpr float kRiseSpeed = 3.5f;    // units per second
+  // Kills this close together in time and place show one sign with their sum
+  // instead of a stack of signs over one another.
+  static constexpr float kTogetherSeconds = 0.15f;
+  static constexpr float kTogetherUnits = 1.2f;
 
-  // Writes what the kill paid ("+5") into the sign's world text, if it has one.
+  // What the sign says it paid; a sign merged into another says nothing.
+  int32_t amount = 0;
+  bool merged = false;
+
+  // Writes what the kill paid ("+5") into the sign's world text, if it has
+  // one, or adds it to the sign of a kill made together with this one, this
+  // sign then drawing nothing. Drawing only: the money was paid by the kill.
   void ShowAmount(int32_t paid);
+
+  void Inspect(engine::Inspector& in) override;
 
  protected:
   void OnEnable() override;
   void Update() override;
+
+ private:
+  void Write();
+  void ShowLook(bool shown);
+
+  double bornAt_ = 0;
+  engine::Vec3 from_{};
 };
 
 }  // namespace vornhold

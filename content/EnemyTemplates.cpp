@@ -9,6 +9,7 @@
 #include "battle/OnDesTroyOtoBoom.h"
 #include "content/Assets.h"
 #include "content/EnemyData.h"
+#include "content/LevelHud.h"
 #include "content/PhysicsLayers.h"
 #include "content/art/Painters.h"
 #include "engine/anim/ParticleSystem.h"
@@ -18,6 +19,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
+#include "engine/ui/WorldKeepClear.h"
 #include "projectiles/DesTroyParticle.h"
 
 namespace content {
@@ -116,11 +118,14 @@ void RegisterEnemyTemplates(engine::TemplateLibrary& templates, const EnemyTable
   templates.Add(kStrikeEffectTemplate,
                 [](engine::GameObject& root) { BuildEffect(root, "strike", 0.6f); });
   templates.Add(kMoneySignTemplate, [](engine::GameObject& root) {
-    auto& sprite = root.AddComponent<engine::SpriteRenderer>();
+    // The sign's picture hangs off the rising object, so that near the top of
+    // the screen it can be drawn under the HUD's numbers instead of over them.
+    engine::GameObject& look = root.CreateChild("Look");
+    auto& sprite = look.AddComponent<engine::SpriteRenderer>();
     sprite.sprite = "fx/money";
     sprite.sortingOrder = kEnemyOrder + 5;
     // What the kill paid, in front of the "$" like a price: "+5$".
-    engine::GameObject& amount = root.CreateChild("Amount");
+    engine::GameObject& amount = look.CreateChild("Amount");
     amount.transform().localPosition = {-0.11f, 0.01f, 0};
     auto& label = amount.AddComponent<engine::WorldText>();
     label.height = 0.46f;
@@ -128,6 +133,10 @@ void RegisterEnemyTemplates(engine::TemplateLibrary& templates, const EnemyTable
     label.pivot = {1, 0.5f};
     label.sortingOrder = kEnemyOrder + 5;
     root.AddComponent<vornhold::MONEYBonus>();
+    auto& clear = root.AddComponent<engine::WorldKeepClear>();
+    clear.look = &look;
+    clear.worldSize = {1.8f, 0.6f};
+    clear.avoidTag = kHudTag;
   });
   for (const EnemyKind& kind : enemies.kinds)
     templates.Add(kind.name, [kind](engine::GameObject& root) { BuildEnemy(root, kind); });

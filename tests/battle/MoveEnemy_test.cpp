@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -266,6 +267,44 @@ TEST_F(Walk, TheSignShowsWhatTheMoneyCouldStillTake) {
   EXPECT_EQ(world.gm->MONEY(), INT32_MAX);
   ASSERT_NE(SignText(world), nullptr);
   EXPECT_EQ(*SignText(world), "+20");
+}
+
+// Signs of what the kills paid, as the player reads them: one per sign still
+// drawn, by what it says.
+std::vector<std::string> ShownSigns(BattleWorld& world) {
+  std::vector<std::string> shown;
+  for (const auto& root : world.engine.activeScene().roots())
+    if (root->name() == "MONEYBonus(Clone)")
+      if (const std::string& text = root->GetComponentInChildren<engine::WorldText>(true)->text;
+          !text.empty())
+        shown.push_back(text);
+  std::sort(shown.begin(), shown.end());
+  return shown;
+}
+
+// A blast that kills a cluster shows one sign with what they paid together,
+// not a stack of signs over one another; a kill elsewhere, or a moment later,
+// keeps its own.
+TEST_F(Walk, KillsTogetherShowOneSignOfTheirSumAndKillsApartTheirOwn) {
+  world.moneySign = AmountSign(world);
+  walker = world.EnemyTemplate("1Enemy", 100, 3, /*value=*/7);
+  std::vector<GameObject*> cluster;
+  for (const Vec2 at : {Vec2{2, 1}, Vec2{2.5f, 1.2f}, Vec2{2.9f, 0.7f}})
+    cluster.push_back(&world.SpawnEnemy(walker, world.MakePath({at, {9, at.y}})));
+  GameObject& far = world.SpawnEnemy(walker, world.MakePath({{-6, -3}, {9, -3}}));
+  GameObject& later = world.SpawnEnemy(walker, world.MakePath({{2.2f, 1}, {9, 1}}));
+  world.Frames(2);
+  world.gm->gameOver = true;  // everyone stands where they are struck
+  const int32_t before = world.gm->MONEY();
+  for (GameObject* e : cluster) vornhold::Hit(*e, 1000, vornhold::kHomingBullet);
+  vornhold::Hit(far, 1000, vornhold::kHomingBullet);
+  world.Frames(1);
+  EXPECT_EQ(world.gm->MONEY(), before + 4 * 7) << "every kill paid";
+  EXPECT_EQ(ShownSigns(world), (std::vector<std::string>{"+21", "+7"}));
+  world.Frames(12);  // 0.2 s on: the sum is still rising
+  vornhold::Hit(later, 1000, vornhold::kHomingBullet);
+  world.Frames(1);
+  EXPECT_EQ(ShownSigns(world), (std::vector<std::string>{"+21", "+7", "+7"}));
 }
 
 // A leak is answered at the base (the health pill's "−1"), never with a

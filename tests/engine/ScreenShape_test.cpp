@@ -19,6 +19,7 @@
 #include "engine/ui/StoreCountReveal.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WorldAnchor.h"
+#include "engine/ui/WorldKeepClear.h"
 
 namespace engine {
 namespace {
@@ -149,6 +150,43 @@ TEST(ScreenShape, AKeptClearPanelComesInsideTheAreaAndOffTheHud) {
     clear.keepFree = 0;
     s.engine.Tick();
     EXPECT_EQ(ScreenRectOf(panel), c.where);
+  }
+}
+
+// A reward sign rising where a kill was never shows over the HUD's numbers:
+// it is drawn just below a pill it would cover, and left where it is
+// anywhere else. Its object stays where its own code moves it.
+TEST(ScreenShape, AWorldLookKeptClearOfTheHudIsDrawnBelowIt) {
+  struct Case {
+    const char* what;
+    Vec2 at;  // world units; 72 pixels a unit, (0, 0) at the screen's middle
+    bool pillShown;
+    float lookY;  // where the look ends up in its object
+  };
+  // The pill covers screen pixels 440..840 across and 10..66 down; the look's
+  // box is 72x36 pixels. Under it the box's top is at 70, its middle at 88.
+  const float y = (360 - 40) / 72.0f;  // the box's middle 40 pixels down
+  const Case cases[] = {
+      {"over the pill it is drawn below it", {0, y}, true, -(88 - 40) / 72.0f},
+      {"clear under it, it stays", {0, 2}, true, 0},
+      {"beside it, it stays", {-6, y}, true, 0},
+      {"a hidden pill is not avoided", {0, y}, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Screen s;
+    GameObject& pill = s.Box("Pill", {0, 1}, {0, 1}, {440, -10}, {400, 56});
+    pill.SetTag("HUD");
+    pill.SetActive(c.pillShown);
+    GameObject& sign = s.engine.CreateObject("Sign");
+    sign.transform().localPosition = {c.at.x, c.at.y, 0};
+    GameObject& look = s.engine.CreateObject("Look", &sign);
+    auto& clear = sign.AddComponent<WorldKeepClear>();
+    clear.look = look.ref();
+    clear.worldSize = {1, 0.5f};
+    s.engine.Tick();
+    EXPECT_NEAR(look.transform().localPosition.y, c.lookY, 1e-4f);
+    EXPECT_EQ(sign.transform().localPosition, (Vec3{c.at.x, c.at.y, 0}));
   }
 }
 
