@@ -1,5 +1,6 @@
 #include "battle/MONEYBonus.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace vornhold {
 void MONEYBonus::ShowAmount(int32_t paid) {
   from_ = transform().position();
   const double now = time().time;
-  for (MONEYBonus* other : engine().FindObjectsOfType<MONEYBonus>()) {
+  const std::vector<MONEYBonus*> signs = engine().FindObjectsOfType<MONEYBonus>();
+  for (MONEYBonus* other : signs) {
     if (other == this || other->merged || other->amount <= 0) continue;
     if (now - other->bornAt_ > kTogetherSeconds) continue;
     const engine::Vec2 apart = (other->from_ - from_).xy();
@@ -26,6 +28,31 @@ void MONEYBonus::ShowAmount(int32_t paid) {
   }
   amount += paid;
   Write();
+  StandAside(signs);
+}
+
+float MONEYBonus::LookX() const {
+  return look ? look->transform().localPosition.x : 0;
+}
+
+void MONEYBonus::StandAside(const std::vector<MONEYBonus*>& signs) {
+  if (!look) return;
+  const engine::Vec3 here = transform().position();
+  const auto covers = [&](float x) {
+    for (const MONEYBonus* other : signs) {
+      if (other == this || other->merged || other->amount <= 0) continue;
+      const engine::Vec3 there = other->transform().position();
+      if (std::fabs(there.y - here.y) < kSignHeight &&
+          std::fabs(there.x + other->LookX() - (here.x + x)) < kSignWidth)
+        return true;
+    }
+    return false;
+  };
+  for (const float x : {0.0f, kSignWidth, -kSignWidth, 2 * kSignWidth, -2 * kSignWidth})
+    if (!covers(x)) {
+      look->transform().localPosition.x = x;
+      return;
+    }
 }
 
 void MONEYBonus::Write() {
@@ -34,9 +61,9 @@ void MONEYBonus::Write() {
 }
 
 void MONEYBonus::ShowLook(bool shown) {
-  std::vector<engine::SpriteRenderer*> looks;
-  gameObject().GetComponentsInChildren(looks, true);
-  for (engine::SpriteRenderer* look : looks) look->SetEnabled(shown);
+  std::vector<engine::SpriteRenderer*> pictures;
+  gameObject().GetComponentsInChildren(pictures, true);
+  for (engine::SpriteRenderer* picture : pictures) picture->SetEnabled(shown);
   if (!shown)
     if (auto* label = gameObject().GetComponentInChildren<engine::WorldText>(true))
       label->text.clear();
@@ -46,6 +73,7 @@ void MONEYBonus::OnEnable() {
   // A sign handed out again by a pool starts over.
   amount = 0;
   merged = false;
+  if (look) look->transform().localPosition.x = 0;
   bornAt_ = time().time;
   ShowLook(true);
   Invoke(kLifeSeconds, [this] { engine().Destroy(gameObject()); });
@@ -58,6 +86,7 @@ void MONEYBonus::Update() {
 }
 
 void MONEYBonus::Inspect(engine::Inspector& in) {
+  in("look", look);
   in("amount", amount);
   in("merged", merged);
 }

@@ -132,7 +132,7 @@ void RegisterEnemyTemplates(engine::TemplateLibrary& templates, const EnemyTable
     label.color = {1.0f, 0.82f, 0.23f, 1};
     label.pivot = {1, 0.5f};
     label.sortingOrder = kEnemyOrder + 5;
-    root.AddComponent<vornhold::MONEYBonus>();
+    root.AddComponent<vornhold::MONEYBonus>().look = &look;
     auto& clear = root.AddComponent<engine::WorldKeepClear>();
     clear.look = &look;
     clear.worldSize = {1.8f, 0.6f};

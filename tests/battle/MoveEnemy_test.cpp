@@ -216,11 +216,13 @@ TEST_F(Walk, DistanceToGoalFollowsEveryChangeOfThePath) {
   }
 }
 
-// The sign as the game builds it: a "$" with the amount in front of it.
+// The sign as the game builds it: a "$" with the amount in front of it, drawn
+// by a child of the rising object.
 engine::TemplateRef AmountSign(BattleWorld& world) {
   return &world.engine.templates().Add("MONEYBonus", [](GameObject& root) {
-    root.CreateChild("Amount").AddComponent<engine::WorldText>();
-    root.AddComponent<vornhold::MONEYBonus>();
+    GameObject& look = root.CreateChild("Look");
+    look.CreateChild("Amount").AddComponent<engine::WorldText>();
+    root.AddComponent<vornhold::MONEYBonus>().look = &look;
   });
 }
 
@@ -282,6 +284,16 @@ std::vector<std::string> ShownSigns(BattleWorld& world) {
   return shown;
 }
 
+// Where each sign still drawn is drawn, as a box of one sign's room.
+std::vector<Vec2> ShownPlaces(BattleWorld& world) {
+  std::vector<Vec2> places;
+  for (const auto& root : world.engine.activeScene().roots())
+    if (root->name() == "MONEYBonus(Clone)" &&
+        !root->GetComponentInChildren<engine::WorldText>(true)->text.empty())
+      places.push_back(root->FindChild("Look")->transform().position().xy());
+  return places;
+}
+
 // A blast that kills a cluster shows one sign with what they paid together,
 // not a stack of signs over one another; a kill elsewhere, or a moment later,
 // keeps its own.
@@ -292,7 +304,8 @@ TEST_F(Walk, KillsTogetherShowOneSignOfTheirSumAndKillsApartTheirOwn) {
   for (const Vec2 at : {Vec2{2, 1}, Vec2{2.5f, 1.2f}, Vec2{2.9f, 0.7f}})
     cluster.push_back(&world.SpawnEnemy(walker, world.MakePath({at, {9, at.y}})));
   GameObject& far = world.SpawnEnemy(walker, world.MakePath({{-6, -3}, {9, -3}}));
-  GameObject& later = world.SpawnEnemy(walker, world.MakePath({{2.2f, 1}, {9, 1}}));
+  // Up the road, where the sum will have risen to when it falls.
+  GameObject& later = world.SpawnEnemy(walker, world.MakePath({{2.2f, 1.75f}, {9, 1.75f}}));
   world.Frames(2);
   world.gm->gameOver = true;  // everyone stands where they are struck
   const int32_t before = world.gm->MONEY();
@@ -301,10 +314,17 @@ TEST_F(Walk, KillsTogetherShowOneSignOfTheirSumAndKillsApartTheirOwn) {
   world.Frames(1);
   EXPECT_EQ(world.gm->MONEY(), before + 4 * 7) << "every kill paid";
   EXPECT_EQ(ShownSigns(world), (std::vector<std::string>{"+21", "+7"}));
-  world.Frames(12);  // 0.2 s on: the sum is still rising
+  world.Frames(12);  // 0.2 s on: the sum has risen 0.7 and still shows
   vornhold::Hit(later, 1000, vornhold::kHomingBullet);
   world.Frames(1);
   EXPECT_EQ(ShownSigns(world), (std::vector<std::string>{"+21", "+7", "+7"}));
+  // It is drawn beside the sum it would have covered.
+  const std::vector<Vec2> places = ShownPlaces(world);
+  for (size_t i = 0; i < places.size(); ++i)
+    for (size_t j = i + 1; j < places.size(); ++j)
+      EXPECT_FALSE(std::fabs(places[i].x - places[j].x) < vornhold::MONEYBonus::kSignWidth &&
+                   std::fabs(places[i].y - places[j].y) < vornhold::MONEYBonus::kSignHeight)
+          << "two signs drawn over each other";
 }
 
 // A leak is answered at the base (the health pill's "−1"), never with a
