@@ -73,9 +73,11 @@ void AddAuraEffects(engine::EffectSet& effects) {
   effects.Add("pulse/2/wave", frost);
   // The Voltage ring sweeps out over the enemies; a spin of almost nothing
   // turns each wave to a fresh angle, so the crackle is never the same twice.
-  engine::ParticleEffectDef voltage = wave({"fx/wave/voltage"}, 0.3f, 0.5f, kFullRange);
+  // It keeps most of its light to the edge of the range, so the arcs show on
+  // sunlit grass the whole way out.
+  engine::ParticleEffectDef voltage = wave({"fx/wave/voltage"}, 0.4f, 0.5f, kFullRange);
   voltage.startColor = {1, 1, 1, 1};
-  voltage.endColor = {1, 1, 1, 0.15f};
+  voltage.endColor = {1, 1, 1, 0.45f};
   voltage.spinDegreesPerSecond = 1;
   voltage.sortingOrder = 11;
   effects.Add("pulse/4/wave", voltage);
@@ -87,7 +89,10 @@ void AddAuraEffects(engine::EffectSet& effects) {
   tesla.spinDegreesPerSecond = 1;
   tesla.sortingOrder = 14;
   effects.Add("pulse/9/wave", tesla);
-  // The Toxic tower breathes out a ring of cloud that rolls to its range.
+  // The Toxic tower breathes out a ring of cloud that rolls to its range. The
+  // cloud lies on the ground, under the towers, and thin enough to see the
+  // road, the enemies and the tower through it.
+  constexpr int kGroundCloudOrder = 3;
   engine::ParticleEffectDef toxic;
   toxic.frames = {"fx/toxic"};
   toxic.burst = 14;
@@ -97,10 +102,10 @@ void AddAuraEffects(engine::EffectSet& effects) {
   toxic.emitRadius = 0.15f;
   toxic.startSize = 0.25f;
   toxic.endSize = 0.6f;
-  toxic.startColor = {1, 1, 1, 0.9f};
+  toxic.startColor = {1, 1, 1, 0.55f};
   toxic.endColor = {0.85f, 1, 0.8f, 0};
   toxic.spinDegreesPerSecond = 30;
-  toxic.sortingOrder = 13;
+  toxic.sortingOrder = kGroundCloudOrder;
   effects.Add("pulse/6/wave", toxic);
 
   // While enemies are inside: snow, sparks or the lingering cloud, in world
@@ -146,10 +151,10 @@ void AddAuraEffects(engine::EffectSet& effects) {
   cloud.emitRadius = 1.7f;
   cloud.startSize = 0.5f;
   cloud.endSize = 1.1f;
-  cloud.startColor = {1, 1, 1, 0.5f};
+  cloud.startColor = {1, 1, 1, 0.32f};
   cloud.endColor = {0.85f, 1, 0.8f, 0};
   cloud.spinDegreesPerSecond = 20;
-  cloud.sortingOrder = 13;
+  cloud.sortingOrder = kGroundCloudOrder;
   effects.Add("pulse/6", cloud);
 }
 

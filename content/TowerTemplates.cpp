@@ -4,6 +4,7 @@
 #include "content/PhysicsLayers.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/anim/ShowWhilePlaying.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/loop/Engine.h"
 #include "engine/physics/Collider2D.h"
@@ -38,11 +39,30 @@ constexpr const char* kIgnoreRaycast = "Ignore Raycast";
 // Sorting orders of the world art: range ring under the towers, tower body,
 // its gun, projectiles and effects on top.
 constexpr int kRingOrder = 1;
+constexpr int kReachOrder = 2;
 constexpr int kBodyOrder = 5;
 constexpr int kGunOrder = 6;
 constexpr int kEffectOrder = 12;
 // Long enough for the slowest of the aura waves to play out (Presentation).
 constexpr float kPulseWaveSeconds = 0.7f;
+// The aura art's rings reach this share of their sprite's half width.
+constexpr float kWaveRingShare = 0.92f;
+
+// Each aura kind's own light: frost, voltage, poison and the Tesla's violet.
+engine::Color AuraColour(int kind) {
+  switch (kind) {
+    case 2:
+      return {0.62f, 0.9f, 1, 0.85f};
+    case 4:
+      return {1, 0.85f, 0.3f, 0.85f};
+    case 6:
+      return {0.7f, 1, 0.35f, 0.85f};
+    case 9:
+      return {0.8f, 0.6f, 1, 0.85f};
+    default:
+      return {1, 1, 1, 0.85f};
+  }
+}
 
 engine::SpriteRenderer& Sprite(GameObject& object, std::string name, int order) {
   auto& r = object.AddComponent<engine::SpriteRenderer>();
@@ -141,6 +161,16 @@ void BuildTower(engine::Engine& engine, GameObject& root, const TowerSpec& t) {
   waveParticles.duration = kPulseWaveSeconds;
   waveParticles.loop = false;
   waveParticles.playOnAwake = false;
+  // While it acts, the ring of its reach shows in its colour on the ground:
+  // the waves say that it strikes, the ring how far.
+  GameObject& reach = root.CreateChild("Reach");
+  auto& ring = Sprite(reach, "fx/reach", kReachOrder);
+  ring.size = {2 * t.range / kWaveRingShare, 2 * t.range / kWaveRingShare};
+  ring.color = AuraColour(t.kind);
+  reach.SetActive(false);
+  auto& show = root.AddComponent<engine::ShowWhilePlaying>();
+  show.system = &particles;
+  show.target = &reach;
   for (int i = 0; i < 3; ++i) AddShotAnimator(*root.FindChild("Level" + std::to_string(i + 1)));
   vornhold::PulseTower* pulse = nullptr;
   if (t.attack == "SlowEnemies") pulse = &root.AddComponent<vornhold::SlowEnemies>();

@@ -104,16 +104,46 @@ void Electric(cairo_t* cr, Rgb c, double width) {
   cairo_new_path(cr);
 }
 
-// The Voltage tower's wave: a crackling yellow ring, doubled.
+// Lays a dark rim under the current path, keeping it, so that a light line
+// stroked over it reads on light grass as well as on dark.
+void Rim(cairo_t* cr, double width) {
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(cr, width);
+  SetRgb(cr, Hex(0x3a2400), 0.55);
+  cairo_stroke_preserve(cr);
+}
+
+// The Voltage tower's wave: a crackling amber ring, doubled, each arc on a
+// dark rim so it stands out of sunlit grass.
 Sprite VoltageWave(float ppu) {
   Canvas cv = Canvas::World(kWaveCanvas, kWaveCanvas, ppu);
   cairo_t* cr = cv.cr();
-  const Rgb volt = Hex(0xffe04a);
-  Band(cr, kWaveRadius, 0.45, volt, 0.45);
+  const Rgb volt = Hex(0xffc21a);
+  Band(cr, kWaveRadius, 0.45, volt, 0.6);
   JaggedRing(cr, kWaveRadius - 0.06, 0.07, 93);
+  Rim(cr, 0.035 * 3);
   Electric(cr, volt, 0.035);
   JaggedRing(cr, kWaveRadius - 0.2, 0.05, 94);
+  Rim(cr, 0.018 * 3);
   Electric(cr, volt, 0.018);
+  return cv.Finish(Look::Flat());
+}
+
+// How far an aura tower reaches, shown while it acts: a plain white ring on a
+// dark rim at the wave's radius (tinted by the tower's colour where drawn),
+// with the faintest wash inside.
+Sprite Reach(float ppu) {
+  Canvas cv = Canvas::World(kWaveCanvas, kWaveCanvas, ppu);
+  cairo_t* cr = cv.cr();
+  Circle(cr, 0, 0, kWaveRadius);
+  SetRgb(cr, {1, 1, 1}, 0.07);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 0.07);
+  SetRgb(cr, kInk, 0.45);
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 0.035);
+  SetRgb(cr, {1, 1, 1}, 0.9);
+  cairo_stroke(cr);
   return cv.Finish(Look::Flat());
 }
 
@@ -203,6 +233,7 @@ Sprite Snowflake(float ppu) {
 void PaintAuraEffects(SpriteJobs& out, float ppu) {
   out.push_back({"fx/wave/frost", [=] { return FrostWave(ppu); }});
   out.push_back({"fx/wave/voltage", [=] { return VoltageWave(ppu); }});
+  out.push_back({"fx/reach", [=] { return Reach(ppu); }});
   for (int f = 0; f < 3; ++f)
     out.push_back({Named("fx/wave/tesla", f), [=] { return TeslaWave(ppu, f); }});
   out.push_back({"fx/toxic", [=] { return ToxicPuff(ppu); }});

@@ -19,6 +19,7 @@
 #include "content/Presentation.h"
 #include "content/art/ArtLibrary.h"
 #include "core/SoundManager.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/loop/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SortingGroup.h"
@@ -26,6 +27,7 @@
 #include "engine/store/ProgressStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "towers/TowerCatalog.h"
 
 namespace content {
 namespace {
@@ -247,6 +249,48 @@ TEST_F(Scenes, EveryEnemyFitsItsRoadAndHangsItsBarJustOverItsPicture) {
     auto* group = e.GetComponent<engine::SortingGroup>();
     ASSERT_NE(group, nullptr);
     EXPECT_TRUE(group->byHeight);
+  }
+}
+
+// An aura tower shows how far it reaches, in its own colour, exactly while
+// it acts (its effect plays while something is in range); the Toxic tower's
+// cloud lies on the ground under the towers, thin enough to see them through.
+TEST_F(Scenes, AuraTowersShowTheirReachWhileTheyActAndTheToxicCloudLiesLow) {
+  engine.LoadSceneNow(1);
+  const auto* catalog = engine.service<vornhold::TowerCatalog>();
+  ASSERT_NE(catalog, nullptr);
+  int bodyOrder = 0;
+  for (const int kind : {2, 4, 6, 9}) {
+    SCOPED_TRACE(kind);
+    const vornhold::TowerSpec* spec = catalog->FindKind(kind);
+    ASSERT_NE(spec, nullptr);
+    GameObject& tower = engine.Instantiate(*engine.templates().Find(spec->templateName));
+    bodyOrder = tower.FindChild("Level1")->GetComponent<engine::SpriteRenderer>()->sortingOrder;
+    GameObject* reach = tower.FindChild("Reach");
+    ASSERT_NE(reach, nullptr);
+    const auto* ring = reach->GetComponent<engine::SpriteRenderer>();
+    // The ring art reaches 0.92 of its half width.
+    EXPECT_NEAR(ring->size.x * 0.92f / 2, spec->range, 1e-4f);
+    EXPECT_LT(ring->sortingOrder, bodyOrder) << "on the ground, under the tower";
+    auto* effect = tower.FindChild("Effect")->GetComponent<engine::ParticleSystem>();
+    engine.Tick();
+    EXPECT_FALSE(reach->activeSelf()) << "nothing in range";
+    effect->loop = true;
+    effect->Play();
+    engine.Tick();
+    EXPECT_TRUE(reach->activeSelf()) << "acting";
+    effect->Stop();
+    engine.Tick();
+    EXPECT_FALSE(reach->activeSelf()) << "done";
+    engine.Destroy(tower);
+  }
+  const std::unique_ptr<Presentation> look = Presentation::Build();
+  for (const char* cloud : {"pulse/6", "pulse/6/wave"}) {
+    SCOPED_TRACE(cloud);
+    const engine::ParticleEffectDef* def = look->effects.Find(cloud);
+    ASSERT_NE(def, nullptr);
+    EXPECT_LT(def->sortingOrder, bodyOrder) << "under the towers";
+    EXPECT_LE(def->startColor.a, 0.6f) << "the tower inside shows through";
   }
 }
 
