@@ -22,4 +22,22 @@ const Path* PathForCode(int32_t code, const PathSet& paths, engine::Random& rand
   }
 }
 
+std::vector<int32_t> RoadsOfCode(int32_t code) {
+  switch (code) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+      return {code};
+    case 5:
+      return {3, 4};
+    case 6:
+      return {5};
+    case 7:
+      return {1, 2};
+    default:
+      return {};
+  }
+}
+
 }  // namespace vornhold

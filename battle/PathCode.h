@@ -21,5 +21,8 @@ using PathSet = std::array<const Path*, 5>;
 // fifth path, 5 path 3 or 4 and 7 path 1 or 2 with equal chance (drawn per
 // enemy). Any other code gives no path: the enemy keeps its template's.
 const Path* PathForCode(int32_t code, const PathSet& paths, engine::Random& random);
+// The roads (1 to 5, `waypoints` to `waypoints5`) a code may send an enemy
+// down, as PathForCode draws them; none for a code that gives no path.
+std::vector<int32_t> RoadsOfCode(int32_t code);
 
 }  // namespace vornhold

@@ -14,6 +14,7 @@
 #include "content/GameData.h"
 #include "content/HoverContent.h"
 #include "content/Presentation.h"
+#include "content/RoadSigns.h"
 #include "content/SceneFrame.h"
 #include "content/SpecialWeaponContent.h"
 #include "engine/loop/Engine.h"
@@ -207,11 +208,13 @@ void BuildLevelScene(engine::Scene& scene, const GameData& data, const LevelData
   BuildBattlefield(scene, out);
   BuildBase(scene, out);
   BuildSpots(scene, out);
+  BuildRoadSigns(scene, out);
   BuildHud(out);
   // The level state is created before the spawner so that its start runs
   // first and the spawner's wave count lands on the labels last.
   BuildLevelState(scene, out);
   BuildSpawner(scene, out);
+  ConnectRoadSigns(out);
   BuildTowerControls(scene, out);
   BuildFlowContent(scene, out);
   BuildBattleHover(out);

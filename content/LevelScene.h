@@ -13,6 +13,7 @@ class Scene;
 
 namespace vornhold {
 class GameManagerBehavior;
+class RoadEntry;
 class SoundManager;
 class SpawnEnemy;
 class SpawnEnemyInTime;
@@ -44,6 +45,8 @@ struct LevelObjects {
   // One of the two: the ordinary spawner, or the timed one of a level with a clock.
   vornhold::SpawnEnemy* spawner = nullptr;
   vornhold::SpawnEnemyInTime* timedSpawner = nullptr;
+  // The sign at each used road's entry (RoadSigns.h).
+  std::vector<vornhold::RoadEntry*> roadEntries;
 };
 
 // Builds level `level.number` (build index level.number).

@@ -44,7 +44,8 @@
 //                    stretch on x to reach the target
 //   fx/impact, fx/explosion/0..5, fx/death/0..5, fx/strike/0..5 (animation
 //                    frames; the strike's pivot is where it hits the ground),
-//                    fx/money, fx/smoke, fx/spark
+//                    fx/money, fx/smoke, fx/spark, fx/arrow (a chevron on the
+//                    road pointing east, to tint)
 //   fx/wave/frost, fx/wave/voltage, fx/wave/tesla/0..2
 //                    the aura towers' waves, on a square canvas whose ring
 //                    reaches 0.92 of its half width; fx/reach, a plain ring on

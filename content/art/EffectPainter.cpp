@@ -27,6 +27,24 @@ void Puff(cairo_t* cr, double x, double y, double r, Rgb c, double alpha) {
   cairo_pattern_destroy(p);
 }
 
+// A chevron laid on the road, pointing east: the way the enemies will walk.
+Sprite Arrow(float ppu) {
+  Canvas cv = Canvas::World(0.6, 0.6, ppu);
+  cairo_t* cr = cv.cr();
+  cairo_move_to(cr, -0.2, -0.22);
+  cairo_line_to(cr, 0.14, 0);
+  cairo_line_to(cr, -0.2, 0.22);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(cr, 0.13);
+  SetRgb(cr, kInk, 0.6);
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 0.07);
+  SetRgb(cr, {1, 1, 1});
+  cairo_stroke(cr);
+  return cv.Finish(Look::Flat());
+}
+
 Sprite Impact(float ppu) {
   Canvas cv = Canvas::World(0.5, 0.5, ppu);
   cairo_t* cr = cv.cr();
@@ -209,6 +227,7 @@ Sprite Spark(float ppu) {
 
 void PaintEffects(SpriteJobs& out, float ppu) {
   out.push_back({"fx/impact", [=] { return Impact(ppu); }});
+  out.push_back({"fx/arrow", [=] { return Arrow(ppu); }});
   for (int f = 0; f < kFrames; ++f) {
     out.push_back({Named("fx/explosion", f), [=] { return Explosion(ppu, f); }});
     out.push_back({Named("fx/death", f), [=] { return Death(ppu, f); }});

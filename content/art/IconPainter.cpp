@@ -310,6 +310,16 @@ void Skull(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
+// Where enemies come in: a warning-red disc with a white arrow pointing east,
+// turned along the road it marks.
+void Entry(cairo_t* cr) {
+  Circle(cr, kC, kC, 27);
+  Fill(cr, Hex(0xff6a4a), Hex(0xc0201a));
+  Polygon(cr, {{14, 25}, {32, 25}, {32, 14}, {52, 32}, {32, 50}, {32, 39}, {14, 39}});
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  Fill(cr, kWhite, Hex(0xe8e4e0));
+}
+
 void Clock(cairo_t* cr) {
   Circle(cr, kC, kC, 27);
   Fill(cr, Hex(0xffe27a), Hex(0xe0901a));
@@ -521,6 +531,7 @@ void PaintIcons(SpriteJobs& out, float ppu) {
       {"ui/close", Close},
       {"ui/skull", Skull},
       {"ui/clock", Clock},
+      {"ui/entry", Entry},
       {"ui/bolt", Bolt},
       {"ui/upgrade", [](cairo_t* cr) { Upgrade(cr, false); }},
       {"ui/upgrade/spent", [](cairo_t* cr) { Upgrade(cr, true); }},

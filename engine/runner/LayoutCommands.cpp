@@ -89,15 +89,20 @@ void AddLayoutCommands(ScenarioRunner& runner) {
   runner.AddCommand("layout", [&runner](const ScenarioRunner::Args& a) {
     Engine& engine = runner.engine();
     const ScreenRect screen = ScreenBounds(engine);
-    if (a.size() == 3 && a[1] == "apart") {
+    // Every shown object with any of the tags, apart from each other.
+    if (a.size() >= 3 && a[1] == "apart") {
       std::vector<std::pair<GameObject*, ScreenRect>> shown;
-      for (GameObject* object : engine.FindGameObjectsWithTag(a[2])) {
-        const ScreenRect rect = ScreenRectOf(*object);
-        if (rect.empty() || screen.Intersect(rect).empty()) continue;  // parked or folded away
-        if (!Inside(rect, screen))
-          ScenarioRunner::Fail(object->Path() + " " + Describe(rect) + " sticks out of the " +
-                               Describe(screen) + " screen");
-        shown.emplace_back(object, rect);
+      std::string tags = a[2];
+      for (size_t t = 2; t < a.size(); ++t) {
+        if (t > 2) tags += " " + a[t];
+        for (GameObject* object : engine.FindGameObjectsWithTag(a[t])) {
+          const ScreenRect rect = ScreenRectOf(*object);
+          if (rect.empty() || screen.Intersect(rect).empty()) continue;  // parked or folded away
+          if (!Inside(rect, screen))
+            ScenarioRunner::Fail(object->Path() + " " + Describe(rect) + " sticks out of the " +
+                                 Describe(screen) + " screen");
+          shown.emplace_back(object, rect);
+        }
       }
       for (size_t i = 0; i < shown.size(); ++i)
         for (size_t j = i + 1; j < shown.size(); ++j)
@@ -105,7 +110,7 @@ void AddLayoutCommands(ScenarioRunner& runner) {
             ScenarioRunner::Fail(shown[i].first->Path() + " " + Describe(shown[i].second) +
                                  " overlaps " + shown[j].first->Path() + " " +
                                  Describe(shown[j].second));
-      runner.out() << "layout apart " << a[2] << ": " << shown.size() << " shown\n";
+      runner.out() << "layout apart " << tags << ": " << shown.size() << " shown\n";
       return;
     }
     if (a.size() == 3 && a[1] == "onscreen") {
@@ -138,7 +143,7 @@ void AddLayoutCommands(ScenarioRunner& runner) {
       return;
     }
     ScenarioRunner::Usage(
-        "usage: layout apart TAG | layout onscreen TARGET | layout whole TARGET | "
+        "usage: layout apart TAG [TAG...] | layout onscreen TARGET | layout whole TARGET | "
         "layout clear TARGET OTHER");
   });
 }

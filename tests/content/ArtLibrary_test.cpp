@@ -35,7 +35,7 @@ std::vector<std::string> DocumentedNames() {
   }
   for (const char* s : {"tower/electric", "spot", "spot/highlight/blue", "spot/highlight/red",
                         "range", "grid/cell", "healthbar/back", "healthbar/fill", "shell", "bolt",
-                        "blast", "fx/impact", "fx/money", "fx/smoke", "fx/spark"}) {
+                        "blast", "fx/impact", "fx/money", "fx/smoke", "fx/spark", "fx/arrow"}) {
     add(s);
   }
   // Each land's castle, the gate, and what stands on each land's ground.
@@ -104,6 +104,7 @@ std::vector<std::string> DocumentedNames() {
                         "close",
                         "skull",
                         "clock",
+                        "entry",
                         "bolt",
                         "upgrade",
                         "upgrade/spent",

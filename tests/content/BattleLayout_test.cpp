@@ -21,8 +21,9 @@
 // Every shipped level at every screen shape the game is played on: at the
 // start, mid-wave with several tower kinds acting, with the tower panel open
 // on each spot a player can reach, paused, won and lost. At each moment
-// the HUD's own rectangles must be apart and on screen, and the panel's
-// buttons wholly on screen and reachable. With VH_LAYOUT_SHOTS=DIR set, each
+// the HUD's own rectangles must be apart and on screen (at the start the road
+// signs with their forecasts too), and the panel's buttons wholly on screen
+// and reachable. With VH_LAYOUT_SHOTS=DIR set, each
 // moment is also saved as DIR/WxH/levelNN/moment.png for looking at (the
 // panel on the spots nearest each edge only).
 
@@ -149,6 +150,10 @@ std::string LevelScript(const content::LevelData& level, const Size& size,
     << "layout whole /Canvas/VictoryPanel";
   s.Moment("victory");
   open();
+  // In the opening countdown each road's sign shows the first wave's kinds
+  // beside it, both clear of the HUD and of the other roads' signs.
+  s << "frames 10"
+    << "layout apart HUD RoadSign";
   s.Moment("start");
   s << "set GameManagerBehavior.MONEY 99999";
   const std::vector<size_t> spots = SpotOrder(level, size);
