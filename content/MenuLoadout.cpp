@@ -4,9 +4,12 @@
 
 #include "content/Assets.h"
 #include "content/FlowContent.h"
+#include "content/ShopArchive.h"
 #include "content/UiFactory.h"
+#include "core/StoreKeys.h"
 #include "engine/loop/Engine.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/PriceLook.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "frontend/RowLayout.h"
@@ -24,8 +27,6 @@ using engine::Vec2;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kLeft{0, 0.5f};
-constexpr const char* kNames[] = {"MACHINE", "ICE",   "LASER",  "VOLTAGE", "REAPER",
-                                  "TOXIC",   "CANON", "TOBBER", "TESLA",   "MISSION"};
 // Two pages of five cards.
 constexpr int kCardsPerPage = 5;
 constexpr float kPageWidth = 1080;
@@ -60,9 +61,13 @@ void BuildCard(GameObject& content, vornhold::PickGun& pick, vornhold::PickGunSe
   face.type = engine::Image::Type::Sliced;
   face.preserveAspect = false;
   // Picture, name and foot leave a band of about 22 units between the name
-  // and the foot for one more line.
+  // and the foot: what the tower does, in a line.
   TowerPicture(card, kind, {kCentre, kCentre, {0, 58}, {140, 160}});
-  ui::Label(card, "Name", kNames[kind - 1], 24, {kCentre, kCentre, {0, -30}, {180, 30}});
+  ui::Label(card, "Name", TowerKindName(kind), 24, {kCentre, kCentre, {0, -30}, {180, 30}});
+  engine::Text& does = ui::Label(card, "Does", TowerKindDoes(kind), 16,
+                                 {kCentre, kCentre, {0, -56}, {kCard.x - 12, 22}});
+  does.color = {0.82f, 0.9f, 1, 1};
+  does.shrinkToFit = true;
 
   const Place foot{{0.5f, 0}, {0.5f, 0}, {0, 12}, {160, 56}};
   engine::Button& add = ui::TextButton(card, "Add", "ui/button/green", "ADD", 28, foot);
@@ -82,9 +87,15 @@ void BuildCard(GameObject& content, vornhold::PickGun& pick, vornhold::PickGunSe
   auto& buy = buyFace.gameObject().AddComponent<engine::Button>();
   buy.targetGraphic = engine::Ref<engine::Graphic>(&buyFace);
   ui::Picture(buyFace.gameObject(), "Coin", "ui/coin", {kLeft, kLeft, {14, 2}, {40, 40}});
-  ui::Label(buyFace.gameObject(), "Price", std::to_string(kTowerPrices[kind - 1]), 28,
-            {kLeft, kLeft, {60, 2}, {90, 50}}, engine::Text::Alignment::MiddleLeft);
+  engine::Text& price =
+      ui::Label(buyFace.gameObject(), "Price", std::to_string(kTowerPrices[kind - 1]), 28,
+                {kLeft, kLeft, {60, 2}, {90, 50}}, engine::Text::Alignment::MiddleLeft);
   pick.btn_Buy.emplace_back(&buy);
+  // Short of coins, the button is greyed and the price red.
+  auto& look = buyFace.gameObject().AddComponent<engine::PriceLook>();
+  look.face = &buyFace;
+  look.price = &price;
+  look.storeKey = std::string(vornhold::keys::kMoney);
 }
 
 // The catalogue: a paged scroll view with its page buttons and highlights.

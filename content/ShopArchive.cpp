@@ -231,6 +231,14 @@ const char* TowerKindName(int kind) {
   return kind >= 1 && kind <= 10 ? kNames[kind - 1] : "";
 }
 
+const char* TowerKindDoes(int kind) {
+  static constexpr const char* kDoes[] = {
+      "fast single shots", "slows all in range", "strong single shots", "shocks all in range",
+      "heavy long shots",  "poisons and slows",  "hits all in a blast", "hard rapid shots",
+      "zaps all in range", "missiles hit crowds"};
+  return kind >= 1 && kind <= 10 ? kDoes[kind - 1] : "";
+}
+
 void TowerKindPicture(GameObject& parent, int kind, float width, float y) {
   // Tower art is 1.4 x 1.6 units; the icon carries the aiming kinds' gun.
   if (kind < 1 || kind > 10) return;

@@ -7,6 +7,7 @@
 #include "battle/GameManagerBehavior.h"
 #include "content/GameData.h"
 #include "content/LevelScene.h"
+#include "content/ShopArchive.h"
 #include "content/TowerCatalogLoader.h"
 #include "content/TowerTemplates.h"
 #include "content/UiFactory.h"
@@ -17,9 +18,11 @@
 #include "engine/render/Camera.h"
 #include "engine/store/ProgressStore.h"
 #include "engine/ui/KeepClear.h"
+#include "engine/ui/PriceLook.h"
 #include "engine/ui/ShowWhileAnyActive.h"
 #include "engine/ui/SpriteWhileText.h"
 #include "engine/ui/WorldAnchor.h"
+#include "frontend/RowLayout.h"
 #include "towers/Control.h"
 #include "towers/Control_PlayGame.h"
 #include "towers/DelPrefab.h"
@@ -79,18 +82,20 @@ void BuildSlots(LevelObjects& level, vornhold::Control& control) {
 
 void BuildPalette(LevelObjects& level, Built& built) {
   const auto* catalog = level.canvas->engine().service<vornhold::TowerCatalog>();
-  const float width = kPaletteSlots * (kEntrySize + kEntryGap) + kEntryGap;
-  engine::Image& panel = ui::Picture(*level.canvas, "panel_Gun", "ui/panel/dark",
-                                     {{0.5f, 0}, {0.5f, 0}, {0, 0}, {width, kPaletteHeight}}, true);
-  panel.preserveAspect = false;
-  panel.gameObject().SetTag(kHudTag);
-  built.panelGun = &panel.gameObject();
   // Entries of the loadout take the palette's places in loadout order; the
   // rest are parked after them, hidden by the toolbar.
   const std::string loadout = level.canvas->engine().store().GetString(vornhold::keys::kNumberGun);
   std::vector<int> order;
   for (char c : loadout)
     if (int k = vornhold::Control_PlayGame::LoadoutNumber(c); k >= 1 && k <= 10) order.push_back(k);
+  // The bar is as wide as the towers taken along, one place at the least.
+  const size_t taken = std::clamp<size_t>(order.size(), 1, kPaletteSlots);
+  const float width = static_cast<float>(taken) * (kEntrySize + kEntryGap) + kEntryGap;
+  engine::Image& panel = ui::Picture(*level.canvas, "panel_Gun", "ui/panel/dark",
+                                     {{0.5f, 0}, {0.5f, 0}, {0, 0}, {width, kPaletteHeight}}, true);
+  panel.preserveAspect = false;
+  panel.gameObject().SetTag(kHudTag);
+  built.panelGun = &panel.gameObject();
   for (int k = 1; k <= 10; ++k)
     if (std::find(order.begin(), order.end(), k) == order.end()) order.push_back(k);
   built.entries.assign(10, nullptr);
@@ -122,6 +127,10 @@ void BuildPalette(LevelObjects& level, Built& built) {
     auto& afford = node.AddComponent<vornhold::UpdateGun>();
     afford.tower = node.FindChild("Icon");
     afford.valueGun = cost;
+    // Short of money, the price turns red beside the grey tower.
+    auto& look = node.AddComponent<engine::PriceLook>();
+    look.price = &price;
+    look.affordableWhile = afford.tower;
     node.SetActive(false);
     built.entries[static_cast<size_t>(kind - 1)] = &node;
   }
@@ -129,11 +138,12 @@ void BuildPalette(LevelObjects& level, Built& built) {
 
 // The control panel stands over the spot it was opened on, its pivot at the
 // spot's centre: the two buttons at the tower's sides and, over the tower,
-// the card with its level and what the upgrade changes. The middle of the
-// bottom row stays open so the tower shows and the spot takes taps.
-constexpr float kPanelWidth = 280, kPanelHeight = 112;
+// the card with its name, its level and what the upgrade changes. The middle
+// of the bottom row stays open so the tower shows and the spot takes taps.
+constexpr float kPanelWidth = 360, kPanelHeight = 140;
 constexpr float kButtonWidth = 100, kButtonHeight = 64;
-constexpr float kCardHeight = 44;
+constexpr float kCardHeight = 72;
+constexpr float kStatHeight = 32;
 
 engine::Button& PanelButton(GameObject& panel, const char* name, const char* sprite,
                             const char* icon, float anchorX) {
@@ -150,14 +160,17 @@ engine::Button& PanelButton(GameObject& panel, const char* name, const char* spr
   return b;
 }
 
-// One number of the card: its icon and its label, `width` units in all.
-engine::Text& CardStat(GameObject& card, const char* name, const char* icon, float x, float width,
+// One number of the card, `width` units in the card's row: its icon and its
+// label, both children of the stat's own node.
+engine::Text& CardStat(GameObject& row, const char* name, const char* icon, float width,
                        engine::Image** iconOut = nullptr) {
+  GameObject& stat = ui::Node(row, std::string(name) + "Stat",
+                              {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {width, kStatHeight}});
   engine::Image& picture =
-      ui::Picture(card, std::string(name) + "Icon", icon, {{0, 0.5f}, {0, 0.5f}, {x, 0}, {22, 22}});
+      ui::Picture(stat, std::string(name) + "Icon", icon, {{0, 0.5f}, {0, 0.5f}, {0, 0}, {22, 22}});
   if (iconOut) *iconOut = &picture;
   engine::Text& label =
-      ui::Label(card, name, "", 18, {{0, 0.5f}, {0, 0.5f}, {x + 24, 0}, {width - 24, 30}},
+      ui::Label(stat, name, "", 18, {{0, 0.5f}, {0, 0.5f}, {24, 0}, {width - 24, 30}},
                 engine::Text::Alignment::MiddleLeft);
   label.shrinkToFit = true;
   return label;
@@ -174,22 +187,20 @@ void BuildControlPanel(LevelObjects& level, vornhold::Control& control) {
   sell.gameObject().SetTag(kHudTag);
   ui::ForAction(up.gameObject(), "upgrade");
   ui::ForAction(sell.gameObject(), "sell");
-  // At the last level the upgrade button says "Max" and looks spent, its
-  // arrow too.
+  // At the last level the upgrade button says "Max" and its arrow looks
+  // spent; the button itself is greyed then and whenever the money falls
+  // short of the upgrade, the price in red (PriceLook, below).
   engine::Text* upLabel = up.gameObject().GetComponentInChildren<engine::Text>();
-  auto& spent = panel.AddComponent<engine::SpriteWhileText>();
-  spent.watched = upLabel;
-  spent.target = up.gameObject().GetComponent<engine::Image>();
-  spent.text = "Max";
-  spent.sprite = "ui/button/disabled";
   auto& spentIcon = panel.AddComponent<engine::SpriteWhileText>();
   spentIcon.watched = upLabel;
   spentIcon.target = up.gameObject().FindChild("Icon")->GetComponent<engine::Image>();
   spentIcon.text = "Max";
   spentIcon.sprite = "ui/upgrade/spent";
 
-  // The card: damage (or slow), interval and range. It takes no touches, so
-  // a tap on it reaches what lies under it.
+  // The card: the tower's name, then its damage (or slow), the Toxic tower's
+  // slow, its interval and its range in a row that closes up over a number
+  // the tower does not have. It takes no touches, so a tap on it reaches
+  // what lies under it.
   engine::Image& card =
       ui::Picture(panel, "Info", "ui/panel/dark",
                   {{0.5f, 1}, {0.5f, 1}, {0, 0}, {kPanelWidth, kCardHeight}}, true);
@@ -197,11 +208,25 @@ void BuildControlPanel(LevelObjects& level, vornhold::Control& control) {
   card.raycastTarget = false;
   card.gameObject().SetTag(kHudTag);
   auto& info = panel.AddComponent<vornhold::TowerPanelInfo>();
+  info.text_Name = &ui::Label(card.gameObject(), "Name", "", 20,
+                              {{0.5f, 1}, {0.5f, 1}, {0, -3}, {kPanelWidth - 16, 28}});
+  info.text_Name->color = ui::kGold;
+  info.text_Name->shrinkToFit = true;
+  info.kindNames.assign(11, "");
+  info.kindNames[0] = "ELECTRIC TOWER";
+  for (int kind = 1; kind <= 10; ++kind)
+    info.kindNames[static_cast<size_t>(kind)] = std::string(TowerKindName(kind)) + " TOWER";
+  GameObject& row = ui::Node(card.gameObject(), "Stats",
+                             {{0.5f, 0}, {0.5f, 0}, {0, 4}, {kPanelWidth - 16, kStatHeight}});
+  row.AddComponent<vornhold::RowLayout>().spacing = 4;
   engine::Image* effectIcon = nullptr;
-  info.text_Effect = &CardStat(card.gameObject(), "Damage", "ui/damage", 10, 126, &effectIcon);
+  info.text_Effect = &CardStat(row, "Damage", "ui/damage", 100, &effectIcon);
   info.icon_Effect = effectIcon;
-  info.text_Rate = &CardStat(card.gameObject(), "Rate", "ui/clock", 140, 72);
-  info.text_Range = &CardStat(card.gameObject(), "Range", "ui/range", 214, 60);
+  info.text_Slow = &CardStat(row, "Slow", "ui/slow", 100);
+  info.stat_Slow = info.text_Slow->gameObject().parent();
+  info.stat_Slow->SetActive(false);
+  info.text_Rate = &CardStat(row, "Rate", "ui/clock", 70);
+  info.text_Range = &CardStat(row, "Range", "ui/range", 58);
   // The pips hang under the card, over the tower they count the levels of.
   for (size_t i = 0; i < info.pips.size(); ++i)
     info.pips[i] = &ui::Picture(
@@ -219,6 +244,10 @@ void BuildControlPanel(LevelObjects& level, vornhold::Control& control) {
                                     {{1, 1}, {0.5f, 0.5f}, {-8, -8}, {26, 26}});
   auto& done = glow.gameObject().AddComponent<engine::Button>();
   done.interactable = false;
+  auto& upLook = up.gameObject().AddComponent<engine::PriceLook>();
+  upLook.face = up.gameObject().GetComponent<engine::Image>();
+  upLook.price = upLabel;
+  upLook.affordableWhile = &glow.gameObject();
   control.btn_Uplevel = &up;
   control.btn_Sell = &sell;
   control.btn_DoneUp = &done;

@@ -11,8 +11,10 @@
 #include "content/ServicesContent.h"
 #include "content/ShopArchive.h"
 #include "content/UiFactory.h"
+#include "core/StoreKeys.h"
 #include "engine/loop/Engine.h"
 #include "engine/ui/FitInParent.h"
+#include "engine/ui/PriceLook.h"
 #include "flow/EscapeEvent.h"
 #include "frontend/Infor.h"
 #include "frontend/SceneShopController.h"
@@ -101,6 +103,10 @@ void BuildKindCard(GameObject& page, SceneShopController& shop, int kind, bool s
     button.targetGraphic = engine::Ref<engine::Graphic>(&buttonFace);
     Bind(button, shop, buy);
     buttonFace.gameObject().SetActive(false);
+    // Short of gems, the shown button is greyed and the price red.
+    auto& look = buttonFace.gameObject().AddComponent<engine::PriceLook>();
+    look.face = &buttonFace;
+    look.storeKey = std::string(vornhold::keys::kGems);
     marks.upgrade[static_cast<size_t>(k)] = &buttonFace.gameObject();
   }
   // The price sits over whichever buy button is shown; labels and icons take
@@ -109,6 +115,8 @@ void BuildKindCard(GameObject& page, SceneShopController& shop, int kind, bool s
   ui::Picture(price, "Gem", "ui/gem", {kLeft, kLeft, {40, 3}, {42, 42}});
   marks.coinPays =
       &ui::Label(price, "coinPays", "", 34, {kLeft, kLeft, {88, 3}, {100, 50}}, Align::MiddleLeft);
+  for (const engine::Ref<GameObject>& button : marks.upgrade)
+    button->GetComponent<engine::PriceLook>()->price = marks.coinPays;
 
   engine::Image& full = Plate(card, "Full", "ui/button", foot);
   full.raycastTarget = false;

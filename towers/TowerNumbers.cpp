@@ -47,6 +47,8 @@ TowerNumbers TowerNumbers::At(const TowerSpec& tower, const TowerCatalog& catalo
     n.slow = level.SlowSpeed * damageFactor;
   } else {
     n.damage = tower.damage * PulseDamageSteps(tower.kind)[l] * damageFactor;
+    // The Toxic tower's pulse slows as it hurts, by the level's own amount.
+    if (tower.attack == "AroundNSlowEnemies") n.slow = level.SlowSpeed;
   }
   return n;
 }
@@ -63,8 +65,12 @@ std::string TowerNumbers::Number(float value, int digits) {
 }
 
 std::string TowerNumbers::EffectText() const {
-  if (slows) return Number(slow, 2);
+  if (slows) return SlowText();
   return Number(damage, 1);
+}
+
+std::string TowerNumbers::SlowText() const {
+  return Number(slow, 2);
 }
 
 std::string TowerNumbers::IntervalText() const {

@@ -19,7 +19,8 @@ namespace vornhold {
 struct TowerNumbers {
   bool slows = false;  // the Ice tower: `slow` instead of damage
   float damage = 0;    // per shot, or per pulse for the aura kinds
-  float slow = 0;      // speed taken off an enemy
+  float slow =
+      0;  // speed taken off an enemy: the Ice tower's, and the Toxic tower's besides its damage
   float interval = 0;  // seconds between shots or pulses
   float range = 0;     // world units
 
@@ -29,6 +30,7 @@ struct TowerNumbers {
   // The damage (or for the Ice tower the speed it takes off, "0.28") as
   // shown to a player: whole for projectiles, one decimal for pulses.
   std::string EffectText() const;
+  std::string SlowText() const;      // "0.25"
   std::string IntervalText() const;  // "0.3s"
   std::string RangeText() const;     // "2.5"
 

@@ -53,11 +53,15 @@ void TowerPanelInfo::Refresh() {
     if (engine::Image* pip = pips[i].get())
       pip->sprite = static_cast<int32_t>(i) <= shownLevel ? pipOn : pipOff;
   if (!spec || shownLevel < 0) {
+    Write(text_Name, "");
     Write(text_Effect, "");
+    Write(text_Slow, "");
     Write(text_Rate, "");
     Write(text_Range, "");
     return;
   }
+  const auto kind = static_cast<size_t>(spec->kind);
+  Write(text_Name, kind < kindNames.size() ? kindNames[kind] : std::string());
   const int32_t last = static_cast<int32_t>(spec->levels.size()) - 1;
   const TowerNumbers now = TowerNumbers::At(*spec, *catalog, shownLevel, engine().store());
   TowerNumbers next;
@@ -68,6 +72,10 @@ void TowerPanelInfo::Refresh() {
   };
   if (engine::Image* icon = icon_Effect.get()) icon->sprite = now.slows ? slowIcon : damageIcon;
   Write(text_Effect, change(now.EffectText(), next.EffectText()));
+  const bool alsoSlows = !now.slows && now.slow > 0;
+  if (engine::GameObject* stat = stat_Slow.get(); stat && stat->activeSelf() != alsoSlows)
+    stat->SetActive(alsoSlows);
+  Write(text_Slow, alsoSlows ? change(now.SlowText(), next.SlowText()) : std::string());
   Write(text_Rate, change(now.IntervalText(), next.IntervalText()));
   Write(text_Range, change(now.RangeText(), next.RangeText()));
 }
@@ -79,7 +87,11 @@ void TowerPanelInfo::Inspect(engine::Inspector& in) {
   in("icon_Effect", icon_Effect);
   in("damageIcon", damageIcon);
   in("slowIcon", slowIcon);
+  in("text_Name", text_Name);
+  in("kindNames", kindNames);
   in("text_Effect", text_Effect);
+  in("stat_Slow", stat_Slow);
+  in("text_Slow", text_Slow);
   in("text_Rate", text_Rate);
   in("text_Range", text_Range);
   in("shownLevel", shownLevel);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -14,12 +15,14 @@ namespace vornhold {
 struct TowerNumbers;
 
 // On the tower control panel: what the selected tower is and what its
-// upgrade would change. The pips show its level (one lit per level reached);
-// the three labels its damage (the Ice tower: its slow), the seconds between
+// upgrade would change. The name says which tower it is; the pips show its
+// level (one lit per level reached); the labels its damage (the Ice tower:
+// its slow), the Toxic tower's slow besides its damage, the seconds between
 // its shots and its range, each as "now→next" where the next level differs
-// and as the number alone where it does not or at the last level. The
-// numbers are those the battle uses, worked out from the tower data and the
-// kind's shop factors (TowerNumbers).
+// and as the number alone where it does not or at the last level. The slow's
+// stat shows only for a tower that slows as it hurts. The numbers are those
+// the battle uses, worked out from the tower data and the kind's shop factors
+// (TowerNumbers).
 class TowerPanelInfo : public engine::Component {
   VH_COMPONENT(TowerPanelInfo)
  public:
@@ -29,7 +32,12 @@ class TowerPanelInfo : public engine::Component {
   engine::Ref<engine::Image> icon_Effect;  // damage, or the Ice tower's slow
   std::string damageIcon = "ui/damage";
   std::string slowIcon = "ui/slow";
+  engine::Ref<engine::Text> text_Name;
+  // The name of each tower kind, by kind (0 the electric tower).
+  std::vector<std::string> kindNames;
   engine::Ref<engine::Text> text_Effect;
+  engine::Ref<engine::GameObject> stat_Slow;  // holds text_Slow and its icon
+  engine::Ref<engine::Text> text_Slow;
   engine::Ref<engine::Text> text_Rate;
   engine::Ref<engine::Text> text_Range;
   // The level index the panel shows, -1 while no tower is selected.

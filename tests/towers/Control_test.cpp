@@ -14,6 +14,7 @@
 #include "engine/store/ProgressStore.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PriceLook.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "towers/Control.h"
@@ -59,7 +60,16 @@ class LevelControls : public ::testing::Test {
   }
   GameObject& Entry() {
     auto* toolbar = engine.FindObjectOfType<vornhold::Control_PlayGame>();
-    return *toolbar->Gun_play[0];
+    return *toolbar->Gun_play[static_cast<size_t>(entryKind - 1)];
+  }
+  // The level again with another loadout; drags then take tower `kind`.
+  void Reload(const char* loadout, int kind) {
+    store.SetString(vornhold::keys::kNumberGun, loadout);
+    engine.LoadSceneNow(1);
+    engine.Tick();
+    control = Control::instance.get();
+    gm = control->gameManager.get();
+    entryKind = kind;
   }
   Vec2 SlotCentre(int spot) {
     return engine::ScreenRectOf(*control->towerUI[static_cast<size_t>(spot)]).center();
@@ -116,6 +126,7 @@ class LevelControls : public ::testing::Test {
   Control* control = nullptr;
   vornhold::GameManagerBehavior* gm = nullptr;
   Vec2 copyCentre;  // where the drag copy was seen at the last move
+  int entryKind = 1;  // the palette entry drags start on
 };
 
 TEST_F(LevelControls, BuildsWithExactlyEnoughMoneyAndNotWithOneCoinLess) {
@@ -183,14 +194,18 @@ TEST_F(LevelControls, ThePanelShowsTheTowersLevelAndWhatItsUpgradeChanges) {
     const char* effect;
     const char* upgrade;
     const char* upgradeIcon;
+    const char* upgradeFace;
   };
-  const Step steps[] = {{1, "8\u2192<color=#8cff6a>11</color>", "80$", "ui/upgrade"},
-                        {2, "11\u2192<color=#8cff6a>14</color>", "110$", "ui/upgrade"},
-                        {3, "14", "Max", "ui/upgrade/spent"}};
+  const Step steps[] = {
+      {1, "8\u2192<color=#8cff6a>11</color>", "80$", "ui/upgrade", "ui/button/green"},
+      {2, "11\u2192<color=#8cff6a>14</color>", "110$", "ui/upgrade", "ui/button/green"},
+      {3, "14", "Max", "ui/upgrade/spent", "ui/button/disabled"}};
   for (const Step& step : steps) {
     SCOPED_TRACE(step.effect);
     Select(kSpot);
     engine.Tick();
+    EXPECT_EQ(info->text_Name->text, "MACHINE TOWER");
+    EXPECT_FALSE(info->stat_Slow->activeSelf()) << "it does not slow";
     EXPECT_EQ(lit(), step.pips);
     EXPECT_EQ(info->text_Effect->text, step.effect);
     EXPECT_EQ(info->icon_Effect->sprite, "ui/damage");
@@ -200,6 +215,7 @@ TEST_F(LevelControls, ThePanelShowsTheTowersLevelAndWhatItsUpgradeChanges) {
     EXPECT_EQ(
         control->btn_Uplevel->gameObject().FindChild("Icon")->GetComponent<engine::Image>()->sprite,
         step.upgradeIcon);
+    EXPECT_EQ(control->btn_Uplevel->GetComponent<engine::Image>()->sprite, step.upgradeFace);
     // Everything the panel shows is on screen and clear of the HUD.
     for (const char* part : {"Info", "btn_Uplevel", "btn_Sell"}) {
       const engine::ScreenRect r = engine::ScreenRectOf(*control->panel_control->FindChild(part));
@@ -217,6 +233,44 @@ TEST_F(LevelControls, ThePanelShowsTheTowersLevelAndWhatItsUpgradeChanges) {
   EXPECT_EQ(info->shownLevel, -1);
   EXPECT_EQ(lit(), 0);
   EXPECT_EQ(info->text_Effect->text, "");
+}
+
+// The Toxic tower's panel names it and shows its slow beside its damage; an
+// upgrade the money does not reach is greyed with its price in red, as is
+// the palette's price of a tower it does not reach, and the palette is as
+// wide as the one tower taken along.
+TEST_F(LevelControls, TheToxicTowersPanelShowsItsSlowAndWhatTheMoneyCannotReach) {
+  Reload("60000", 6);
+  const engine::ScreenRect palette = engine::ScreenRectOf(
+      *engine.FindObjectOfType<vornhold::Control_PlayGame>()->Gun_play[5]->parent());
+  const engine::ScreenRect entry = engine::ScreenRectOf(Entry());
+  EXPECT_LE(palette.width, entry.width * 1.3f) << "one entry, one entry wide";
+  EXPECT_EQ(palette.Intersect(entry), entry);
+  const int price = control->FirstLevelCost(control->prefab_Tower[5]);
+  gm->MONEY(price + 10);
+  Drag(SlotCentre(kSpot));
+  ASSERT_NE(control->TowerOn(kSpot), nullptr);
+  Select(kSpot);
+  engine.Tick();
+  auto* info = engine.FindObjectOfType<vornhold::TowerPanelInfo>();
+  EXPECT_EQ(info->text_Name->text, "TOXIC TOWER");
+  EXPECT_TRUE(info->stat_Slow->activeSelf());
+  EXPECT_EQ(info->text_Slow->text, "0.25\u2192<color=#8cff6a>0.3</color>");
+  EXPECT_EQ(info->icon_Effect->sprite, "ui/damage");
+  const auto* up = control->btn_Uplevel->GetComponent<engine::PriceLook>();
+  ASSERT_NE(up, nullptr);
+  EXPECT_FALSE(up->affordable);
+  EXPECT_EQ(control->btn_Uplevel->GetComponent<engine::Image>()->sprite, "ui/button/disabled");
+  EXPECT_EQ(up->price->color, up->shortColor);
+  const auto* build = Entry().GetComponent<engine::PriceLook>();
+  EXPECT_FALSE(build->affordable) << "10 left of the money, the tower costs " << price;
+  EXPECT_EQ(build->price->color, build->shortColor);
+  gm->MONEY(10000);
+  engine.Tick();
+  EXPECT_TRUE(up->affordable);
+  EXPECT_EQ(control->btn_Uplevel->GetComponent<engine::Image>()->sprite, "ui/button/green");
+  EXPECT_TRUE(build->affordable);
+  EXPECT_NE(build->price->color, build->shortColor);
 }
 
 TEST_F(LevelControls, SellingPaysTheCurrentLevelAndFreesTheSpotForANewTower) {

@@ -62,8 +62,9 @@ class ShippedTowers : public ::testing::Test {
 };
 
 // What the tower panel says a level does is what a tower at that level does
-// to an enemy standing in its range: the first hit (or the slow), the pace
-// and the reach, for every shipped tower at every level.
+// to an enemy standing in its range: the first hit (or the slow, and the
+// Toxic tower's slow with its hit), the pace and the reach, for every shipped
+// tower at every level.
 TEST_F(ShippedTowers, TheNumbersAreWhatATowerAtThatLevelDoes) {
   ASSERT_EQ(catalog.towers.size(), 11u) << "ten kinds and the electric tower";
   for (const vornhold::TowerSpec& spec : catalog.towers) {
@@ -90,6 +91,8 @@ TEST_F(ShippedTowers, TheNumbersAreWhatATowerAtThatLevelDoes) {
         EXPECT_EQ(bar.currentHealth, bar.maxHealth);
       } else {
         EXPECT_NEAR(bar.maxHealth - bar.currentHealth, said.damage, 0.005f);
+        // The Toxic tower slows with the same pulse.
+        EXPECT_NEAR(move.speedDefault - move.speed, said.slow, 1e-5f);
       }
       world.engine.Destroy(tower);
       world.engine.Destroy(enemy);
