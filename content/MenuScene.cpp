@@ -16,6 +16,7 @@
 #include "content/RewardContent.h"
 #include "content/SceneFrame.h"
 #include "content/ServicesContent.h"
+#include "content/TitleShow.h"
 #include "content/UiFactory.h"
 #include "core/SoundManager.h"
 #include "engine/audio/AudioSource.h"
@@ -300,7 +301,7 @@ void BuildMenuState(engine::Scene& scene, const Menu& menu, GameObject& achievem
 
 }  // namespace
 
-void BuildMenuBackdrop(engine::Scene& scene, GameObject& camera) {
+GameObject& BuildMenuBackdrop(engine::Scene& scene, GameObject& camera) {
   GameObject& ground = scene.CreateObject("Backdrop");
   auto& sprite = ground.AddComponent<engine::SpriteRenderer>();
   sprite.sprite = "battlefield/01";
@@ -313,12 +314,14 @@ void BuildMenuBackdrop(engine::Scene& scene, GameObject& camera) {
   parallax.ParallaxScale = 0.5f;
   parallax.ParallaxReductionFactor = 0.5f;
   parallax.Smoothing = 2;
+  return ground;
 }
 
 void BuildMenuScene(engine::Scene& scene, const GameData& data) {
   const SceneFrame frame = BuildFrame(scene);
   frame.camera->AddComponent<vornhold::AspectCam>();
-  BuildMenuBackdrop(scene, *frame.camera);
+  GameObject& backdrop = BuildMenuBackdrop(scene, *frame.camera);
+  if (!data.levels.empty()) BuildTitleShow(backdrop, data.levels.front());
   BuildSoundManager(scene);
   AddServiceObjects(scene);
   // Ahead of the level map: its start raises the tutorial counter, after

@@ -19,7 +19,7 @@ struct GameData;
 void BuildMenuScene(engine::Scene& scene, const GameData& data);
 
 // A world backdrop behind a menu scene's canvas, and the camera's parallax
-// over it.
-void BuildMenuBackdrop(engine::Scene& scene, engine::GameObject& camera);
+// over it; the backdrop's object.
+engine::GameObject& BuildMenuBackdrop(engine::Scene& scene, engine::GameObject& camera);
 
 }  // namespace content

@@ -18,6 +18,7 @@
 #include "engine/core/Concurrency.h"
 #include "engine/core/FreedMemory.h"
 #include "engine/loop/Engine.h"
+#include "engine/render/SpritePreload.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 
@@ -425,6 +426,8 @@ void Presentation::PrepareLoadedScene(const engine::Engine& engine) const {
     if (!r->sprite.empty()) names.insert(r->sprite);
   for (const engine::Image* image : engine.FindObjectsOfType<engine::Image>())
     if (!image->sprite.empty()) names.insert(image->sprite);
+  for (const engine::SpritePreload* later : engine.FindObjectsOfType<engine::SpritePreload>())
+    names.insert(later->sprites.begin(), later->sprites.end());
   std::vector<std::string> missing;
   for (const std::string& name : names)
     if (!sprites.IsMade(name)) missing.push_back(name);

@@ -51,7 +51,8 @@ class Presentation {
   // Registers the three sets as the engine's services.
   void Install(engine::Engine& engine);
   // Paints, on several threads, the sprites the loaded scene's active
-  // renderers and images name, so its first frame only uploads them.
+  // renderers and images name, and those its SpritePreloads list, so its
+  // first frame only uploads them.
   void PrepareLoadedScene(const engine::Engine& engine) const;
   // With a cache: paints on a worker every level ground the cache does not
   // hold yet and stores it there (keeping no pixels), so a first visit to a

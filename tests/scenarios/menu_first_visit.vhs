@@ -10,8 +10,14 @@ expect store NumberGun == "10000"
 expect store Money == 500
 expect store TutNum == 0
 expect active SelectLevel.panel_Level[0] false
-# The title drops in, then Start sends it away and opens the map.
+# The title drops in over the game going on behind it: the first level's
+# castle and towers, and enemies walking its road. Then Start sends it away
+# and opens the map.
 wait 1
+expect active /Backdrop/TitleShow/Base true
+expect active /Backdrop/TitleShow/Tower true
+expect field TitleParade.elapsed > 0.9
+expect field TitleParade.walkers[0] != null
 click StartGame.btn_Start
 wait 0.9
 expect active StartGame.panelMap false
