@@ -48,22 +48,6 @@ constexpr float kPulseWaveSeconds = 0.7f;
 // The aura art's rings reach this share of their sprite's half width.
 constexpr float kWaveRingShare = 0.92f;
 
-// Each aura kind's own light: frost, voltage, poison and the Tesla's violet.
-engine::Color AuraColour(int kind) {
-  switch (kind) {
-    case 2:
-      return {0.62f, 0.9f, 1, 0.85f};
-    case 4:
-      return {1, 0.85f, 0.3f, 0.85f};
-    case 6:
-      return {0.7f, 1, 0.35f, 0.85f};
-    case 9:
-      return {0.8f, 0.6f, 1, 0.85f};
-    default:
-      return {1, 1, 1, 0.85f};
-  }
-}
-
 engine::SpriteRenderer& Sprite(GameObject& object, std::string name, int order) {
   auto& r = object.AddComponent<engine::SpriteRenderer>();
   r.sprite = std::move(name);
@@ -161,12 +145,13 @@ void BuildTower(engine::Engine& engine, GameObject& root, const TowerSpec& t) {
   waveParticles.duration = kPulseWaveSeconds;
   waveParticles.loop = false;
   waveParticles.playOnAwake = false;
-  // While it acts, the ring of its reach shows in its colour on the ground:
+  // While it acts, the ring of its reach shows in its own colour on the ground:
   // the waves say that it strikes, the ring how far.
   GameObject& reach = root.CreateChild("Reach");
-  auto& ring = Sprite(reach, "fx/reach", kReachOrder);
+  // Painted in the tower's colour rather than tinted: an untinted sprite is
+  // the quick way through the software renderer.
+  auto& ring = Sprite(reach, "fx/reach/" + std::to_string(t.kind), kReachOrder);
   ring.size = {2 * t.range / kWaveRingShare, 2 * t.range / kWaveRingShare};
-  ring.color = AuraColour(t.kind);
   reach.SetActive(false);
   auto& show = root.AddComponent<engine::ShowWhilePlaying>();
   show.system = &particles;

@@ -48,8 +48,9 @@
 //                    road pointing east, to tint)
 //   fx/wave/frost, fx/wave/voltage, fx/wave/tesla/0..2
 //                    the aura towers' waves, on a square canvas whose ring
-//                    reaches 0.92 of its half width; fx/reach, a plain ring on
-//                    that canvas to tint; fx/toxic (a cloud puff), fx/snowflake
+//                    reaches 0.92 of its half width; fx/reach/K (K = 2, 4, 6, 9),
+//                    the reach of aura kind K, a ring in its colour on that
+//                    canvas; fx/toxic (a cloud puff), fx/snowflake
 //   ui/...           the UI skin (see PaintPanels and PaintIcons for the list).
 //                    UI sprites are sized in pixels of the 1280x720 reference
 //                    screen at pixelsPerUnit 100 and scale with pixelsPerUnit / 100.

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "content/art/Canvas.h"
 #include "content/art/Painters.h"
@@ -129,20 +130,19 @@ Sprite VoltageWave(float ppu) {
   return cv.Finish(Look::Flat());
 }
 
-// How far an aura tower reaches, shown while it acts: a plain white ring on a
-// dark rim at the wave's radius (tinted by the tower's colour where drawn),
-// with the faintest wash inside.
-Sprite Reach(float ppu) {
+// How far an aura tower reaches, shown while it acts: a ring of the tower's
+// own light on a dark rim at the wave's radius, with the faintest wash inside.
+Sprite Reach(float ppu, Rgb light) {
   Canvas cv = Canvas::World(kWaveCanvas, kWaveCanvas, ppu);
   cairo_t* cr = cv.cr();
   Circle(cr, 0, 0, kWaveRadius);
-  SetRgb(cr, {1, 1, 1}, 0.07);
+  SetRgb(cr, light, 0.06);
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, 0.07);
-  SetRgb(cr, kInk, 0.45);
+  SetRgb(cr, kInk, 0.4);
   cairo_stroke_preserve(cr);
   cairo_set_line_width(cr, 0.035);
-  SetRgb(cr, {1, 1, 1}, 0.9);
+  SetRgb(cr, light, 0.85);
   cairo_stroke(cr);
   return cv.Finish(Look::Flat());
 }
@@ -233,7 +233,13 @@ Sprite Snowflake(float ppu) {
 void PaintAuraEffects(SpriteJobs& out, float ppu) {
   out.push_back({"fx/wave/frost", [=] { return FrostWave(ppu); }});
   out.push_back({"fx/wave/voltage", [=] { return VoltageWave(ppu); }});
-  out.push_back({"fx/reach", [=] { return Reach(ppu); }});
+  // Frost, voltage, poison and the Tesla's violet.
+  const std::pair<int, Rgb> reaches[] = {
+      {2, Hex(0x9fe6ff)}, {4, Hex(0xffd84a)}, {6, Hex(0xb4ff5a)}, {9, Hex(0xcc99ff)}};
+  for (const auto& [kind, light] : reaches) {
+    const Rgb colour = light;  // a copy: clang 14 cannot capture a structured binding
+    out.push_back({Named("fx/reach", kind), [=] { return Reach(ppu, colour); }});
+  }
   for (int f = 0; f < 3; ++f)
     out.push_back({Named("fx/wave/tesla", f), [=] { return TeslaWave(ppu, f); }});
   out.push_back({"fx/toxic", [=] { return ToxicPuff(ppu); }});

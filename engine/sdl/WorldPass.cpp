@@ -20,16 +20,28 @@
 
 namespace engine {
 
-namespace {
-
-const SortingGroup* GroupOf(const GameObject& object) {
-  for (const GameObject* o = &object; o; o = o->parent())
+const WorldPass::GroupPlace* WorldPass::GroupOf(const GameObject& object) {
+  const auto placeOf = [this](const SortingGroup* group) -> const GroupPlace* {
+    if (!group) return nullptr;
+    auto [found, added] = groups_.try_emplace(group);
+    if (added)
+      found->second = {group->sortingOrder, group->byHeight, sequence_++,
+                       group->transform().position()};
+    return &found->second;
+  };
+  if (const SortingGroup* own = object.GetComponent<SortingGroup>(); own && own->enabled())
+    return placeOf(own);
+  // The parts of one walker come one after another and share its parent.
+  const GameObject* parent = object.parent();
+  if (parent && parent == lastParent_) return lastPlace_;
+  const SortingGroup* found = nullptr;
+  for (const GameObject* o = parent; o && !found; o = o->parent())
     if (const SortingGroup* group = o->GetComponent<SortingGroup>(); group && group->enabled())
-      return group;
-  return nullptr;
+      found = group;
+  lastParent_ = parent;
+  lastPlace_ = placeOf(found);
+  return lastPlace_;
 }
-
-}  // namespace
 
 void WorldPass::Add(const GameObject& object, int order, float z, Item item) {
   item.sequence = sequence_++;
@@ -39,14 +51,11 @@ void WorldPass::Add(const GameObject& object, int order, float z, Item item) {
   item.group = item.sequence;
   item.innerOrder = 0;
   item.innerZ = 0;
-  if (const SortingGroup* group = anyGroups_ ? GroupOf(object) : nullptr) {
-    const auto [found, added] = groups_.try_emplace(group, sequence_);
-    if (added) ++sequence_;
-    const Vec3 at = group->transform().position();
-    item.order = group->sortingOrder;
-    if (group->byHeight) item.height = at.y;
-    item.z = at.z;
-    item.group = found->second;
+  if (const GroupPlace* group = anyGroups_ ? GroupOf(object) : nullptr) {
+    item.order = group->order;
+    if (group->byHeight) item.height = group->at.y;
+    item.z = group->at.z;
+    item.group = group->sequence;
     item.innerOrder = order;
     item.innerZ = z;
   }
@@ -57,6 +66,8 @@ void WorldPass::Draw(const Engine& engine, const Camera& camera, const MotionPos
                      const EffectSet* effects) {
   items_.clear();
   groups_.clear();
+  lastParent_ = nullptr;
+  lastPlace_ = nullptr;
   sequence_ = 0;
   anyGroups_ = !engine.FindObjectsOfType<SortingGroup>().empty();
   for (const SpriteRenderer* sprite : engine.FindObjectsOfType<SpriteRenderer>()) {

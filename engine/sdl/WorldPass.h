@@ -3,6 +3,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/math/Vec.h"
+
 namespace engine {
 
 class Camera;
@@ -46,7 +48,15 @@ class WorldPass {
     float innerZ = 0;
     int sequence = 0;
   };
+  // A group's place in the drawing order, found once a frame.
+  struct GroupPlace {
+    int order = 0;
+    bool byHeight = false;
+    int sequence = 0;
+    Vec3 at;
+  };
   void Add(const GameObject& object, int order, float z, Item item);
+  const GroupPlace* GroupOf(const GameObject& object);
   void DrawSprite(const SpriteRenderer& sprite, const Camera& camera, const MotionPoses& poses,
                   float screenW, float screenH);
   void DrawText(const WorldText& text, const Camera& camera, float screenW, float screenH);
@@ -56,9 +66,11 @@ class WorldPass {
   TextCache* text_;
   ParticleDrawer* particles_;
   std::vector<Item> items_;
-  std::unordered_map<const SortingGroup*, int> groups_;  // each group's sequence
+  std::unordered_map<const SortingGroup*, GroupPlace> groups_;
   int sequence_ = 0;
   bool anyGroups_ = false;
+  const GameObject* lastParent_ = nullptr;  // the last parent looked up, and its group
+  const GroupPlace* lastPlace_ = nullptr;
   int spritesDrawn_ = 0;
 };
 

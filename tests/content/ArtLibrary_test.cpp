@@ -65,8 +65,9 @@ std::vector<std::string> DocumentedNames() {
   }
   for (int l = 1; l <= 3; ++l) add("missile/" + std::to_string(l));
   for (int k = 1; k <= 10; ++k) add("icon/tower/" + std::to_string(k));
-  for (const char* s : {"fx/wave/frost", "fx/wave/voltage", "fx/wave/tesla/0", "fx/wave/tesla/1",
-                        "fx/wave/tesla/2", "fx/reach", "fx/toxic", "fx/snowflake"})
+  for (const char* s :
+       {"fx/wave/frost", "fx/wave/voltage", "fx/wave/tesla/0", "fx/wave/tesla/1", "fx/wave/tesla/2",
+        "fx/reach/2", "fx/reach/4", "fx/reach/6", "fx/reach/9", "fx/toxic", "fx/snowflake"})
     add(s);
   for (int f = 0; f < 6; ++f) {
     for (const char* fx : {"fx/explosion/", "fx/death/", "fx/strike/"}) add(fx + std::to_string(f));
