@@ -321,7 +321,6 @@ void BuildMenuScene(engine::Scene& scene, const GameData& data) {
   const SceneFrame frame = BuildFrame(scene);
   frame.camera->AddComponent<vornhold::AspectCam>();
   GameObject& backdrop = BuildMenuBackdrop(scene, *frame.camera);
-  if (!data.levels.empty()) BuildTitleShow(backdrop, data.levels.front());
   BuildSoundManager(scene);
   AddServiceObjects(scene);
   // Ahead of the level map: its start raises the tutorial counter, after
@@ -332,6 +331,14 @@ void BuildMenuScene(engine::Scene& scene, const GameData& data) {
   menu.canvas = frame.canvas;
   GameObject& canvas = *frame.canvas;
   BuildTitle(menu);
+  if (!data.levels.empty()) {
+    std::vector<TitlePiece> pieces;
+    for (const char* name : {"Logo", "btn_Start", "btn_More", "btn_Setting"})
+      if (GameObject* piece = menu.title->panelStart->FindChild(name))
+        pieces.push_back(
+            {piece->rectTransform()->anchoredPosition, piece->rectTransform()->sizeDelta});
+    BuildTitleShow(backdrop, data.levels.front(), pieces);
+  }
   const int playable = scene.engine().sceneManager().sceneCountInBuildSettings() - 1;
   BuildMap(menu, playable);
   menu.title->panelMap = menu.map;

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "frontend/TitleParade.h"
+#include "services/AspectCam.h"
 
 namespace content {
 
@@ -30,15 +31,38 @@ constexpr int kWalkerOrder = 10;
 constexpr const char* kWalkers[] = {"1", "1", "2", "4", "3", "8", "2"};
 
 // Towers on the spots out at the sides, where the title's logo and buttons
-// leave the field in sight: a Machine tower, an Ice tower and a Canon, built
-// up a level or two.
+// leave the field in sight on every screen shape: a Machine tower, an Ice
+// tower and a Canon, built up a level or two.
 struct Tower {
   int kind;
   int level;
   bool aims;
 };
 constexpr Tower kTowers[] = {{1, 2, true}, {2, 1, false}, {7, 3, true}};
-constexpr float kSeenX = 8.2f, kSeenY = 4.2f;
+// How much of a tower around its spot must be in sight (its middle: the
+// title's pieces may hide a rim of it), and the screen shapes the camera fit
+// gives sizes of their own, from 4:3 through the phones to 21:9.
+constexpr float kTowerReach = 0.15f;
+constexpr float kShapes[] = {4.0f / 3, 16.0f / 9, 2.05f, 2340.0f / 1080, 2.4f};
+
+// Whether a tower on `spot` is seen, clear of every piece of the title, on
+// each screen shape: the camera fit decides how many world units
+// the 720 canvas units of the screen's height span.
+bool InSight(Vec2 spot, const std::vector<TitlePiece>& title) {
+  for (const float ratio : kShapes) {
+    const float size = vornhold::AspectCam::OrthographicSizeFor(ratio);
+    if (std::fabs(spot.x) + kTowerReach > size * ratio || std::fabs(spot.y) + kTowerReach > size)
+      return false;
+    const float perCanvas = 2 * size / 720;
+    for (const TitlePiece& piece : title) {
+      const Vec2 centre = piece.centre * perCanvas, half = piece.size * (perCanvas / 2);
+      if (std::fabs(spot.x - centre.x) < half.x + kTowerReach &&
+          std::fabs(spot.y - centre.y) < half.y + kTowerReach)
+        return false;
+    }
+  }
+  return true;
+}
 
 engine::SpriteRenderer& Sprite(GameObject& object, std::string name, int order) {
   auto& r = object.AddComponent<engine::SpriteRenderer>();
@@ -71,7 +95,8 @@ Vec2 NearestOnRoad(const std::vector<Vec2>& road, Vec2 p) {
 
 }  // namespace
 
-void BuildTitleShow(GameObject& backdrop, const LevelData& first) {
+void BuildTitleShow(GameObject& backdrop, const LevelData& first,
+                    const std::vector<TitlePiece>& title) {
   if (first.paths.empty() || first.paths[0].size() < 2) return;
   const std::vector<Vec2>& road = first.paths[0];
   GameObject& show = backdrop.CreateChild("TitleShow");
@@ -84,14 +109,13 @@ void BuildTitleShow(GameObject& backdrop, const LevelData& first) {
   PutAt(castle, first.base);
   Sprite(castle, "base", kBodyOrder);
 
-  // The spots farthest out to the sides that every screen shape still shows
-  // (a 16:9 view at its size reaches 8.9 units out, 5 up and down).
+  // Of the spots in sight, those farthest out to the sides first.
   std::set<size_t> taken;
   for (const Tower& t : kTowers) {
     size_t best = first.spots.size();
     for (size_t s = 0; s < first.spots.size(); ++s) {
       const Vec2 at = first.spots[s];
-      if (taken.count(s) || std::fabs(at.x) > kSeenX || std::fabs(at.y) > kSeenY) continue;
+      if (taken.count(s) || !InSight(at, title)) continue;
       if (best == first.spots.size() || std::fabs(at.x) > std::fabs(first.spots[best].x)) best = s;
     }
     if (best == first.spots.size()) break;
