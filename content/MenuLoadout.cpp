@@ -65,7 +65,7 @@ void BuildCard(GameObject& content, vornhold::PickGun& pick, vornhold::PickGunSe
   TowerPicture(card, kind, {kCentre, kCentre, {0, 58}, {140, 160}});
   ui::Label(card, "Name", TowerKindName(kind), 24, {kCentre, kCentre, {0, -30}, {180, 30}});
   engine::Text& does = ui::Label(card, "Does", TowerKindDoes(kind), 16,
-                                 {kCentre, kCentre, {0, -56}, {kCard.x - 12, 22}});
+                                 {kCentre, kCentre, {0, -56}, {kCard.x - 28, 22}});
   does.color = {0.82f, 0.9f, 1, 1};
   does.shrinkToFit = true;
 

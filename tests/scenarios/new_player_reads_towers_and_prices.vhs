@@ -10,9 +10,9 @@ click SelectLevel.btn_Level[0]
 wait 0.6
 click SelectLevel.btn_Easy
 wait 0.6
-expect text /Canvas/panel_PickGun/Box/panel_Scroll/Content/Card1/Does == "fast single shots"
-expect text /Canvas/panel_PickGun/Box/panel_Scroll/Content/Card2/Does == "slows all in range"
-expect text /Canvas/panel_PickGun/Box/panel_Scroll/Content/Card7/Does == "hits all in a blast"
+expect text /Canvas/panel_PickGun/Fit/Box/panel_Scroll/Content/Card1/Does == "fast single shots"
+expect text /Canvas/panel_PickGun/Fit/Box/panel_Scroll/Content/Card2/Does == "slows all in range"
+expect text /Canvas/panel_PickGun/Fit/Box/panel_Scroll/Content/Card7/Does == "hits all in a blast"
 # 500 coins buy the Ice tower (the first price shown, 300); with 200 left the
 # next one shown, the Laser's 400, is out of reach.
 expect store Money == 500

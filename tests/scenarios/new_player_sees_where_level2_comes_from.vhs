@@ -35,8 +35,7 @@ wait 15
 tap Control.tower[9]
 click Control.btn_Uplevel
 wait 20
-# The last tower's panel is still open: the first tap only closes it.
-tap Control.tower[1]
+# The upgrade closed the last tower's panel: one tap opens the next one.
 tap Control.tower[1]
 expect field Control.delPrefabUpSell == true
 click Control.btn_Uplevel

@@ -125,7 +125,7 @@ class LevelControls : public ::testing::Test {
   engine::Engine engine;
   Control* control = nullptr;
   vornhold::GameManagerBehavior* gm = nullptr;
-  Vec2 copyCentre;  // where the drag copy was seen at the last move
+  Vec2 copyCentre;    // where the drag copy was seen at the last move
   int entryKind = 1;  // the palette entry drags start on
 };
 
