@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "battle/PathCode.h"
 #include "content/EnemyData.h"
 #include "content/JsonReader.h"
 #include "engine/core/JsonText.h"
@@ -53,20 +54,6 @@ std::array<int32_t, LevelData::kGrades> ReadPerGrade(const R& r, const Json& roo
   return out;
 }
 
-// Which paths a path code sends enemies along (1-based).
-std::vector<int> PathsOfCode(int32_t code) {
-  switch (code) {
-    case 5:
-      return {3, 4};
-    case 6:
-      return {5};
-    case 7:
-      return {1, 2};
-    default:
-      return {code};
-  }
-}
-
 WaveData ReadWave(const R& r, const Json& v, const std::string& path, const EnemyTable& enemies,
                   size_t pathCount) {
   r.RequireObject(v, path);
@@ -95,7 +82,7 @@ WaveData ReadWave(const R& r, const Json& v, const std::string& path, const Enem
         r.Int(v["maxEnemies"][g], R::At(R::At(path, "maxEnemies"), g), 0, kMaxGroupSize));
     const std::string codeAt = R::At(R::At(path, "numberWave"), g);
     const int32_t code = r.Int(v["numberWave"][g], codeAt, 1, kMaxPathCode);
-    for (int needed : PathsOfCode(code))
+    for (const int32_t needed : vornhold::RoadsOfCode(code))
       if (static_cast<size_t>(needed) > pathCount)
         r.Fail(codeAt, "is " + std::to_string(code) + ", which sends enemies along path " +
                            std::to_string(needed) + ", but the level has " +

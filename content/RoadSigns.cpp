@@ -10,6 +10,7 @@
 #include "content/LevelScene.h"
 #include "content/UiFactory.h"
 #include "engine/loop/Engine.h"
+#include "engine/math/Polyline.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace content {
@@ -73,9 +74,7 @@ void BuildSign(GameObject& signs, LevelObjects& out, int road) {
 
 void BuildArrows(GameObject& all, const LevelObjects& out, int road) {
   const auto& path = out.paths[static_cast<size_t>(road - 1)];
-  float length = 0;
-  for (size_t i = 0; i + 1 < path.size(); ++i)
-    length += (path[i + 1]->transform().position() - path[i]->transform().position()).Length();
+  const float length = engine::PolylineLength(out.level->paths[static_cast<size_t>(road - 1)]);
   GameObject& line = all.CreateChild("Road" + std::to_string(road));
   auto& arrows = line.AddComponent<vornhold::RoadArrows>();
   arrows.waypoints = path;

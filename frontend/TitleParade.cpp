@@ -4,6 +4,7 @@
 
 #include "engine/inspect/Inspector.h"
 #include "engine/loop/Engine.h"
+#include "engine/math/Polyline.h"
 
 namespace vornhold {
 
@@ -19,27 +20,18 @@ void TitleParade::Update() {
 }
 
 void TitleParade::Walk() {
-  float total = 0;
-  for (size_t i = 0; i + 1 < road.size(); ++i) total += (road[i + 1] - road[i]).Length();
+  const float total = engine::PolylineLength(road);
   if (total <= 0) return;
   for (size_t w = 0; w < walkers.size(); ++w) {
     engine::SpriteRenderer* walker = walkers[w].get();
     if (!walker) continue;
     // The first walker leads; each one after it comes `spacing` behind.
-    float left =
+    const float along =
         std::fmod(speed * elapsed + spacing * static_cast<float>(walkers.size() - 1 - w), total);
-    size_t leg = 0;
-    for (; leg + 2 < road.size(); ++leg) {
-      const float length = (road[leg + 1] - road[leg]).Length();
-      if (left <= length) break;
-      left -= length;
-    }
-    const engine::Vec2 a = road[leg], b = road[leg + 1];
-    const float length = (b - a).Length();
-    const engine::Vec2 at = length > 0 ? a + (b - a) * (std::min(left, length) / length) : a;
+    const engine::PolylinePoint p = engine::PointAlong(road, along);
     engine::Transform& t = walker->transform();
-    t.localPosition = {at.x, at.y, t.localPosition.z};
-    if (w < looks.size()) walker->sprite = looks[w] + std::to_string(ArtDirection(b - a));
+    t.localPosition = {p.at.x, p.at.y, t.localPosition.z};
+    if (w < looks.size()) walker->sprite = looks[w] + std::to_string(ArtDirection(p.leg));
   }
 }
 
