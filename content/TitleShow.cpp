@@ -107,7 +107,7 @@ void BuildTitleShow(GameObject& backdrop, const LevelData& first,
   }
   GameObject& castle = show.CreateChild("Base");
   PutAt(castle, first.base);
-  Sprite(castle, "base", kBodyOrder);
+  Sprite(castle, first.castle, kBodyOrder);
 
   // Of the spots in sight, those farthest out to the sides first.
   std::set<size_t> taken;

@@ -18,6 +18,7 @@
 #include "content/GameData.h"
 #include "content/Presentation.h"
 #include "content/art/ArtLibrary.h"
+#include "content/art/Battlefield.h"
 #include "core/SoundManager.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/loop/Engine.h"
@@ -220,12 +221,11 @@ Reach Measure(const Sprite& s, int direction) {
   return r;
 }
 
-// In a crowd each enemy reads as one: none is wider than its road (1.1 units,
-// the golem included), its health bar hangs just over its own picture in
+// In a crowd each enemy reads as one: none is wider than its road (the golem
+// included), its health bar hangs just over its own picture in
 // every direction it walks, and the enemy is drawn by its height on screen
 // with its bar as one piece.
 TEST_F(Scenes, EveryEnemyFitsItsRoadAndHangsItsBarJustOverItsPicture) {
-  constexpr double kRoadWidth = 1.1;
   std::map<std::string, std::function<Sprite()>> painters;
   for (ArtLibrary::Recipe& recipe : ArtLibrary::Recipes(100))
     painters[recipe.name] = std::move(recipe.paint);
