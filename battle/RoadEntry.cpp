@@ -71,7 +71,8 @@ int32_t RoadEntry::WaitingWave() const {
 
 void RoadEntry::Update() {
   const int32_t waiting = WaitingWave();
-  const engine::Camera* camera = engine::Camera::main(engine());
+  if (!camera_) camera_ = engine::Camera::main(engine());
+  const engine::Camera* camera = camera_.get();
   const bool moved = engine().screenWidth() != placedWidth_ ||
                      engine().screenHeight() != placedHeight_ ||
                      (camera && camera->orthographicSize != placedSize_);
@@ -117,7 +118,8 @@ void RoadEntry::ShowForecast(int32_t wave) {
 // the first where the sign and its forecast are inside the area and off
 // everything they avoid; the first inside the area when none is free.
 void RoadEntry::Place() {
-  engine::Camera* camera = engine::Camera::main(engine());
+  if (!camera_) camera_ = engine::Camera::main(engine());
+  engine::Camera* camera = camera_.get();
   placedWidth_ = engine().screenWidth();
   placedHeight_ = engine().screenHeight();
   placedSize_ = camera ? camera->orthographicSize : 0;

@@ -12,6 +12,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace vornhold {
 
 class WaveSpawner;
@@ -77,6 +81,7 @@ class RoadEntry : public engine::Component {
   // What the place was worked out for: the screen and the camera's size.
   int placedWidth_ = 0, placedHeight_ = 0;
   float placedSize_ = 0;
+  engine::Ref<engine::Camera> camera_;
 };
 
 }  // namespace vornhold

@@ -137,6 +137,7 @@ void RegisterEnemyTemplates(engine::TemplateLibrary& templates, const EnemyTable
     clear.look = &look;
     clear.worldSize = {1.8f, 0.6f};
     clear.avoidTag = kHudTag;
+    clear.riseUnits = vornhold::MONEYBonus::kLifeSeconds * vornhold::MONEYBonus::kRiseSpeed;
   });
   for (const EnemyKind& kind : enemies.kinds)
     templates.Add(kind.name, [kind](engine::GameObject& root) { BuildEnemy(root, kind); });

@@ -8,6 +8,7 @@
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/ShowWhileAnyActive.h"
 #include "engine/ui/StoreCountReveal.h"
+#include "engine/ui/TaggedRects.h"
 #include "engine/ui/WorldAnchor.h"
 
 namespace content {
@@ -139,6 +140,8 @@ void BuildHudLabels(engine::GameObject& canvas, Hud& hud) {
   engine::GameObject& area = ui::Node(canvas, "SafeArea", {});
   area.AddComponent<engine::SafeArea>().Fit();
   hud.safeArea = &area;
+  // The reward signs of a frame's kills keep off the HUD by one look at it.
+  canvas.AddComponent<engine::TaggedRects>();
 
   engine::GameObject& money = IconBox(area, "MoneyBox", kTopLeft, {0, 0}, kMoneyWidth, "ui/coin");
   hud.MONEYLabel = &BoxLabel(money, "MONEYLabel", "$ 0", kMoneyWidth);

@@ -22,7 +22,6 @@
 #include "engine/ui/ShowWhileAnyActive.h"
 #include "engine/ui/SpriteWhileText.h"
 #include "engine/ui/WorldAnchor.h"
-#include "frontend/RowLayout.h"
 #include "towers/Control.h"
 #include "towers/Control_PlayGame.h"
 #include "towers/DelPrefab.h"
@@ -218,7 +217,6 @@ void BuildControlPanel(LevelObjects& level, vornhold::Control& control) {
     info.kindNames[static_cast<size_t>(kind)] = std::string(TowerKindName(kind)) + " TOWER";
   GameObject& row = ui::Node(card.gameObject(), "Stats",
                              {{0.5f, 0}, {0.5f, 0}, {0, 4}, {kPanelWidth - 16, kStatHeight}});
-  row.AddComponent<vornhold::RowLayout>().spacing = 4;
   engine::Image* effectIcon = nullptr;
   info.text_Effect = &CardStat(row, "Damage", "ui/damage", 100, &effectIcon);
   info.icon_Effect = effectIcon;
@@ -227,6 +225,9 @@ void BuildControlPanel(LevelObjects& level, vornhold::Control& control) {
   info.stat_Slow->SetActive(false);
   info.text_Rate = &CardStat(row, "Rate", "ui/clock", 70);
   info.text_Range = &CardStat(row, "Range", "ui/range", 58);
+  for (const engine::Text* label :
+       {info.text_Effect.get(), info.text_Slow.get(), info.text_Rate.get(), info.text_Range.get()})
+    info.stats.emplace_back(label->gameObject().parent());
   // The pips hang under the card, over the tower they count the levels of.
   for (size_t i = 0; i < info.pips.size(); ++i)
     info.pips[i] = &ui::Picture(

@@ -76,8 +76,27 @@ void TowerPanelInfo::Refresh() {
   if (engine::GameObject* stat = stat_Slow.get(); stat && stat->activeSelf() != alsoSlows)
     stat->SetActive(alsoSlows);
   Write(text_Slow, alsoSlows ? change(now.SlowText(), next.SlowText()) : std::string());
+  ArrangeStats();
   Write(text_Rate, change(now.IntervalText(), next.IntervalText()));
   Write(text_Range, change(now.RangeText(), next.RangeText()));
+}
+
+void TowerPanelInfo::ArrangeStats() {
+  float width = 0;
+  int shown = 0;
+  for (const engine::Ref<engine::GameObject>& stat : stats)
+    if (stat && stat->activeSelf() && stat->rectTransform()) {
+      width += stat->rectTransform()->sizeDelta.x;
+      ++shown;
+    }
+  if (shown == 0) return;
+  float x = -(width + statGap * static_cast<float>(shown - 1)) / 2;
+  for (const engine::Ref<engine::GameObject>& stat : stats)
+    if (stat && stat->activeSelf() && stat->rectTransform()) {
+      engine::RectTransform& rt = *stat->rectTransform();
+      rt.anchoredPosition.x = x + rt.sizeDelta.x / 2;
+      x += rt.sizeDelta.x + statGap;
+    }
 }
 
 void TowerPanelInfo::Inspect(engine::Inspector& in) {
@@ -94,6 +113,8 @@ void TowerPanelInfo::Inspect(engine::Inspector& in) {
   in("text_Slow", text_Slow);
   in("text_Rate", text_Rate);
   in("text_Range", text_Range);
+  in("stats", stats);
+  in("statGap", statGap);
   in("shownLevel", shownLevel);
 }
 

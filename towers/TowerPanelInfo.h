@@ -40,6 +40,10 @@ class TowerPanelInfo : public engine::Component {
   engine::Ref<engine::Text> text_Slow;
   engine::Ref<engine::Text> text_Rate;
   engine::Ref<engine::Text> text_Range;
+  // The stats' own nodes, left to right: those shown are laid side by side,
+  // `statGap` apart, centred in their row, each time the panel is worked out.
+  std::vector<engine::Ref<engine::GameObject>> stats;
+  float statGap = 4;
   // The level index the panel shows, -1 while no tower is selected.
   int32_t shownLevel = -1;
 
@@ -57,6 +61,8 @@ class TowerPanelInfo : public engine::Component {
   void Update() override;
 
  private:
+  void ArrangeStats();
+
   engine::Ref<engine::GameObject> shownTower_;
 };
 

@@ -23,9 +23,19 @@ std::optional<int> PriceLook::PriceIn(std::string_view text) {
 
 void PriceLook::Refresh() {
   const Text* label = price.get();
-  const std::optional<int> amount = label ? PriceIn(label->text) : std::nullopt;
+  // The price is read only where it matters: against the store, or to tell
+  // a price that cannot be paid from a word ("Max").
+  const auto amount = [this, label]() -> std::optional<int> {
+    if (!label) return std::nullopt;
+    if (label->text != readText_) {
+      readText_ = label->text;
+      readAmount_ = PriceIn(readText_);
+    }
+    return readAmount_;
+  };
   if (!storeKey.empty()) {
-    affordable = !amount || engine().store().GetInt(storeKey) >= *amount;
+    const std::optional<int> cost = amount();
+    affordable = !cost || engine().store().GetInt(storeKey) >= *cost;
   } else if (GameObject* mark = affordableWhile.get()) {
     affordable = mark->activeSelf();
   }
@@ -40,7 +50,7 @@ void PriceLook::Refresh() {
     }
   }
   if (Text* text = price.get()) {
-    const bool red = !affordable && amount.has_value();
+    const bool red = !affordable && amount().has_value();
     if (red && !priceSwapped_) {
       ownColor_ = text->color;
       text->color = shortColor;

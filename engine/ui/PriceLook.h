@@ -43,6 +43,8 @@ class PriceLook : public Component {
   void Update() override { Refresh(); }
 
  private:
+  std::string readText_;  // the price as last read, and the number in it
+  std::optional<int> readAmount_;
   bool faceSwapped_ = false;
   std::string ownSprite_;
   bool priceSwapped_ = false;

@@ -190,6 +190,31 @@ TEST(ScreenShape, AWorldLookKeptClearOfTheHudIsDrawnBelowIt) {
   }
 }
 
+// A sign that starts clear under a pill but rises into it is still kept off
+// it on its way up; one whose whole way up is clear is left alone.
+TEST(ScreenShape, ARisingLookIsKeptClearAllTheWayUp) {
+  for (const float startY : {3.2f, 1.0f}) {
+    SCOPED_TRACE(startY);
+    Screen s;
+    GameObject& pill = s.Box("Pill", {0, 1}, {0, 1}, {440, -10}, {400, 56});
+    pill.SetTag("HUD");
+    GameObject& sign = s.engine.CreateObject("Sign");
+    sign.transform().localPosition = {0, startY, 0};
+    GameObject& look = s.engine.CreateObject("Look", &sign);
+    auto& clear = sign.AddComponent<WorldKeepClear>();
+    clear.look = look.ref();
+    clear.worldSize = {1, 0.5f};
+    clear.riseUnits = 1.2f;
+    s.engine.Tick();
+    EXPECT_FLOAT_EQ(look.transform().localPosition.y, 0) << "clear where it starts";
+    sign.transform().localPosition.y = startY + 1.2f;  // risen all the way
+    s.engine.Tick();
+    const ScreenRect drawn = {
+        640 - 36, 360 - (startY + 1.2f) * 72 - 18 - look.transform().localPosition.y * 72, 72, 36};
+    EXPECT_TRUE(drawn.Intersect(ScreenRectOf(pill)).empty()) << "never over the pill";
+  }
+}
+
 // A tower panel like the battle's (two buttons along its top, its pivot at
 // the bottom centre, opened on the point it belongs to) under a HUD like the
 // battle's: pills and labels across the top, the toolbar, the palette and the
