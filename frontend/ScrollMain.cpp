@@ -1,5 +1,7 @@
 #include "frontend/ScrollMain.h"
 
+#include <algorithm>
+
 #include "core/StoreKeys.h"
 #include "engine/inspect/Inspector.h"
 #include "engine/loop/Engine.h"
@@ -15,7 +17,8 @@ void ScrollMain::Start() {
 
 void ScrollMain::Update() {
   if (!LerpH) return;
-  const int32_t passed = engine().store().GetInt(keys::kCountLevelPass);
+  // Past the last level (an edited file) the map opens as it does with every level won.
+  const int32_t passed = std::min(engine().store().GetInt(keys::kCountLevelPass), kLevels);
   if (scroll && passed > kScrollFromLevel)
     scroll->SetHorizontalNormalizedPosition(static_cast<float>(passed) / kLevelsPerScroll);
   LerpH = false;

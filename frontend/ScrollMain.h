@@ -14,6 +14,8 @@ class ScrollMain : public engine::Component {
   // The map's length, in units of "CountLevelPass" per full scroll.
   static constexpr float kLevelsPerScroll = 60;
   static constexpr int32_t kScrollFromLevel = 10;
+  // "CountLevelPass" once every level is won.
+  static constexpr int32_t kLevels = 20;
 
   engine::Ref<engine::ScrollRect> scroll;
   bool LerpH = true;

@@ -59,7 +59,8 @@ void SelectLevel::Start() {
 void SelectLevel::OnEnable() {
   if (panelStart) HideByScale(*panelStart);
   const engine::ProgressStore& store = engine().store();
-  const int32_t open = store.GetInt(keys::kCountLevelPass);
+  // An edited file may hold any number: below 0 still opens the first level.
+  const int32_t open = std::max(store.GetInt(keys::kCountLevelPass), 0);
   const auto last = std::min<int64_t>(open, static_cast<int64_t>(panel_Level.size()) - 1);
   for (int64_t i = 0; i <= last; ++i) Activate(panel_Level[static_cast<size_t>(i)]);
   if (text_TotalStar) text_TotalStar->text = "X " + std::to_string(store.GetInt(keys::kStarCount));

@@ -9,7 +9,10 @@ namespace {
 class ScrollMainTest : public frontend_test::ScrollWorld {};
 
 TEST_F(ScrollMainTest, PastTheTenthLevelTheMapOpensScrolledTowardsIt) {
-  for (const auto& [passed, expected] : {std::pair{11, 11.0f / 60}, std::pair{20, 20.0f / 60}}) {
+  // An edited file past the last level opens the map as every level won does.
+  for (const auto& [passed, expected] :
+       {std::pair{11, 11.0f / 60}, std::pair{20, 20.0f / 60}, std::pair{21, 20.0f / 60},
+        std::pair{1000000, 20.0f / 60}}) {
     SCOPED_TRACE(passed);
     store.SetInt("CountLevelPass", passed);
     Build([](engine::GameObject& view) { view.AddComponent<vornhold::ScrollMain>(); },

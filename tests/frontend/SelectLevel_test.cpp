@@ -42,8 +42,10 @@ TEST_F(LevelMap, TheFirstVisitRaisesTheTutorialCounterOnceAndOnlyLevelOneIsOpen)
 }
 
 TEST_F(LevelMap, LevelsOpenUpToCountLevelPassAndNoFurtherThanTheList) {
-  for (const auto& [passed, open] : {std::pair{1, 2}, std::pair{2, 3}, std::pair{11, 12},
-                                     std::pair{19, 20}, std::pair{20, 20}}) {
+  // Beyond either end (an edited file) the first level still opens and nothing past the list.
+  for (const auto& [passed, open] :
+       {std::pair{1, 2}, std::pair{2, 3}, std::pair{11, 12}, std::pair{19, 20}, std::pair{20, 20},
+        std::pair{-1, 1}, std::pair{INT32_MIN, 1}, std::pair{INT32_MAX, 20}}) {
     SCOPED_TRACE(passed);
     store.SetInt("CountLevelPass", passed);
     store.SetInt("StarCount", 7);
