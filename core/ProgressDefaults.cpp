@@ -32,7 +32,7 @@ void WriteShopInitialValues(engine::ProgressStore& store) {
 bool RepairShopFactors(engine::ProgressStore& store) {
   bool repaired = false;
   for (int kind = 1; kind <= keys::kTowerKinds; ++kind) {
-    const int stars = static_cast<int>(store.GetFloat(keys::StarKey(kind)));
+    const int stars = StoredStars(store, kind);
     const std::string damage = keys::MachineDamageKey(kind);
     const std::string rate = keys::MachineRateKey(kind);
     if (store.GetFloat(damage) <= 0.0f) {

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+
+#include "core/StoreKeys.h"
+#include "engine/store/ProgressStore.h"
 
 namespace vornhold {
 
@@ -23,7 +27,38 @@ float FactorAfter(int stars, bool damage) {
   return factor;
 }
 
+// A missing factor reads 0: like one that is not finite, or not above 0, it means nothing bought.
+float FactorFromStore(float stored, float low, float high) {
+  if (!std::isfinite(stored) || stored <= 0) return 1.0f;
+  return std::clamp(stored, low, high);
+}
+
 }  // namespace
+
+int StarsFromStore(float stored) {
+  if (!std::isfinite(stored) || stored < 0) return 0;
+  return static_cast<int>(std::min(stored, static_cast<float>(kMaxStars)));
+}
+
+float DamageFactorFromStore(float stored) {
+  return FactorFromStore(stored, DamageFactorAfter(0), DamageFactorAfter(kMaxStars));
+}
+
+float RateFactorFromStore(float stored) {
+  return FactorFromStore(stored, RateFactorAfter(kMaxStars), RateFactorAfter(0));
+}
+
+int StoredStars(const engine::ProgressStore& store, int kind) {
+  return StarsFromStore(store.GetFloat(keys::StarKey(kind)));
+}
+
+float StoredDamageFactor(const engine::ProgressStore& store, int kind) {
+  return DamageFactorFromStore(store.GetFloat(keys::MachineDamageKey(kind)));
+}
+
+float StoredRateFactor(const engine::ProgressStore& store, int kind) {
+  return RateFactorFromStore(store.GetFloat(keys::MachineRateKey(kind)));
+}
 
 StarEffect EffectOfStar(int star) {
   if (star < 1 || star > kMaxStars) return {};

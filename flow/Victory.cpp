@@ -55,7 +55,8 @@ void Victory::OnEnable() {
     AddToCounter(store, keys::kStarCount, grade - stars);
     store.SetInt(starKey, grade);
   }
-  if (level == store.GetInt(keys::kCountLevelPass)) store.SetInt(keys::kCountLevelPass, level + 1);
+  if (level == store.GetInt(keys::kCountLevelPass))
+    store.SetInt(keys::kCountLevelPass, SaturatingAdd(level, 1));
 
   ShowWinAnimaton();
   const int32_t levelScore = gameManager ? gameManager->Score() : 0;

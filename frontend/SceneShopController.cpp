@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/Counters.h"
 #include "core/ShopStars.h"
 #include "core/SoundManager.h"
 #include "core/StoreKeys.h"
@@ -29,13 +30,10 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
 
-// A kind's stars as the shop uses them: a whole number 0..5. A value outside
-// that range only comes from a damaged file; it is read as the nearest end so
-// that no mark or button past the fifth is ever looked up.
+// A kind's stars as the shop uses them: a whole number 0..5, so that no mark or
+// button past the fifth is ever looked up, whatever the file holds.
 int StarsOf(const engine::ProgressStore& store, int kind) {
-  const float stars = store.GetFloat(keys::StarKey(kind));
-  if (!(stars > 0)) return 0;  // also NaN
-  return std::min(static_cast<int>(stars), kMaxStars);
+  return StoredStars(store, kind);
 }
 
 }  // namespace
@@ -143,7 +141,7 @@ void SceneShopController::VideoAds() {
 void SceneShopController::VideoAdsCallBack() {
   if (SoundManager* sound = Sound()) sound->SoundTakeMONEY();
   engine::ProgressStore& store = engine().store();
-  store.SetInt(keys::kGems, store.GetInt(keys::kGems) + kGemsPerVideo);
+  AddToCounter(store, keys::kGems, kGemsPerVideo);
   store.Save();
   isWatchVideoAds = 0;
 }

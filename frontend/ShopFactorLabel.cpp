@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/StoreKeys.h"
+#include "core/ShopStars.h"
 #include "engine/inspect/Inspector.h"
 #include "engine/loop/Engine.h"
 #include "engine/store/ProgressStore.h"
@@ -32,8 +32,7 @@ std::string ShopFactorLabel::Describe(float damageFactor, float rateFactor, bool
 void ShopFactorLabel::Update() {
   if (!label) return;
   const engine::ProgressStore& store = engine().store();
-  label->text = Describe(store.GetFloat(keys::MachineDamageKey(kind)),
-                         store.GetFloat(keys::MachineRateKey(kind)), slows);
+  label->text = Describe(StoredDamageFactor(store, kind), StoredRateFactor(store, kind), slows);
 }
 
 void ShopFactorLabel::Inspect(engine::Inspector& in) {

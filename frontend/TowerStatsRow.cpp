@@ -1,8 +1,6 @@
 #include "frontend/TowerStatsRow.h"
 
-#include <cmath>
-
-#include "core/StoreKeys.h"
+#include "core/ShopStars.h"
 #include "engine/inspect/Inspector.h"
 #include "engine/loop/Engine.h"
 #include "engine/store/ProgressStore.h"
@@ -27,9 +25,9 @@ std::string TowerStatsRow::RateText(const TowerNumbers& numbers) {
 
 void TowerStatsRow::Refresh() {
   const engine::ProgressStore& store = engine().store();
-  const float damageFactor = store.GetFloat(keys::MachineDamageKey(kind));
-  const float rateFactor = store.GetFloat(keys::MachineRateKey(kind));
-  const float stars = store.GetFloat(keys::StarKey(kind));
+  const float damageFactor = StoredDamageFactor(store, kind);
+  const float rateFactor = StoredRateFactor(store, kind);
+  const int stars = StoredStars(store, kind);
   bool slows = false;
   if (tower && catalog) {
     for (int level = 0; level < 3; ++level) {
@@ -42,7 +40,7 @@ void TowerStatsRow::Refresh() {
     }
   }
   const char* what = slows ? "SLOW" : "DAMAGE";
-  Write(text_Factors, TowerNumbers::Number(std::floor(stars), 0) + "/5 STARS   " + what + " x" +
+  Write(text_Factors, std::to_string(stars) + "/5 STARS   " + what + " x" +
                           TowerNumbers::Number(damageFactor, 2) + "   INTERVAL x" +
                           TowerNumbers::Number(rateFactor, 2));
 }

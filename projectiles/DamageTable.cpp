@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/ShopStars.h"
 #include "engine/store/ProgressStore.h"
 
 namespace vornhold {
@@ -54,7 +55,7 @@ const DamageRow* FindDamageRow(std::span<const DamageRow> rows, std::string_view
 }
 
 int32_t RefreshedDamage(const engine::ProgressStore& store, const DamageRow& row, int32_t base) {
-  const float factor = store.GetFloat(row.factorKey);
+  const float factor = DamageFactorFromStore(store.GetFloat(row.factorKey));
   return static_cast<int32_t>(factor * static_cast<float>(base));
 }
 

@@ -1,5 +1,6 @@
 #include "services/RewardUIController.h"
 
+#include "core/Counters.h"
 #include "core/StoreKeys.h"
 #include "engine/anim/Animator.h"
 #include "engine/inspect/Inspector.h"
@@ -70,7 +71,7 @@ engine::Routine RewardUIController::RewardAnimation(int32_t value) {
     co_await engine::NextFrame{};
   }
   engine::ProgressStore& store = engine().store();
-  store.SetInt(keys::kMoney, store.GetInt(keys::kMoney) + value);
+  AddToCounter(store, keys::kMoney, value);
   store.Save();
 
   co_await engine::WaitForSeconds{0.2};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/Counters.h"
 #include "core/SoundManager.h"
 #include "core/StoreKeys.h"
 #include "engine/inspect/Inspector.h"
@@ -212,7 +213,7 @@ void PickGun::OnClickPlay() {
   WriteLoadout();
   Click();
   engine::ProgressStore& store = engine().store();
-  store.SetInt(keys::kIDSceneIsLoaded, store.GetInt(keys::kLevel) + 1);
+  store.SetInt(keys::kIDSceneIsLoaded, SaturatingAdd(store.GetInt(keys::kLevel), 1));
   SoundManager* sound = SoundManager::instance.get();
   if (engine::AudioSource* music = sound ? sound->musicSource.get() : nullptr) music->Stop();
   StartCoroutine(LoadLevel());

@@ -2,6 +2,7 @@
 
 #include "battle/Damage.h"
 #include "battle/GameManagerBehavior.h"
+#include "core/ShopStars.h"
 #include "core/StoreKeys.h"
 #include "engine/anim/Animator.h"
 #include "engine/inspect/Inspector.h"
@@ -36,8 +37,7 @@ void PulseTower::Start() {
   if (engine::GameObject* manager = engine().Find("GameManager"))
     gameManager = manager->GetComponent<GameManagerBehavior>();
   if (towerData && !towerData->levels.empty())
-    getFireRate =
-        towerData->levels[0].fireRate * engine().store().GetFloat(keys::MachineRateKey(kind_));
+    getFireRate = towerData->levels[0].fireRate * StoredRateFactor(engine().store(), kind_);
 }
 
 bool PulseTower::gameIsOver() const {
@@ -49,7 +49,7 @@ void PulseTower::Update() {
   if (getFireRate < now - lastShotTime) {
     if (dealsDamage() && towerData) {
       // The shop's factor is read at every pulse, so a purchase shows at once.
-      const float m = engine().store().GetFloat(damageKey_);
+      const float m = DamageFactorFromStore(engine().store().GetFloat(damageKey_));
       switch (towerData->currentLevelIndex) {
         case 0:
           damageAttack = damage * m;

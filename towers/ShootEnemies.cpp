@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "battle/GameManagerBehavior.h"
+#include "core/ShopStars.h"
 #include "core/SoundManager.h"
-#include "core/StoreKeys.h"
 #include "engine/inspect/Inspector.h"
 #include "engine/loop/Engine.h"
 #include "engine/physics/Collider2D.h"
@@ -75,8 +75,7 @@ void ShootEnemies::Start() {
   const TowerLevel& first = towerData->CurrentLevel();
   // Taken once: an upgrade changes the projectile and the gun, not the pace.
   if (TakesRateKey(first.isMachineType))
-    getFireRate =
-        first.fireRate * engine().store().GetFloat(keys::MachineRateKey(first.isMachineType));
+    getFireRate = first.fireRate * StoredRateFactor(engine().store(), first.isMachineType);
 }
 
 void ShootEnemies::ChooseNearest() {

@@ -1,6 +1,7 @@
 #include "towers/SlowEnemies.h"
 
 #include "battle/MoveEnemy.h"
+#include "core/ShopStars.h"
 #include "engine/inspect/Inspector.h"
 #include "engine/loop/Engine.h"
 #include "engine/store/ProgressStore.h"
@@ -23,7 +24,7 @@ bool SlowEnemies::Pulse() {
     slowed = true;
     // Taken from the current level each pulse, so an upgrade deepens the
     // slow from the next pulse on.
-    const float factor = engine().store().GetFloat(damageKey());
+    const float factor = DamageFactorFromStore(engine().store().GetFloat(damageKey()));
     move->speed = move->speedDefault - towerData->CurrentLevel().SlowSpeed * factor;
   }
   return slowed;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <span>
 
-#include "core/StoreKeys.h"
+#include "core/ShopStars.h"
 #include "engine/store/ProgressStore.h"
 #include "projectiles/DamageTable.h"
 #include "towers/PulseTower.h"
@@ -33,9 +33,8 @@ TowerNumbers TowerNumbers::At(const TowerSpec& tower, const TowerCatalog& catalo
   n.range = tower.range;
   // The pace is taken once, from the first level, when the tower is built;
   // the electric tower has no kind and no factor.
-  n.interval = tower.levels[0].fireRate *
-               (shopKind ? store.GetFloat(keys::MachineRateKey(tower.kind)) : 1.0f);
-  const float damageFactor = shopKind ? store.GetFloat(keys::MachineDamageKey(tower.kind)) : 1.0f;
+  n.interval = tower.levels[0].fireRate * (shopKind ? StoredRateFactor(store, tower.kind) : 1.0f);
+  const float damageFactor = shopKind ? StoredDamageFactor(store, tower.kind) : 1.0f;
   if (const ProjectileSpec* shot = catalog.FindProjectile(level.projectile)) {
     int32_t damage = shot->damage;
     // A copy is named after its template with "(Clone)", and that is the

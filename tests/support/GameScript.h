@@ -35,6 +35,9 @@ class ScriptedGame {
     std::filesystem::create_directories(dir_);
   }
   ~ScriptedGame() { std::filesystem::remove_all(dir_); }
+  // The progress file every Run plays on; a test may write one before the first launch.
+  std::filesystem::path store() const { return dir_ / "progress.json"; }
+  const std::filesystem::path& dir() const { return dir_; }
   ScriptedGame(const ScriptedGame&) = delete;
   ScriptedGame& operator=(const ScriptedGame&) = delete;
 

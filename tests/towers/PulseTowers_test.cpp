@@ -59,7 +59,7 @@ TEST_P(PulseDamage, EachLevelScalesTheBaseDamageAndTheShopFactor) {
 INSTANTIATE_TEST_SUITE_P(Kinds, PulseDamage,
                          ::testing::Values(PulseCase{"VoltageLevel2", 4, 1, 1.25f, 17.5f},
                                            PulseCase{"VoltageLevel3", 4, 2, 1, 18},
-                                           PulseCase{"TeslaLevel1", 9, 0, 2, 20},
+                                           PulseCase{"TeslaLevel1", 9, 0, 1.5f, 15},
                                            PulseCase{"TeslaLevel2", 9, 1, 1, 14},
                                            PulseCase{"ToxicLevel2", 6, 1, 1, 13.5f},
                                            PulseCase{"ToxicLevel3", 6, 2, 1, 17}),
