@@ -121,6 +121,65 @@ int FuzzSettings(const uint8_t* data, size_t size) {
   return 0;
 }
 
+namespace {
+
+// A new player's road as clicks and drags, in stages that run whether or not the one before
+// reached its end: the title and the map (which read the unlock, the stars and the counters),
+// the upgrade shop and its archive (the stars and factors), then level 1 with a tower of each
+// kind the store's loadout holds, until the first waves have met them (the factors again, in
+// the towers and their shots).
+constexpr const char* kPlayedStages[] = {
+    "wait 1\nclick StartGame.btn_Start\nwait 1.1\nclick SelectLevel.btn_Achievement\nframes 3\n",
+    "scene GameMenu\nwait 1\nclick StartGame.btn_Start\nwait 1.1\nclick SelectLevel.btn_Upgrade\n"
+    "wait 2.1\n",
+    "click SceneShopController.upgradeIceTower[0]\nclick SceneShopController.upgradeIceTower[1]\n",
+    "click SceneShopController.btn_Archive\n"
+    "click /Canvas/Shop/Screen/Frame/PageArchive/Towers/btn_Towers\nwait 1\n",
+    "scene GameMenu\nwait 1\nclick StartGame.btn_Start\nwait 1.1\nclick SelectLevel.btn_Level[0]\n"
+    "wait 0.6\nclick SelectLevel.btn_Easy\nwait 0.6\nclick PickGun.btn_Play\nwait 2.1\n",
+    "drag Control_PlayGame.Gun_play[0] Control.towerUI[4]\n",
+    "drag Control_PlayGame.Gun_play[1] Control.towerUI[9]\n",
+    "drag Control_PlayGame.Gun_play[3] Control.towerUI[1]\n",
+    "drag Control_PlayGame.Gun_play[6] Control.towerUI[5]\n",
+    "drag Control_PlayGame.Gun_play[8] Control.towerUI[2]\n",
+    "drag Control_PlayGame.Gun_play[9] Control.towerUI[6]\n",
+    "wait 30\n",
+};
+
+}  // namespace
+
+// A decoded store played through the screens that read it. The store has no file behind it, so
+// nothing is written, and the stages are bounded in game time.
+int FuzzProgress(const uint8_t* data, size_t size) {
+  static const auto gameData =
+      (Scratch::Get(), std::make_shared<const content::GameData>(content::LoadGameData(kShipped)));
+  engine::ProgressStore::EntryMap entries;
+  std::string error;
+  if (!engine::DecodeStore(Text(data, size), entries, error)) return 0;
+  engine::ProgressStore store;
+  for (const auto& [key, value] : entries) switch (value.kind) {
+      case engine::ProgressStore::Kind::Int:
+        store.SetInt(key, value.i);
+        break;
+      case engine::ProgressStore::Kind::Float:
+        store.SetFloat(key, value.f);
+        break;
+      case engine::ProgressStore::Kind::String:
+        store.SetString(key, value.s);
+        break;
+    }
+  engine::Engine engine;
+  engine.SetStore(store);
+  content::RegisterGame(engine, gameData);
+  engine.LoadSceneNow(0);
+  std::ostringstream out;
+  std::ostringstream err;
+  engine::ScenarioRunner runner(engine, out, err);
+  for (const char* stage : kPlayedStages) runner.RunText(stage, "progress.vhs");
+  engine.Quit();
+  return 0;
+}
+
 // A script runs on the whole game from the title, on a store with no file behind it, and at
 // most a few seconds of game time, so no input can write files or run for long.
 int FuzzScript(const uint8_t* data, size_t size) {

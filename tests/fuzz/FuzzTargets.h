@@ -16,6 +16,8 @@ int FuzzEnemies(const uint8_t* data, size_t size);
 int FuzzTowers(const uint8_t* data, size_t size);
 int FuzzSettings(const uint8_t* data, size_t size);
 int FuzzScript(const uint8_t* data, size_t size);
+// A store decoded, then played through the title, the map, the shop and a level.
+int FuzzProgress(const uint8_t* data, size_t size);
 
 struct Target {
   std::string_view name;  // the folder under tests/fuzz/corpus and tests/fuzz/crashes
@@ -23,8 +25,9 @@ struct Target {
 };
 
 inline constexpr Target kTargets[] = {
-    {"store", FuzzStore},   {"level", FuzzLevel},       {"enemies", FuzzEnemies},
-    {"towers", FuzzTowers}, {"settings", FuzzSettings}, {"script", FuzzScript},
+    {"store", FuzzStore},       {"level", FuzzLevel},       {"enemies", FuzzEnemies},
+    {"towers", FuzzTowers},     {"settings", FuzzSettings}, {"script", FuzzScript},
+    {"progress", FuzzProgress},
 };
 
 }  // namespace fuzz
