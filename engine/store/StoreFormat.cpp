@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,10 +17,12 @@
 namespace engine {
 namespace {
 
-// 32-bit float numbers so they print as the shortest text that reads back to the same float,
-// and an ordered object so "format" leads the file.
-using StoreJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
-                                       std::int64_t, std::uint64_t, float>;
+// 32-bit float numbers so they print as the shortest text that reads back to the same float and
+// parse straight to a float (through a double a decimal can round twice). Objects are sorted
+// maps: the parser puts each member into them in log n, where an insertion-ordered object looks
+// every member up in a list.
+using StoreJson = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t,
+                                       std::uint64_t, float>;
 
 using Kind = ProgressStore::Kind;
 using Value = ProgressStore::Value;
@@ -142,36 +145,52 @@ bool Decode(const StoreJson& root, ProgressStore::EntryMap& entries, std::string
 
 }  // namespace
 
+// The file is written as text directly rather than built as a JSON object first: the entries are
+// already sorted, so each section is one pass over them, and the whole costs the text's length.
+// The layout is that of the JSON library's two-space indent, which earlier files were written
+// with.
 bool EncodeStore(const ProgressStore::EntryMap& entries, std::string& text, std::string& error) {
-  StoreJson root = StoreJson::object();
-  root["format"] = kStoreFormat;
-  StoreJson sections[3] = {StoreJson::object(), StoreJson::object(), StoreJson::object()};
-  for (const auto& [key, value] : entries) {
-    StoreJson& section = sections[static_cast<int>(value.kind)];
-    switch (value.kind) {
-      case Kind::Int:
-        section[key] = value.i;
-        break;
-      case Kind::Float:
-        if (std::isfinite(value.f)) {
-          section[key] = value.f;
-        } else {
-          section[key] = FloatBits(value.f);
-        }
-        break;
-      case Kind::String:
-        section[key] = value.s;
-        break;
+  text = "{\n  \"format\": " + std::to_string(kStoreFormat);
+  const auto quoted = [&error](const std::string& raw, std::string& out) {
+    try {
+      out += StoreJson(raw).dump(-1, ' ', false, StoreJson::error_handler_t::strict);
+      return true;
+    } catch (const StoreJson::exception& e) {
+      error = std::string("a key or string is not valid UTF-8 (") + e.what() + ")";
+      return false;
     }
+  };
+  for (int index = 0; index < 3; ++index) {
+    const Kind kind = static_cast<Kind>(index);
+    text += ",\n  \"";
+    text += kSections[index];
+    text += "\": {";
+    bool empty = true;
+    for (const auto& [key, value] : entries) {
+      if (value.kind != kind) continue;
+      text += empty ? "\n    " : ",\n    ";
+      empty = false;
+      if (!quoted(key, text)) return false;
+      text += ": ";
+      switch (kind) {
+        case Kind::Int:
+          text += std::to_string(value.i);
+          break;
+        case Kind::Float:
+          if (std::isfinite(value.f)) {
+            text += StoreJson(value.f).dump();
+          } else {
+            text += "\"" + FloatBits(value.f) + "\"";
+          }
+          break;
+        case Kind::String:
+          if (!quoted(value.s, text)) return false;
+          break;
+      }
+    }
+    text += empty ? "}" : "\n  }";
   }
-  for (int index = 0; index < 3; ++index) root[kSections[index]] = std::move(sections[index]);
-  try {
-    text = root.dump(2, ' ', false, StoreJson::error_handler_t::strict);
-  } catch (const StoreJson::exception& e) {
-    error = std::string("a key or string is not valid UTF-8 (") + e.what() + ")";
-    return false;
-  }
-  text += '\n';
+  text += "\n}\n";
   return true;
 }
 
