@@ -10,6 +10,7 @@
 #include "app/ScriptedServices.h"
 #include "app/SdlClipboard.h"
 #include "app/Sim.h"
+#include "app/StartupNotice.h"
 #include "app/Version.h"
 #include "app/Window.h"
 #include "content/AssetCache.h"
@@ -367,6 +368,7 @@ int main(int argc, char** argv) {
                                            : engine::ProgressStore::Origin::Chosen);
   if (!store.refusal().empty()) {
     std::cerr << "Progress store: " << store.refusal() << "\n";
+    if (!options.headless) app::ShowStartupNotice("Vornhold cannot start: " + store.refusal());
     return 2;
   }
   // A terminated game closes as a normal one does, so the store is flushed below. With a window

@@ -1,6 +1,7 @@
 #include "engine/store/FileIo.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <mutex>
+#include <vector>
 
 #include <spdlog/spdlog.h>
 
@@ -38,6 +41,11 @@ class Fd {
     if (fd_ >= 0) ::close(fd_);
   }
   int get() const { return fd_; }
+  int Release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
   // A close that fails after writes can mean the data never reached the file.
   int Close() {
     const int result = ::close(fd_);
@@ -211,6 +219,60 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
 
 uint64_t AtomicWritesCompleted() {
   return completedWrites;
+}
+
+// The lock file's descriptor, which holds the lock until it is closed.
+struct FileLock::Holder {
+  Holder(int descriptor, dev_t dev, ino_t ino) : fd(descriptor), device(dev), inode(ino) {}
+  Holder(const Holder&) = delete;
+  Holder& operator=(const Holder&) = delete;
+  ~Holder() { ::close(fd); }
+  const int fd;
+  const dev_t device;
+  const ino_t inode;
+};
+
+std::filesystem::path FileLock::LockFileFor(const std::filesystem::path& file) {
+  return file.string() + ".lock";
+}
+
+FileLock::Outcome FileLock::Acquire(const std::filesystem::path& file, FileLock& lock,
+                                    std::string& error) {
+  const std::filesystem::path path = LockFileFor(file);
+  // O_NOFOLLOW: a link planted under the lock's name must not make the game create or lock a
+  // file elsewhere. Non-blocking, so a FIFO there cannot hang the start.
+  Fd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY,
+               0644));
+  if (fd.get() < 0) {
+    error = Describe("cannot open the lock file", path, errno);
+    return Outcome::Failed;
+  }
+  struct stat info;
+  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = path.string() + " is not a regular file";
+    return Outcome::Failed;
+  }
+  // A lock on a second descriptor would be refused by the process's own first one.
+  static std::mutex mutex;
+  static std::vector<std::weak_ptr<const Holder>> held;
+  const std::lock_guard<std::mutex> guard(mutex);
+  std::erase_if(held, [](const std::weak_ptr<const Holder>& h) { return h.expired(); });
+  for (const std::weak_ptr<const Holder>& weak : held) {
+    if (auto holder = weak.lock(); holder->device == info.st_dev && holder->inode == info.st_ino) {
+      lock.holder_ = std::move(holder);
+      return Outcome::Held;
+    }
+  }
+  while (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    const int err = errno;
+    error = Describe("cannot lock", path, err);
+    return err == EWOULDBLOCK ? Outcome::Busy : Outcome::Failed;
+  }
+  auto holder = std::make_shared<const Holder>(fd.Release(), info.st_dev, info.st_ino);
+  held.push_back(holder);
+  lock.holder_ = std::move(holder);
+  return Outcome::Held;
 }
 
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,

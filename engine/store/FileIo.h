@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,33 @@ std::string TemporaryPrefixFor(const std::filesystem::path& file);
 // Removes temporary files a killed process left next to `file` (only regular files and links
 // whose names are exactly a temporary name of `file`). Returns how many went.
 int RemoveStaleTemporaries(const std::filesystem::path& file);
+
+// An advisory lock (flock) on "<file>.lock" beside `file`, held while this lives, so that two
+// processes never write one file's family (the file, its temporaries, whatever is kept beside
+// it) at the same time. The lock belongs to the process: a second lock of the same file taken
+// in the same process shares the first, and the file is unlocked when the last one goes. The
+// lock file is created when missing and left in place: removing it would let a third process
+// lock a new one while the second still holds the old.
+class FileLock {
+ public:
+  enum class Outcome {
+    Held,    // this process holds the lock now
+    Busy,    // another process holds it
+    Failed,  // no lock could be taken (a read-only folder, a link planted as the lock file)
+  };
+
+  FileLock() = default;
+
+  // Tries once, without waiting. Busy and Failed set `error`.
+  static Outcome Acquire(const std::filesystem::path& file, FileLock& lock, std::string& error);
+  static std::filesystem::path LockFileFor(const std::filesystem::path& file);
+
+  bool held() const { return holder_ != nullptr; }
+
+ private:
+  struct Holder;
+  std::shared_ptr<const Holder> holder_;
+};
 
 // Renames `file` to "<file>.corrupt-YYYYMMDD-HHMMSS" (local time), adding "-1", "-2", ... when
 // that name is taken. Never replaces an existing file. Returns the new path, or nullopt with

@@ -57,12 +57,44 @@ ProgressStore ProgressStore::Open(const std::filesystem::path& file, Origin orig
                      "the link)";
     return store;
   }
-  if (const int removed = RemoveStaleTemporaries(file))
-    spdlog::info("progress store: removed {} unfinished save(s) next to {}", removed,
-                 file.string());
   std::string content;
   std::string problem;
-  switch (ReadWholeFile(file, content, problem, kMaxFileBytes)) {
+  ReadOutcome outcome = ReadWholeFile(file, content, problem, kMaxFileBytes);
+  // Whatever else stands at the path is refused before anything is created beside it.
+  if (outcome == ReadOutcome::NotAFile) {
+    store.refusal_ = problem + "; the progress store must be a regular file";
+    return store;
+  }
+  if (origin == Origin::Chosen && outcome == ReadOutcome::Read && !LooksLikeAStore(content)) {
+    ProgressStore::EntryMap ignored;
+    DecodeStore(content, ignored, problem);
+    store.refusal_ =
+        file.string() + " is not a progress file (" + problem + "); it is left as it is";
+    return store;
+  }
+
+  // Two games on one file would each save their own copy over the other's progress, and one's
+  // sweep of unfinished saves could take the other's file mid-save: the second one is refused.
+  std::string lockProblem;
+  switch (FileLock::Acquire(file, store.lock_, lockProblem)) {
+    case FileLock::Outcome::Busy:
+      store.refusal_ = file.string() +
+                       " is in use by another Vornhold that is running; close that one first "
+                       "(two games saving one progress file would undo each other's progress)";
+      return store;
+    case FileLock::Outcome::Failed:
+      // Nothing tells whether another game uses the file, so its temporaries are left alone.
+      spdlog::warn("progress store: {}; playing on without the lock", lockProblem);
+      break;
+    case FileLock::Outcome::Held:
+      if (const int removed = RemoveStaleTemporaries(file))
+        spdlog::info("progress store: removed {} unfinished save(s) next to {}", removed,
+                     file.string());
+      // Another game may have saved and closed since the file was first read.
+      outcome = ReadWholeFile(file, content, problem, kMaxFileBytes);
+      break;
+  }
+  switch (outcome) {
     case ReadOutcome::Missing:
       spdlog::info("progress store: no file at {}, starting fresh", file.string());
       return store;
@@ -159,9 +191,23 @@ bool ProgressStore::Save() {
                   refusal_.empty() ? saveRefusal_ : refusal_);
     return false;
   }
+  // Nothing changed since the file was read or written: rewriting it would gain nothing and
+  // cost a write (and a sync) per save point.
+  if (!dirty_) return true;
   std::string text;
   std::string error;
-  if (!EncodeStore(entries_, text, error) || !WriteFileAtomically(file_, text, error)) {
+  const bool encoded = EncodeStore(entries_, text, error);
+  if (encoded && text.size() > kMaxFileBytes) {
+    // The loader would refuse it and set the player's progress aside: the last good file stays.
+    spdlog::error(
+        "progress store: not saving {}: it would take {} bytes, more than the {} a "
+        "progress file may hold; the last save is kept",
+        file_.string(), text.size(), kMaxFileBytes);
+    Notify("Your progress could not be saved: the file would exceed " +
+           std::to_string(kMaxFileBytes >> 20) + " MB");
+    return false;
+  }
+  if (!encoded || !WriteFileAtomically(file_, text, error)) {
     spdlog::error("progress store: could not save {}: {}", file_.string(), error);
     Notify("Your progress could not be saved: " + Cause(error));
     return false;

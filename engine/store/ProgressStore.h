@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/store/FileIo.h"
+
 namespace engine {
 
 // The player's progress: a flat map from case-sensitive keys to a 32-bit int, a 32-bit float or
@@ -46,6 +48,8 @@ class ProgressStore {
   // - A file that cannot be read (permissions, an I/O error) is left alone: the store starts
   //   empty, never saves, and says so in notice().
   // - A path that is not a regular file (a directory, a link, a FIFO, a device) is refused.
+  // - A file another running process holds (see FileLock) is refused; the lock is held for as
+  //   long as the store lives. Unfinished saves beside the file are removed only under it.
   // A refused store has refusal() set and is not used: the caller reports it and stops.
   static ProgressStore Open(const std::filesystem::path& file, Origin origin = Origin::GameFile);
 
@@ -65,8 +69,10 @@ class ProgressStore {
   void SetString(std::string_view key, std::string_view value);
   void DeleteAll();
 
-  // Writes the whole store to its file. On failure logs why, returns false and leaves both the
-  // file and memory as they were (the store stays dirty).
+  // Writes the whole store to its file when anything changed since it was read or last written
+  // (an unchanged store leaves the file untouched). On failure, and when the file would grow
+  // past kMaxFileBytes (which the loader refuses), logs why, tells it in notice(), returns false
+  // and leaves both the file and memory as they were (the store stays dirty).
   bool Save();
 
   // Read-only access for the scenario runner and debug dumps.
@@ -89,6 +95,7 @@ class ProgressStore {
   void Notify(std::string text);
 
   std::filesystem::path file_;
+  FileLock lock_;
   EntryMap entries_;
   bool dirty_ = false;
   // Set when the file could not be read, or could not be moved aside: saving would destroy the

@@ -3,7 +3,10 @@
 // nor misbehave.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tests/support/GameScript.h"
@@ -70,6 +73,55 @@ wait 25
 expect store CountAllEnemiesIsKilled > 5
 )");
   EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+}
+
+std::string Read(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A file just under the 4 MiB the loader takes (a note of the player's fills it): the game's
+// first save point, Play on the loadout, would write a file the next launch refused and set
+// aside with the player's progress. The save is refused instead, the player is told, the file
+// stays as it was and the next launch plays on from it.
+TEST(EditedStore, ASaveThatWouldOutgrowWhatTheGameReadsKeepsTheLastFile) {
+  ScriptedGame game;
+  const std::string head =
+      R"({"format": 1, "ints": {"FirstOnApp": 1, "TutNum": 1, "CountLevelPass": 3}, "floats": )"
+      R"({}, "strings": {"NumberGun": "10000", "Note": ")";
+  const std::string tail = "\"}}\n";
+  const std::string file =
+      head + std::string((4 << 20) - 40 - head.size() - tail.size(), 'n') + tail;
+  std::ofstream(game.store()) << file;
+  const auto first = game.Run("wait 1\n" + testing_support::TitleToLoadout(1) + R"(
+click PickGun.btn_Play
+frames 2
+expect active /NextSceneCanvas/StoreNotice true
+expect text /NextSceneCanvas/StoreNotice/Message == "Your progress could not be saved: the file would exceed 4 MB"
+)");
+  EXPECT_EQ(first.exitCode, 0) << first.errors;
+  EXPECT_EQ(Read(game.store()), file);
+  const auto second = game.Run("expect store CountLevelPass == 3\n");
+  EXPECT_EQ(second.exitCode, 0) << second.errors;
+}
+
+// A second visit that changes nothing (the title, the map, the exit dialog, as the first visit
+// left them) leaves the file as it was: no save point and no close writes it again.
+TEST(EditedStore, AVisitThatChangesNothingLeavesTheFileUntouched) {
+  ScriptedGame game;
+  const std::string visit = "wait 1\nclick StartGame.btn_Start\nwait 1.1\nkey escape\nframes 2\n";
+  const auto first = game.Run(visit);
+  ASSERT_EQ(first.exitCode, 0) << first.errors;
+  struct stat before {};
+  ASSERT_EQ(::stat(game.store().c_str(), &before), 0);
+  const auto second = game.Run(visit);
+  EXPECT_EQ(second.exitCode, 0) << second.errors;
+  struct stat after {};
+  ASSERT_EQ(::stat(game.store().c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
 }
 
 }  // namespace

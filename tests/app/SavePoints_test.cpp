@@ -167,4 +167,33 @@ expect active /NextSceneCanvas/StoreNotice true
   EXPECT_EQ(WEXITSTATUS(status), 0) << Read(dir / "out.txt");
 }
 
+// A second game started on the same progress file while the first plays would save its stale
+// copy over the first one's win when it closes (and its start-up sweep could take the first
+// one's unfinished save): it is refused with a message before it touches anything.
+TEST(SavePoints, ASecondGameOnTheSameStoreIsRefusedAndTheFirstOnesWinStays) {
+  const fs::path dir = TestDir();
+  Game first(dir, kIntoLevelOne + kWinLevelOne);
+  ASSERT_TRUE(first.WaitFor([&] { return IntAt(first.Store(), "StarLevel_0") == 1; }))
+      << Read(dir / "out.txt");
+  const std::string won = Read(dir / "progress.json");
+  const fs::path saving = dir / "progress.json.tmp-Zz9Yy8";
+  std::ofstream(saving) << "the first game's save in progress";
+  std::ofstream(dir / "idle.vhs") << "wait 1\nclick StartGame.btn_Start\nwait 2\n";
+  const std::string command = "XDG_DATA_HOME=" + dir.string() + " SDL_AUDIODRIVER=dummy " +
+                              VH_BINARY + " --headless --script " + (dir / "idle.vhs").string() +
+                              " --store " + (dir / "progress.json").string() + " > " +
+                              (dir / "second.txt").string() + " 2>&1";
+  const int status = std::system(command.c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_NE(Read(dir / "second.txt").find("in use by another Vornhold that is running"),
+            std::string::npos)
+      << Read(dir / "second.txt");
+  EXPECT_EQ(Read(dir / "progress.json"), won);
+  EXPECT_TRUE(fs::exists(saving));
+  fs::remove(saving);
+  first.Stop(SIGTERM);
+  EXPECT_EQ(IntAt(first.Store(), "StarLevel_0"), 1);
+  EXPECT_EQ(IntAt(first.Store(), "CountLevelPass"), 1);
+}
+
 }  // namespace

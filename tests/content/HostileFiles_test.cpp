@@ -148,8 +148,8 @@ TEST(HostileStore, IsKeptAsideAndTheNextLaunchIsClean) {
     EXPECT_TRUE(store.refusal().empty()) << store.refusal();
     EXPECT_TRUE(store.Entries().empty());
     EXPECT_FALSE(fs::exists(file));
-    ASSERT_EQ(dir.Names().size(), 1u);
-    EXPECT_EQ(ReadFile(dir.path() / dir.Names()[0]), content);
+    ASSERT_EQ(dir.NamesButTheLock().size(), 1u);
+    EXPECT_EQ(ReadFile(dir.path() / dir.NamesButTheLock()[0]), content);
     EXPECT_LT(log.text().size(), 2000u) << "the log quotes a bounded prefix only";
     store.SetInt("Money", 5);
     ASSERT_TRUE(store.Save());

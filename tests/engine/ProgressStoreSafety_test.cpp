@@ -87,8 +87,8 @@ TEST(ProgressStoreSafety, ADamagedStoreNamedByThePlayerIsStillKeptAside) {
   WriteFile(file, "{\"format\": 1, \"ints\": {\"Mon");
   ProgressStore store = ProgressStore::Open(file, ProgressStore::Origin::Chosen);
   EXPECT_TRUE(store.refusal().empty()) << store.refusal();
-  ASSERT_EQ(dir.Names().size(), 1u);
-  EXPECT_TRUE(dir.Names()[0].starts_with("mine.json.corrupt-"));
+  ASSERT_EQ(dir.NamesButTheLock().size(), 1u);
+  EXPECT_TRUE(dir.NamesButTheLock()[0].starts_with("mine.json.corrupt-"));
 }
 
 // Links planted under the names a temporary file could take are never written through.
@@ -152,7 +152,7 @@ TEST(ProgressStoreSafety, TemporariesOfAKilledSaveAreRemovedAtTheNextOpen) {
   ProgressStore store = ProgressStore::Open(file);
   EXPECT_EQ(store.GetInt("Money"), 700);
   EXPECT_FALSE(fs::exists(file.string() + ".tmp-a1B2c3"));
-  EXPECT_EQ(dir.Names().size(), 3u);
+  EXPECT_EQ(dir.NamesButTheLock().size(), 3u);
 }
 
 // Run in a child that gives up root, so the file really cannot be opened.
@@ -183,7 +183,7 @@ TEST(ProgressStoreSafety, AStoreThatCannotBeReadIsKeptAndNeverSavedOver) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_EQ(dir.Names(), std::vector<std::string>{"progress.json"});
+  EXPECT_EQ(dir.NamesButTheLock(), std::vector<std::string>{"progress.json"});
   EXPECT_EQ(ReadFile(file), kStore);
 }
 
@@ -201,6 +201,97 @@ TEST(ProgressStoreSafety, AFailedSaveIsToldAndASuccessfulOneClearsIt) {
   fs::create_directory(dir.path() / "sub");
   EXPECT_TRUE(store.Save());
   EXPECT_TRUE(store.notice().empty());
+}
+
+// Two games on one file would each save their own copy over the other's: while one process
+// holds the store, another is refused before it touches anything, its unfinished saves
+// included; once the first is gone the file opens, and only then are leftovers swept.
+TEST(ProgressStoreSafety, AStoreHeldByAnotherProcessIsRefusedAndNothingOfItsIsTouched) {
+  TempDir dir;
+  const fs::path file = dir.path() / "progress.json";
+  WriteFile(file, kStore);
+  int ready[2], release[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(release), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ProgressStore held = ProgressStore::Open(file);
+    char byte = held.refusal().empty() ? 'y' : 'n';
+    if (::write(ready[1], &byte, 1) != 1 || ::read(release[0], &byte, 1) != 1) ::_exit(3);
+    ::_exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  ASSERT_EQ(byte, 'y');
+  // The other game is saving right now.
+  const fs::path saving = file.string() + ".tmp-Ab12Cd";
+  WriteFile(saving, "half a sa");
+
+  ProgressStore second = ProgressStore::Open(file);
+  EXPECT_NE(second.refusal().find("in use by another Vornhold"), std::string::npos)
+      << second.refusal();
+  EXPECT_NE(second.refusal().find(file.string()), std::string::npos);
+  second.SetInt("Money", 1);
+  EXPECT_FALSE(second.Save());
+  EXPECT_TRUE(fs::exists(saving)) << "another game's save in progress is left alone";
+  EXPECT_EQ(ReadFile(file), kStore);
+
+  ASSERT_EQ(::write(release[1], "x", 1), 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ProgressStore after = ProgressStore::Open(file);
+  EXPECT_TRUE(after.refusal().empty()) << after.refusal();
+  EXPECT_EQ(after.GetInt("Money"), 700);
+  EXPECT_FALSE(fs::exists(saving)) << "a leftover of a game that is gone";
+  for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
+}
+
+// A save point reached with nothing changed leaves the file as it is, not even rewritten with
+// the same bytes.
+TEST(ProgressStoreSafety, AStoreThatDidNotChangeIsNotRewritten) {
+  TempDir dir;
+  const fs::path file = dir.path() / "progress.json";
+  WriteFile(file, kStore);
+  const auto inode = [&file] {
+    struct stat info {};
+    ::stat(file.c_str(), &info);
+    return info.st_ino;
+  };
+  const auto before = inode();
+  ProgressStore store = ProgressStore::Open(file);
+  store.SetInt("Money", 700);  // the value it holds
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(inode(), before);
+  EXPECT_EQ(ReadFile(file), kStore);
+  store.SetInt("Money", 701);
+  EXPECT_TRUE(store.Save());
+  EXPECT_NE(inode(), before);
+  EXPECT_EQ(ProgressStore::Open(file).GetInt("Money"), 701);
+}
+
+// The loader refuses a file over its limit (and sets it aside, progress gone), so a save that
+// would write one keeps the last file instead and tells the player.
+TEST(ProgressStoreSafety, ASaveTheLoaderWouldRefuseKeepsTheLastFileAndIsTold) {
+  TempDir dir;
+  const fs::path file = dir.path() / "progress.json";
+  WriteFile(file, kStore);
+  ProgressStore store = ProgressStore::Open(file);
+  // Escaped, a control character takes six bytes: the text grows past the limit though the
+  // string does not reach it.
+  store.SetString("Note", std::string(ProgressStore::kMaxFileBytes / 6 + 1, '\x01'));
+  LogCapture log;
+  EXPECT_FALSE(store.Save());
+  EXPECT_NE(store.notice().find("could not be saved: the file would exceed 4 MB"),
+            std::string::npos)
+      << store.notice();
+  EXPECT_TRUE(store.dirty());
+  EXPECT_EQ(ReadFile(file), kStore);
+  EXPECT_EQ(dir.NamesButTheLock(), std::vector<std::string>{"progress.json"});
+
+  store.SetString("Note", std::string(ProgressStore::kMaxFileBytes - 200, 'n'));
+  EXPECT_TRUE(store.Save()) << "just under the limit is written";
+  EXPECT_EQ(ProgressStore::Open(file).GetString("Note").size(), ProgressStore::kMaxFileBytes - 200);
 }
 
 }  // namespace

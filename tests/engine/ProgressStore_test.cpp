@@ -152,6 +152,39 @@ TEST_F(ProgressStoreFileTest, LoadsAHandWrittenFile) {
   EXPECT_EQ(store.Entries().size(), 7u);
 }
 
+// Players read and edit the file, and every earlier save has this layout: sections in this
+// order, keys sorted by bytes, two spaces a level, an empty section as {}.
+TEST_F(ProgressStoreFileTest, TheFileKeepsTheLayoutEverySaveHasHad) {
+  ProgressStore store = ProgressStore::Open(file_);
+  store.SetString("NumberGun", "1\"0\n\x01 \xc3\xb6");
+  store.SetInt("Money", 500);
+  store.SetInt("CountLevelPass", -3);
+  store.SetFloat("Machine1Damage", 1.25f);
+  store.SetFloat("Whole", 1.0f);
+  store.SetFloat("Far", -std::numeric_limits<float>::infinity());
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(ReadFile(file_), R"({
+  "format": 1,
+  "ints": {
+    "CountLevelPass": -3,
+    "Money": 500
+  },
+  "floats": {
+    "Far": "0xff800000",
+    "Machine1Damage": 1.25,
+    "Whole": 1.0
+  },
+  "strings": {
+    "NumberGun": "1\"0\n\u0001 ö"
+  }
+}
+)");
+  store.DeleteAll();
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(ReadFile(file_),
+            "{\n  \"format\": 1,\n  \"ints\": {},\n  \"floats\": {},\n  \"strings\": {}\n}\n");
+}
+
 TEST_F(ProgressStoreFileTest, DeleteAllEmptiesTheFileAtTheNextSave) {
   ProgressStore store = ProgressStore::Open(file_);
   store.SetInt("Money", 500);
@@ -172,7 +205,7 @@ TEST_F(ProgressStoreFileTest, MissingFileStartsFreshWithoutWarning) {
   ProgressStore store = ProgressStore::Open(file_);
   EXPECT_TRUE(store.Entries().empty());
   EXPECT_EQ(log.text().find("warn"), std::string::npos) << log.text();
-  EXPECT_TRUE(dir_.Names().empty());
+  EXPECT_EQ(dir_.Names(), std::vector<std::string>{"progress.json.lock"}) << "nothing but the lock";
 }
 
 TEST(ProgressStoreCorruptTest, UnusableFileIsKeptAsideAndTheStoreStartsFresh) {
@@ -204,7 +237,7 @@ TEST(ProgressStoreCorruptTest, UnusableFileIsKeptAsideAndTheStoreStartsFresh) {
     ProgressStore store = ProgressStore::Open(file);
     EXPECT_TRUE(store.Entries().empty());
     EXPECT_FALSE(fs::exists(file));
-    const std::vector<std::string> names = dir.Names();
+    const std::vector<std::string> names = dir.NamesButTheLock();
     ASSERT_EQ(names.size(), 1u);
     EXPECT_EQ(names[0].rfind("progress.json.corrupt-", 0), 0u) << names[0];
     const fs::path aside = dir.path() / names[0];
@@ -243,9 +276,9 @@ TEST_F(ProgressStoreFileTest, KeepingAsideNeverReplacesAnEarlierCopy) {
   ProgressStore store = ProgressStore::Open(file_);
   EXPECT_TRUE(store.Entries().empty());
   for (const auto& [path, content] : earlier) EXPECT_EQ(ReadFile(path), content);
-  EXPECT_EQ(dir_.Names().size(), earlier.size() + 1);
+  EXPECT_EQ(dir_.NamesButTheLock().size(), earlier.size() + 1);
   int brokenCopies = 0;
-  for (const std::string& name : dir_.Names())
+  for (const std::string& name : dir_.NamesButTheLock())
     brokenCopies += ReadFile(dir_.path() / name) == "broken";
   EXPECT_EQ(brokenCopies, 1);
 }

@@ -47,6 +47,12 @@ class TempDir {
     }
     return names;
   }
+  // Names() without the lock file an open store keeps beside its file.
+  std::vector<std::string> NamesButTheLock() const {
+    std::vector<std::string> names = Names();
+    std::erase_if(names, [](const std::string& name) { return name.ends_with(".lock"); });
+    return names;
+  }
 
  private:
   fs::path path_;
