@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <bit>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,6 +19,7 @@
 #include "content/Game.h"
 #include "content/GameData.h"
 #include "content/TowerCatalogLoader.h"
+#include "core/StoreKeys.h"
 #include "engine/loop/Engine.h"
 #include "engine/runner/ScenarioRunner.h"
 #include "engine/store/ProgressStore.h"
@@ -146,17 +150,88 @@ constexpr const char* kPlayedStages[] = {
     "wait 30\n",
 };
 
+// Every key the game reads or writes, for stores made of records.
+std::vector<std::string> KnownKeys() {
+  namespace keys = vornhold::keys;
+  std::vector<std::string> known;
+  for (std::string_view key : {keys::kMusic,
+                               keys::kSound,
+                               keys::kGrid,
+                               keys::kVibrate,
+                               keys::kFirstOnApp,
+                               keys::kTutNum,
+                               keys::kAdsNum,
+                               keys::kAdsNumCount,
+                               keys::kAdsFlag,
+                               keys::kMoney,
+                               keys::kGems,
+                               keys::kLevel,
+                               keys::kGrade,
+                               keys::kIDSceneIsLoaded,
+                               keys::kStarCount,
+                               keys::kCountLevelPass,
+                               keys::kWinEasy,
+                               keys::kWinMedium,
+                               keys::kWinHard,
+                               keys::kVictoryTimes,
+                               keys::kDefeatTimes,
+                               keys::kWavesPass,
+                               keys::kCountAllEnemiesIsKilled,
+                               keys::kKillGolem,
+                               keys::kKillMystic,
+                               keys::kNumberGun,
+                               keys::kBought,
+                               keys::kChooseStore,
+                               keys::kTimer,
+                               keys::kDate})
+    known.emplace_back(key);
+  for (int level = 0; level < 20; ++level) known.push_back(keys::StarLevelKey(level));
+  for (int achievement = 0; achievement < 24; ++achievement)
+    known.push_back(keys::AchiKey(achievement));
+  for (int kind = 1; kind <= keys::kTowerKinds; ++kind) {
+    known.emplace_back(keys::StarKey(kind));
+    known.push_back(keys::MachineDamageKey(kind));
+    known.push_back(keys::MachineRateKey(kind));
+  }
+  return known;
+}
+
+// Bytes that are not a store file still make one, so that most inputs reach the screens: each
+// record is a key of the game's (one byte), a kind (one byte) and four bytes of an int's or a
+// float's bits, or of a string's length with its bytes after them.
+void StoreFromRecords(std::string_view bytes, engine::ProgressStore& store) {
+  static const std::vector<std::string> known = KnownKeys();
+  while (bytes.size() >= 6) {
+    const std::string& key = known[static_cast<uint8_t>(bytes[0]) % known.size()];
+    const int kind = static_cast<uint8_t>(bytes[1]) % 3;
+    uint32_t bits = 0;
+    std::memcpy(&bits, bytes.data() + 2, sizeof bits);
+    bytes.remove_prefix(6);
+    if (kind == 0) {
+      store.SetInt(key, std::bit_cast<int32_t>(bits));
+    } else if (kind == 1) {
+      store.SetFloat(key, std::bit_cast<float>(bits));
+    } else {
+      const size_t length = std::min<size_t>(bits % 32, bytes.size());
+      store.SetString(key, bytes.substr(0, length));
+      bytes.remove_prefix(length);
+    }
+  }
+}
+
 }  // namespace
 
-// A decoded store played through the screens that read it. The store has no file behind it, so
-// nothing is written, and the stages are bounded in game time.
+// A store played through the screens that read it: the input decoded as a store file or, when
+// it is none, read as records. The store has no file behind it, so nothing is written, and the
+// stages are bounded in game time.
 int FuzzProgress(const uint8_t* data, size_t size) {
   static const auto gameData =
       (Scratch::Get(), std::make_shared<const content::GameData>(content::LoadGameData(kShipped)));
   engine::ProgressStore::EntryMap entries;
   std::string error;
-  if (!engine::DecodeStore(Text(data, size), entries, error)) return 0;
   engine::ProgressStore store;
+  if (!engine::DecodeStore(Text(data, size), entries, error))
+    StoreFromRecords(Text(data, size), store);
   for (const auto& [key, value] : entries) switch (value.kind) {
       case engine::ProgressStore::Kind::Int:
         store.SetInt(key, value.i);

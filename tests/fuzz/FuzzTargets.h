@@ -16,7 +16,8 @@ int FuzzEnemies(const uint8_t* data, size_t size);
 int FuzzTowers(const uint8_t* data, size_t size);
 int FuzzSettings(const uint8_t* data, size_t size);
 int FuzzScript(const uint8_t* data, size_t size);
-// A store decoded, then played through the title, the map, the shop and a level.
+// A store (a store file, or records of the game's keys and values) played through the title,
+// the map, the shop and a level.
 int FuzzProgress(const uint8_t* data, size_t size);
 
 struct Target {
