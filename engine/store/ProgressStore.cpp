@@ -38,13 +38,6 @@ std::string Cause(const std::string& error) {
   return BoundedText(colon == std::string::npos ? error : error.substr(colon + 2), 80);
 }
 
-// Every store the game writes is a JSON object. A chosen file that is not one is some other
-// file of the player's, not a damaged store.
-bool LooksLikeAStore(std::string_view content) {
-  const size_t first = content.find_first_not_of(" \t\r\n");
-  return first == std::string_view::npos || content[first] == '{';
-}
-
 }  // namespace
 
 ProgressStore ProgressStore::Open(const std::filesystem::path& file, Origin origin) {
@@ -63,6 +56,12 @@ ProgressStore ProgressStore::Open(const std::filesystem::path& file, Origin orig
   // Whatever else stands at the path is refused before anything is created beside it.
   if (outcome == ReadOutcome::NotAFile) {
     store.refusal_ = problem + "; the progress store must be a regular file";
+    return store;
+  }
+  // A file the player named may be any file of theirs: only what looks like a progress file is
+  // ever moved aside. The game never writes one over the size it reads.
+  if (origin == Origin::Chosen && outcome == ReadOutcome::TooLarge) {
+    store.refusal_ = problem + ", larger than any progress file; it is left as it is";
     return store;
   }
   if (origin == Origin::Chosen && outcome == ReadOutcome::Read && !LooksLikeAStore(content)) {

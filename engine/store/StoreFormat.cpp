@@ -213,4 +213,21 @@ bool DecodeStore(std::string_view text, ProgressStore::EntryMap& entries, std::s
   return false;
 }
 
+bool LooksLikeAStore(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return true;
+  if (text[first] != '{') return false;
+  // Text that does not parse may be a store cut short or damaged: only whole JSON tells.
+  if (CheckJsonNesting(text)) return true;
+  const StoreJson root = StoreJson::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (root.is_discarded()) return true;
+  if (!root.is_object() || !root.contains("format")) return false;
+  for (const auto& [name, section] : root.items()) {
+    bool known = name == "format";
+    for (const char* s : kSections) known = known || name == s;
+    if (!known) return false;
+  }
+  return true;
+}
+
 }  // namespace engine

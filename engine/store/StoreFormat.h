@@ -29,4 +29,10 @@ bool EncodeStore(const ProgressStore::EntryMap& entries, std::string& text, std:
 // left empty.
 bool DecodeStore(std::string_view text, ProgressStore::EntryMap& entries, std::string& error);
 
+// Whether `text` that DecodeStore refused may be a progress file all the same (damaged, cut
+// short, written by another format), rather than some other file: empty, or text that leads
+// with "{" and does not parse, or JSON whose object names "format" and holds the store's members
+// only. A player's notes or package.json are not.
+bool LooksLikeAStore(std::string_view text);
+
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -82,7 +83,11 @@ TEST(HostileLaunch, AStorePathThatIsNotAStoreFileIsRefusedAndNothingIsMoved) {
   std::ofstream(notes) << "milk, bread\n";
   const fs::path fifo = dir / "pipe";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-  for (const fs::path& store : {folder, notes, fifo}) {
+  // JSON, even an object, is not a progress file for that.
+  const fs::path package = dir / "package.json";
+  const std::string packageText = R"({"name": "site", "version": "1.0.0", "scripts": {}})";
+  std::ofstream(package) << packageText;
+  for (const fs::path& store : {folder, notes, fifo, package}) {
     SCOPED_TRACE(store.string());
     const Launch launch = Start(dir, "--store " + store.string());
     EXPECT_EQ(launch.code, 2);
@@ -92,7 +97,9 @@ TEST(HostileLaunch, AStorePathThatIsNotAStoreFileIsRefusedAndNothingIsMoved) {
   int entries = 0;
   for (const auto& entry : fs::directory_iterator(dir))
     entries += entry.path().filename() != "out.txt" && entry.path().filename() != "vornhold";
-  EXPECT_EQ(entries, 3) << "nothing moved aside or added";
+  EXPECT_EQ(entries, 4) << "nothing moved aside or added";
+  std::ifstream kept(package);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), packageText);
   std::ifstream letter(folder / "letter.txt");
   std::string word;
   letter >> word;

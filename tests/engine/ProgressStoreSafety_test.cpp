@@ -62,6 +62,12 @@ TEST(ProgressStoreSafety, APathThatIsNotAStoreFileIsRefusedAndLeftAlone) {
        Origin::Chosen, "symbolic link"},
       {"a text of the player's", [](const fs::path& f) { WriteFile(f, "Shopping: milk, bread\n"); },
        Origin::Chosen, "is not a progress file"},
+      {"another program's JSON",
+       [](const fs::path& f) { WriteFile(f, R"({"name": "site", "version": "1.0.0"})"); },
+       Origin::Chosen, "is not a progress file"},
+      {"a file larger than any store",
+       [](const fs::path& f) { WriteFile(f, std::string(ProgressStore::kMaxFileBytes + 1, '{')); },
+       Origin::Chosen, "larger than any progress file"},
   };
   for (const NotAStore& c : cases) {
     SCOPED_TRACE(c.what);
