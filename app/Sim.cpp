@@ -318,6 +318,10 @@ int RunSim(int argc, char** argv) {
   } catch (const content::DataError& e) {
     std::cerr << e.what() << "\n";
     return 2;
+  } catch (const std::exception& e) {
+    // The loaders turn every fault of a file into a DataError; this is the last guard.
+    std::cerr << "Game data could not be loaded: " << e.what() << "\n";
+    return 2;
   }
   const int levels = static_cast<int>(data->levels.size());
   std::vector<RunOptions> runs;

@@ -221,6 +221,10 @@ int RunCampaign(int argc, char** argv) {
   } catch (const content::DataError& e) {
     std::cerr << e.what() << "\n";
     return 2;
+  } catch (const std::exception& e) {
+    // The loaders turn every fault of a file into a DataError; this is the last guard.
+    std::cerr << "Game data could not be loaded: " << e.what() << "\n";
+    return 2;
   }
   const int shipped = static_cast<int>(data->levels.size());
   const int levels = o.levels > 0 ? std::min(o.levels, shipped) : shipped;

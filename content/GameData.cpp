@@ -22,6 +22,17 @@ std::string LevelFileName(int number) {
   return name;
 }
 
+// Whether a level file stands at `file`. A folder that cannot be walked or a link that leads
+// nowhere is no missing level: it stops the loading, naming the file.
+bool LevelFileThere(const std::filesystem::path& file) {
+  std::error_code error;
+  const bool there = std::filesystem::exists(file, error);
+  if (error)
+    throw DataError(engine::BoundedText(file.string(), 200) + ": cannot be read (" +
+                    error.message() + ")");
+  return there;
+}
+
 }  // namespace
 
 GameData LoadGameData(const std::filesystem::path& directory) {
@@ -34,8 +45,7 @@ GameData LoadGameData(const std::filesystem::path& directory) {
 
   const std::filesystem::path levels = directory / "levels";
   int count = 0;
-  while (count < GameData::kMaxLevels && std::filesystem::exists(levels / LevelFileName(count + 1)))
-    ++count;
+  while (count < GameData::kMaxLevels && LevelFileThere(levels / LevelFileName(count + 1))) ++count;
   if (count == 0)
     throw DataError((levels / LevelFileName(1)).string() + ": is missing (no levels)");
 

@@ -2,6 +2,7 @@
 // naming the file, and nothing of the player's is moved.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -104,6 +105,71 @@ TEST(HostileLaunch, AStorePathThatIsNotAStoreFileIsRefusedAndNothingIsMoved) {
   std::string word;
   letter >> word;
   EXPECT_EQ(word, "Dear");
+}
+
+// Runs `command` through the shell as an unprivileged user when the tests run as root, for whom
+// no permission would stop a read. The exit code, or -1.
+int RunUnprivileged(const std::string& command) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(126);
+    ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A levels folder the game cannot walk stops the game and every run of the simulator with exit
+// code 2 and a message naming the file, never with an uncaught error (which aborted the
+// simulator, exit 134).
+TEST(HostileLaunch, ALevelsFolderThatCannotBeReadStopsTheGameAndTheSimulatorNamingIt) {
+  const fs::path dir = TestDir();
+  fs::permissions(dir, fs::perms::all);
+  const fs::path data = dir / "data";
+  fs::copy(fs::path(VH_SOURCE_DIR) / "data", data, fs::copy_options::recursive);
+  const fs::path looped = data / "levels" / "level02.json";
+  fs::remove(looped);
+  fs::create_symlink("level02.json", looped);
+  const std::string bin = std::string(VH_BINARY);
+  const std::string out = (dir / "out.txt").string();
+  for (const std::string& run :
+       {"--headless --store " + (dir / "p.json").string(), std::string("sim --level 1"),
+        std::string("sim --all"), std::string("sim --campaign")}) {
+    SCOPED_TRACE(run);
+    const int code = std::system(("XDG_DATA_HOME=" + dir.string() + " " + bin + " " + run +
+                                  " --data " + data.string() + " > " + out + " 2>&1")
+                                     .c_str());
+    EXPECT_EQ(WEXITSTATUS(code), 2) << ReadText(out);
+    EXPECT_NE(ReadText(out).find(looped.string() + ": cannot be read (Too many levels of symbolic"),
+              std::string::npos)
+        << ReadText(out);
+  }
+
+  fs::remove(looped);
+  fs::copy_file(fs::path(VH_SOURCE_DIR) / "data" / "levels" / "level02.json", looped);
+  for (const auto& entry : fs::recursive_directory_iterator(dir))
+    fs::permissions(entry.path(), fs::perms::all);
+  fs::permissions(data / "levels", fs::perms::none);
+  for (const std::string& run :
+       {"--headless --store " + (dir / "p.json").string(), std::string("sim --level 1")}) {
+    SCOPED_TRACE(run);
+    const int code = RunUnprivileged("HOME=" + dir.string() + " XDG_CONFIG_HOME=" + dir.string() +
+                                     " XDG_DATA_HOME=" + dir.string() + " " + bin + " " + run +
+                                     " --data " + data.string() + " > " + out + " 2>&1");
+    EXPECT_EQ(code, 2) << ReadText(out);
+    EXPECT_NE(ReadText(out).find("level01.json: cannot be read (Permission denied)"),
+              std::string::npos)
+        << ReadText(out);
+  }
+  fs::permissions(data / "levels", fs::perms::all);
+  fs::remove_all(dir);
 }
 
 }  // namespace
