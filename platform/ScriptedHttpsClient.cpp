@@ -45,7 +45,7 @@ void ScriptedHttpsClient::Settle(Waiting waiting, Answer answer) {
   HttpsReply reply;
   if (answer.kind == Answer::Kind::Fail) {
     reply.error = "the scripted server failed the request";
-  } else if (answer.body.size() > kMaxReplyBytes) {
+  } else if (answer.length() > kMaxReplyBytes) {
     reply.status = 200;
     reply.error = "the reply is longer than " + std::to_string(kMaxReplyBytes) + " bytes";
   } else {

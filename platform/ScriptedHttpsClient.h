@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -23,6 +24,10 @@ class ScriptedHttpsClient : public HttpsClient {
     enum class Kind { Body, Fail, Hang };
     Kind kind = Kind::Body;
     std::string body;
+    // The body's whole length when only its start is kept: a body over the bound fails whatever
+    // follows, so a script's huge one is never built.
+    size_t bytes = 0;
+    size_t length() const { return std::max(body.size(), bytes); }
   };
   struct Request {
     std::string url;

@@ -35,15 +35,19 @@ void NetCommand(ScriptedHttpsClient& https, const Args& a) {
   } else if ((a.size() == 3 || a.size() == 4) && a[1] == "reply") {
     size_t times = 1;
     if (a.size() == 4) {
-      if (a[3].size() < 2 || a[3][0] != 'x' ||
+      // Up to a trillion: far past the bound with any text, and no overflow below.
+      if (a[3].size() < 2 || a[3].size() > 13 || a[3][0] != 'x' ||
           a[3].find_first_not_of("0123456789", 1) != std::string::npos)
         engine::ScenarioRunner::Usage(usage);
-      times = std::stoul(a[3].substr(1));
+      times = std::stoull(a[3].substr(1));
     }
-    std::string body;
-    body.reserve(a[2].size() * times);
-    for (size_t i = 0; i < times; ++i) body += a[2];
-    https.Queue({Answer::Kind::Body, std::move(body)});
+    Answer answer{Answer::Kind::Body, {}, a[2].size() * times};
+    // Only what the game could be handed is built; the rest of a body over the bound cannot
+    // change that it fails.
+    const size_t kept = std::min(answer.bytes, HttpsClient::kMaxReplyBytes + 1);
+    answer.body.reserve(kept);
+    while (answer.body.size() < kept) answer.body.append(a[2], 0, kept - answer.body.size());
+    https.Queue(std::move(answer));
   } else if (a.size() == 2 && a[1] == "fail") {
     https.Queue({Answer::Kind::Fail, {}});
   } else if (a.size() == 2 && a[1] == "hang") {
@@ -59,8 +63,8 @@ nlohmann::json AnswerJson(const ScriptedHttpsClient::Answer& answer) {
   if (answer.kind == Kind::Hang) return "hang";
   // A long body is shown by its start and its length.
   constexpr size_t kShown = 64;
-  if (answer.body.size() <= kShown) return {{"body", answer.body}};
-  return {{"body", answer.body.substr(0, kShown) + "..."}, {"bytes", answer.body.size()}};
+  if (answer.length() <= kShown) return {{"body", answer.body}};
+  return {{"body", answer.body.substr(0, kShown) + "..."}, {"bytes", answer.length()}};
 }
 
 }  // namespace

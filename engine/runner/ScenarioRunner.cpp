@@ -2,10 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <iostream>
 #include <limits>
-#include <sstream>
 
 #include "engine/core/JsonText.h"
 #include "engine/inspect/FieldPath.h"
@@ -13,6 +11,7 @@
 #include "engine/runner/InputCommands.h"
 #include "engine/runner/LayoutCommands.h"
 #include "engine/runner/Pointer.h"
+#include "engine/store/FileIo.h"
 #include "engine/store/ProgressStore.h"
 #include "engine/ui/Text.h"
 
@@ -188,14 +187,26 @@ ScenarioRunner::Args ScenarioRunner::Tokenize(std::string_view line) {
 }
 
 int ScenarioRunner::RunFile(const std::filesystem::path& script) {
-  std::ifstream in(script);
-  if (!in) {
-    *err_ << script.string() << ": cannot read the script\n";
-    return 2;
+  std::string text;
+  std::string error;
+  switch (ReadWholeFile(script, text, error, kMaxScriptBytes)) {
+    case ReadOutcome::Read:
+      return RunText(text, script.string());
+    case ReadOutcome::Missing:
+      *err_ << script.string() << ": cannot read the script: there is no such file\n";
+      return 2;
+    case ReadOutcome::NotAFile:
+      *err_ << script.string() << ": cannot read the script: it is not a regular file\n";
+      return 2;
+    case ReadOutcome::TooLarge:
+      *err_ << script.string() << ": cannot read the script: it is larger than "
+            << (kMaxScriptBytes >> 20) << " MB, the most a script may be\n";
+      return 2;
+    case ReadOutcome::Failed:
+      *err_ << script.string() << ": cannot read the script (" << error << ")\n";
+      return 2;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return RunText(text.str(), script.string());
+  return 2;
 }
 
 int ScenarioRunner::RunText(std::string_view text, std::string_view scriptName) {
@@ -207,6 +218,9 @@ int ScenarioRunner::RunText(std::string_view text, std::string_view scriptName) 
     const std::string_view line = text.substr(start, end - start);
     ++lineNumber;
     try {
+      if (line.size() > kMaxLineBytes)
+        Usage("the line is " + std::to_string(line.size()) + " bytes long, more than the " +
+              std::to_string(kMaxLineBytes) + " a line may be");
       Args args = Tokenize(line);
       if (!args.empty()) Execute(args);
     } catch (const ScriptError& e) {
@@ -379,14 +393,18 @@ void ScenarioRunner::RegisterBuiltins() {
     Arity(a, 2, "frames N");
     const int n = ParseInt(a[1], "the frame count");
     if (n < 0) Usage("the frame count cannot be negative");
+    // As many as the longest wait runs.
+    const double most = std::ceil(kMaxWaitSeconds / engine_->time().stepSeconds - 1e-6);
+    if (n > most)
+      Usage("the frame count must be at most " + std::to_string(static_cast<long long>(most)) +
+            " (" + std::to_string(static_cast<int>(kMaxWaitSeconds)) + " seconds), got " +
+            Quoted(a[1]));
     RunTicks(n);
   });
   AddCommand("wait", [this](const Args& a) {
     Arity(a, 2, "wait SECONDS");
     const double seconds = ParseDouble(a[1], "the wait");
     if (seconds < 0) Usage("the wait cannot be negative");
-    // A day of game time: far above any scenario, and a frame count that fits an int.
-    constexpr double kMaxWaitSeconds = 86400;
     if (seconds > kMaxWaitSeconds)
       Usage("the wait must be at most " + std::to_string(static_cast<int>(kMaxWaitSeconds)) +
             " seconds, got " + Quoted(a[1]));

@@ -42,7 +42,15 @@ class ScenarioRunner {
   // A named block of the `dump` output (platform calls, ...).
   void AddDumpSection(std::string name, std::function<nlohmann::json()> section);
 
-  // Returns the exit code: 0 when every line passed.
+  // Scripts are read like data files: far above any real one (the longest is a few kilobytes, a
+  // line a few hundred bytes), so a device, a FIFO or a runaway file cannot take the memory.
+  static constexpr size_t kMaxScriptBytes = 1 << 20;
+  static constexpr size_t kMaxLineBytes = 64 << 10;
+  // A day of game time: far above any scenario. `wait` and `frames` both stop there.
+  static constexpr double kMaxWaitSeconds = 86400;
+
+  // Returns the exit code: 0 when every line passed. The file must be a regular file of at most
+  // kMaxScriptBytes, and no line of a script may be longer than kMaxLineBytes (exit 2).
   int RunFile(const std::filesystem::path& script);
   int RunText(std::string_view text, std::string_view scriptName);
 

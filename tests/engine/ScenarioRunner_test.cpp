@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <sstream>
 
 #include "engine/loop/Engine.h"
@@ -11,10 +14,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/StoreTestSupport.h"
 #include "tests/support/GameScript.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using engine::GameObject;
 using engine::Ref;
 
@@ -167,6 +172,39 @@ TEST_F(Runner, ScriptsAndTheirOutcomes) {
     EXPECT_EQ(Run(c.script), c.exitCode) << c.script << "\n" << err.str();
     EXPECT_NE(err.str().find(c.message), std::string::npos) << c.script << "\n" << err.str();
   }
+}
+
+// A script is read like a data file: a device, a FIFO, a runaway file or line is refused with
+// exit code 2 instead of being read until the memory runs out; frames stop where waits do.
+TEST_F(Runner, ScriptsAreBoundedLikeDataFiles) {
+  store_test::TempDir dir;
+  const fs::path fifo = dir.path() / "fifo.vhs";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const fs::path big = dir.path() / "big.vhs";
+  store_test::WriteFile(big, std::string(engine::ScenarioRunner::kMaxScriptBytes + 1, '#'));
+  const fs::path longLine = dir.path() / "long.vhs";
+  store_test::WriteFile(longLine, "frames 1\n\n# " + std::string(70000, 'x') + "\n");
+  const fs::path fine = dir.path() / "fine.vhs";
+  store_test::WriteFile(fine, "frames 1\n# " + std::string(60000, 'x') + "\n");
+  const std::pair<fs::path, const char*> cases[] = {
+      {"/dev/zero", "/dev/zero: cannot read the script: it is not a regular file"},
+      {fifo, "fifo.vhs: cannot read the script: it is not a regular file"},
+      {big, "big.vhs: cannot read the script: it is larger than 1 MB"},
+      {longLine, "long.vhs:3: the line is 70002 bytes long, more than the 65536"},
+      {dir.path() / "none.vhs", "none.vhs: cannot read the script: there is no such file"},
+  };
+  for (const auto& [script, message] : cases) {
+    err.str("");
+    engine::ScenarioRunner runner(engine, out, err);
+    EXPECT_EQ(runner.RunFile(script), 2) << script;
+    EXPECT_NE(err.str().find(message), std::string::npos) << err.str();
+  }
+  engine::ScenarioRunner runner(engine, out, err);
+  EXPECT_EQ(runner.RunFile(fine), 0) << err.str();
+  EXPECT_EQ(Run("frames 5184001"), 2);
+  EXPECT_NE(err.str().find("the frame count must be at most 5184000 (86400 seconds)"),
+            std::string::npos)
+      << err.str();
 }
 
 TEST_F(Runner, StoreExpectationsCompareNumbersWhateverTheKind) {

@@ -66,6 +66,38 @@ TEST_F(PlatformScripted, AMisspelledCommandStopsTheScriptAsABadScript) {
   }
 }
 
+// A body repeated past the size the game takes fails as it would over the network, and is never
+// built whole: five thousand characters a million times would take 5 GB first.
+TEST_F(PlatformScripted, ARepeatedReplyOverTheBoundFailsWithoutBeingBuilt) {
+  using vornhold::platform::HttpsReply;
+  constexpr size_t kKept = vornhold::platform::HttpsClient::kMaxReplyBytes + 1;
+  const auto& waiting = platform_.https().answersWaiting();
+  ASSERT_EQ(Run("net reply \"2026-12-24/10:00:00\" x55189"), 0) << err_.str();
+  ASSERT_EQ(waiting.size(), 1u);
+  ASSERT_LE(waiting.back().body.size(), kKept) << "built whole";
+  EXPECT_EQ(waiting.back().length(), 1048591u);
+  ASSERT_EQ(Run("net reply \"" + std::string(5000, 'r') + "\" x1000000"), 0) << err_.str();
+  EXPECT_LE(waiting.back().body.size(), kKept);
+  EXPECT_EQ(waiting.back().length(), 5000000000u);
+  ASSERT_EQ(Run("net reply \"2026-12-24/10:00:00\" x2"), 0) << err_.str();
+  EXPECT_EQ(waiting.back().body, "2026-12-24/10:00:002026-12-24/10:00:00") << "within the bound";
+  std::vector<HttpsReply> replies;
+  for (int i = 0; i < 3; ++i)
+    platform_.https().Get("https://t/timespan.php", [&](HttpsReply r) { replies.push_back(r); });
+  engine_.Tick();
+  ASSERT_EQ(replies.size(), 3u);
+  EXPECT_FALSE(replies[0].ok);
+  EXPECT_NE(replies[1].error.find("longer than 4096 bytes"), std::string::npos) << replies[1].error;
+  EXPECT_TRUE(replies[2].ok);
+  ASSERT_EQ(Run("dump"), 0);
+  EXPECT_NE(out_.str().find("\"bytes\": 5000000000"), std::string::npos);
+  for (const char* line : {"net reply x x99999999999999999999", "net reply x x", "net reply x 5"}) {
+    err_.str("");
+    EXPECT_EQ(Run(line), 2) << line;
+    EXPECT_NE(err_.str().find("usage:"), std::string::npos) << err_.str();
+  }
+}
+
 TEST_F(PlatformScripted, DumpListsTheAdsShownAndTheScoresPostedWithoutIdsInTheClear) {
   platform_.videoAds().Initialize("1234567890", false);
   platform_.videoAds().Show("", nullptr);
