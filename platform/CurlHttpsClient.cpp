@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/store/FileIo.h"
 #include "platform/HttpsUrl.h"
 #include "platform/ServiceQueue.h"
 
@@ -38,6 +39,8 @@ size_t Collect(char* data, size_t size, size_t count, void* user) {
 struct CurlHttpsClient::Impl : std::enable_shared_from_this<Impl> {
   ServiceQueue* queue = nullptr;
   Options options;
+  // Why the certificates to trust could not be had; every request fails with it.
+  std::string caProblem;
   CURLM* multi = nullptr;
   std::vector<std::unique_ptr<Transfer>> transfers;
   bool pollPosted = false;
@@ -77,6 +80,11 @@ struct CurlHttpsClient::Impl : std::enable_shared_from_this<Impl> {
       Deliver(std::move(transfer->onReply), {false, 0, {}, "the network library failed to start"});
       return;
     }
+    if (!caProblem.empty()) {
+      curl_easy_cleanup(easy);
+      Deliver(std::move(transfer->onReply), {false, 0, {}, caProblem});
+      return;
+    }
     transfer->easy = easy;
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
@@ -85,7 +93,10 @@ struct CurlHttpsClient::Impl : std::enable_shared_from_this<Impl> {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!options.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, options.caFile.c_str());
+    if (!options.caPem.empty()) {
+      curl_blob blob{options.caPem.data(), options.caPem.size(), CURL_BLOB_COPY};
+      curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+    }
     // Reading the system's certificates takes a while; they are read once a day at most.
     curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 86400L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
@@ -148,6 +159,21 @@ CurlHttpsClient::CurlHttpsClient(ServiceQueue& queue, Options options)
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   impl_->queue = &queue;
   impl_->options = std::move(options);
+  Options& o = impl_->options;
+  if (o.caPem.empty() && !o.caFile.empty()) {
+    std::string error;
+    switch (engine::ReadWholeFile(o.caFile, o.caPem, error, kMaxCertificateBytes)) {
+      case engine::ReadOutcome::Read:
+        break;
+      case engine::ReadOutcome::Missing:
+        impl_->caProblem = "the certificate file " + o.caFile + " does not exist";
+        break;
+      default:
+        impl_->caProblem = "the certificate file cannot be used: " + error;
+        break;
+    }
+    if (!impl_->caProblem.empty()) spdlog::error("HTTPS: {}", impl_->caProblem);
+  }
   impl_->multi = curl_multi_init();
 }
 

@@ -9,7 +9,7 @@ DesktopPlatform::DesktopPlatform(engine::Engine& engine, const Settings& setting
                                  const std::filesystem::path& leaderboardFile)
     : PlayerPlatform(engine, settings, leaderboardFile),
       share_(engine),
-      https_(queue(), {.caFile = settings.timeServerCaFile}),
+      https_(queue(), {.caFile = settings.timeServerCaFile, .caPem = settings.timeServerCa}),
       notifications_(queue()) {
   engine.SetService<ShareSheet>(&share_);
   engine.SetService<HttpsClient>(&https_);

@@ -175,6 +175,31 @@ Settings ParseSettings(std::string_view json, std::string_view fileName, Setting
 
 namespace {
 
+// The certificates of `s.timeServerCaFile`, named by the settings file `path`. A path from a file
+// the player edits is checked before anything opens it for real: a FIFO there would block
+// whoever read it, a device would never end.
+std::string ReadCertificates(const std::filesystem::path& path, const Settings& s) {
+  if (s.timeServerCaFile.empty()) return {};
+  std::string text, error;
+  const std::string at = path.string() + ": timeServerCaFile: ";
+  // Far above a file of certificates (a few kilobytes a certificate).
+  constexpr size_t kMaxBytes = 1 << 20;
+  switch (engine::ReadWholeFile(s.timeServerCaFile, text, error, kMaxBytes)) {
+    case engine::ReadOutcome::Read:
+      return text;
+    case engine::ReadOutcome::Missing:
+      throw SettingsError(at + s.timeServerCaFile + ": no such file");
+    case engine::ReadOutcome::NotAFile:
+      throw SettingsError(at + s.timeServerCaFile + " is not a regular file");
+    case engine::ReadOutcome::TooLarge:
+      throw SettingsError(at + s.timeServerCaFile +
+                          " is larger than 1 MB, the most a certificate file may be");
+    case engine::ReadOutcome::Failed:
+      throw SettingsError(at + s.timeServerCaFile + " cannot be read: " + error);
+  }
+  return {};
+}
+
 // Reads one settings file over `base`; nothing when a file that may be missing is missing.
 std::optional<Settings> ReadSettingsFile(const std::filesystem::path& path, bool mustExist,
                                          const Settings& base) {
@@ -200,6 +225,7 @@ std::optional<Settings> ReadSettingsFile(const std::filesystem::path& path, bool
   // A certificate file named next to the settings is found from anywhere.
   if (!s.timeServerCaFile.empty() && std::filesystem::path(s.timeServerCaFile).is_relative())
     s.timeServerCaFile = (path.parent_path() / s.timeServerCaFile).string();
+  if (s.timeServerCaFile != base.timeServerCaFile) s.timeServerCa = ReadCertificates(path, s);
   spdlog::info("Settings read from {}", path.string());
   return s;
 }

@@ -46,6 +46,8 @@ struct Settings {
   // Certificates trusted for the time server instead of the system's (PEM),
   // for a private server with a certificate of its own; empty: the system's.
   std::string timeServerCaFile;
+  // Its certificates, read (and the path checked) when the settings file naming it was.
+  std::string timeServerCa;
   std::string shareLink;
   // The keys and controller buttons of each action; "keys" in the file names
   // an action and its key, or a list of keys ([] for none).

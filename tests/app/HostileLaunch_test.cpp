@@ -75,6 +75,21 @@ TEST(HostileLaunch, ASettingsNumberOutOfRangeStopsTheGameNamingIt) {
       << launch.output;
 }
 
+// The certificate file the settings name is checked at start: a FIFO there held the game's main
+// thread for good inside the TLS library.
+TEST(HostileLaunch, ASettingsPathThatIsNotARegularFileStopsTheGameNamingIt) {
+  const fs::path dir = TestDir();
+  ASSERT_EQ(::mkfifo((dir / "time.pem").c_str(), 0644), 0);
+  std::ofstream(dir / "settings.json") << R"({"timeServerCaFile": "time.pem"})";
+  const Launch launch = Start(dir, "--settings " + (dir / "settings.json").string() +
+                                       " --services desktop --store " + (dir / "p.json").string());
+  EXPECT_EQ(launch.code, 2);
+  EXPECT_NE(launch.output.find("settings.json: timeServerCaFile: " + (dir / "time.pem").string() +
+                               " is not a regular file"),
+            std::string::npos)
+      << launch.output;
+}
+
 TEST(HostileLaunch, AStorePathThatIsNotAStoreFileIsRefusedAndNothingIsMoved) {
   const fs::path dir = TestDir();
   const fs::path folder = dir / "Documents";

@@ -1,6 +1,7 @@
 #include "platform/CurlHttpsClient.h"
 
 #include <httplib.h>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,33 @@ class CurlHttpsClientTest : public ::testing::Test {
   engine::Engine engine;
   vornhold::platform::ServiceQueue queue{engine};
 };
+
+// The certificate file is read once when the client is made: a FIFO in its place would block
+// the main thread inside the TLS library for good, so anything but a regular file fails every
+// request at once, and a file swapped for a FIFO later is never opened again.
+TEST_F(CurlHttpsClientTest, TheCertificateFileIsReadOnceAndOnlyIfItIsARegularFile) {
+  BadServer server(trusted);
+  const auto fifo = dir.path() / "fifo.pem";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  for (const std::string& ca : {fifo.string(), std::string("/dev/zero"), dir.path().string(),
+                                (dir.path() / "none.pem").string()}) {
+    SCOPED_TRACE(ca);
+    CurlHttpsClient client(queue, {.caFile = ca});
+    const auto reply = Fetch(client, server.url("/timespan.php"));
+    ASSERT_TRUE(reply);
+    EXPECT_FALSE(reply->ok);
+    EXPECT_NE(reply->error.find("the certificate file"), std::string::npos) << reply->error;
+  }
+  const auto swapped = dir.path() / "swapped.pem";
+  std::filesystem::copy_file(trusted.cert, swapped);
+  CurlHttpsClient client(queue, {.caFile = swapped.string()});
+  std::filesystem::remove(swapped);
+  ASSERT_EQ(::mkfifo(swapped.c_str(), 0644), 0);
+  const auto reply = Fetch(client, server.url("/timespan.php"));
+  ASSERT_TRUE(reply);
+  EXPECT_TRUE(reply->ok) << reply->error;
+  EXPECT_EQ(reply->body, kTime);
+}
 
 TEST_F(CurlHttpsClientTest, FetchesTheBodyFromATrustedServer) {
   BadServer server(trusted);

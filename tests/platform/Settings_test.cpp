@@ -1,5 +1,7 @@
 #include "platform/Settings.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "tests/engine/StoreTestSupport.h"
@@ -122,6 +124,44 @@ TEST(PlatformSettings, ThePlayersFileInTheConfigDirectoryOverridesTheShippedOne)
     setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
   else
     unsetenv("XDG_CONFIG_HOME");
+}
+
+// A path the settings name is checked when they are read: something other than a readable
+// regular file there (a FIFO blocked the game's main thread for good inside the TLS library)
+// stops the start with the file and the field named, and the certificates of one that passes
+// are read then, never opened again.
+TEST(PlatformSettings, TheCertificateFileMustBeAReadableRegularFile) {
+  store_test::TempDir dir;
+  const auto settings = dir.path() / "settings.json";
+  const auto fifo = dir.path() / "time.pem";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  std::filesystem::create_directory(dir.path() / "folder.pem");
+  store_test::WriteFile(dir.path() / "huge.pem", std::string((1 << 20) + 1, 'A'));
+  const std::pair<const char*, const char*> cases[] = {
+      {"time.pem", "time.pem is not a regular file"},
+      {"folder.pem", "folder.pem is not a regular file"},
+      {"missing.pem", "missing.pem: no such file"},
+      {"/dev/zero", "/dev/zero is not a regular file"},
+      {"huge.pem", "huge.pem is larger than 1 MB"},
+  };
+  for (const auto& [name, message] : cases) {
+    SCOPED_TRACE(name);
+    store_test::WriteFile(settings, std::string(R"({"timeServerCaFile": ")") + name + "\"}");
+    try {
+      LoadSettings(settings);
+      ADD_FAILURE() << "accepted";
+    } catch (const SettingsError& e) {
+      EXPECT_NE(std::string(e.what()).find(settings.string() + ": timeServerCaFile: "),
+                std::string::npos)
+          << e.what();
+      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+    }
+  }
+  store_test::WriteFile(dir.path() / "good.pem", "-----BEGIN CERTIFICATE-----\n");
+  store_test::WriteFile(settings, R"({"timeServerCaFile": "good.pem"})");
+  const Settings s = LoadSettings(settings);
+  EXPECT_EQ(s.timeServerCaFile, (dir.path() / "good.pem").string());
+  EXPECT_EQ(s.timeServerCa, "-----BEGIN CERTIFICATE-----\n");
 }
 
 TEST(PlatformSettings, RedactedShowsAtMostTheLastFourCharacters) {
