@@ -371,9 +371,11 @@ int main(int argc, char** argv) {
     if (!options.headless) app::ShowStartupNotice("Vornhold cannot start: " + store.refusal());
     return 2;
   }
-  // A terminated game closes as a normal one does, so the store is flushed below. With a window
-  // SDL turns the signal into its quit event; headless runs catch it here.
-  std::signal(SIGTERM, [](int) { engine::Engine::RequestTermination(); });
+  // A game ended by a signal (SIGTERM, Ctrl+C, Ctrl+\\, its terminal closing) closes as a normal
+  // one does, so the store is flushed below. Installed before SDL starts, so SDL keeps its own
+  // handlers off SIGINT and SIGTERM, with a window as without.
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT})
+    std::signal(signal, [](int number) { engine::Engine::RequestTermination(number); });
 
   engine::Engine::Options engineOptions;
   engineOptions.seed = options.seed;
@@ -420,5 +422,5 @@ int main(int argc, char** argv) {
   engine.Quit();
   // Closing normally flushes whatever the game wrote since its last save.
   store.Save();
-  return engine::Engine::terminationRequested() ? 128 + SIGTERM : code;
+  return engine::Engine::terminationRequested() ? 128 + engine::Engine::terminationSignal() : code;
 }

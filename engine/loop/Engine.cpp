@@ -190,16 +190,22 @@ namespace {
 
 // Lock-free, so a signal handler may set it.
 std::atomic<bool> gTerminationRequested{false};
+std::atomic<int> gTerminationSignal{0};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 }  // namespace
 
-void Engine::RequestTermination() {
+void Engine::RequestTermination(int signalNumber) {
+  gTerminationSignal.store(signalNumber);
   gTerminationRequested.store(true);
 }
 
 bool Engine::terminationRequested() {
   return gTerminationRequested.load();
+}
+
+int Engine::terminationSignal() {
+  return gTerminationSignal.load();
 }
 
 void Engine::Tick(float realSeconds) {

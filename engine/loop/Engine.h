@@ -164,10 +164,13 @@ class Engine {
   // Application quit: OnApplicationQuit reaches every component and the loop stops.
   void Quit();
   bool quitRequested() const { return quitRequested_; }
-  // Safe to call from a signal handler (SIGTERM): the next tick quits the application, so it
-  // ends as a normal close does, flushing the store.
-  static void RequestTermination();
+  // Safe to call from a signal handler (SIGTERM, SIGINT, ...): the next tick quits the
+  // application, so it ends as a normal close does, flushing the store. The signal's number is
+  // kept for the exit code.
+  static void RequestTermination(int signalNumber);
   static bool terminationRequested();
+  // The signal that asked for the termination, 0 when none did.
+  static int terminationSignal();
   // Calls `hook` after every step (tests and the runner use it to watch).
   void SetStepHook(std::function<void()> hook) { stepHook_ = std::move(hook); }
 

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -130,16 +131,22 @@ TEST(SavePoints, AWinIsOnDiskBeforeFinishIsPressed) {
   EXPECT_GT(IntAt(store, "Money"), 500) << "the coins";
 }
 
-TEST(SavePoints, SigtermClosesTheGameAsANormalCloseDoes) {
-  const fs::path dir = TestDir();
-  const fs::path marker = dir / "in-battle.png";
-  Game game(dir, kIntoLevelOne + "wait 10\nscreenshot " + marker.string() + "\nwait 86400\n");
-  ASSERT_TRUE(game.WaitFor([&] { return fs::exists(marker); })) << Read(dir / "out.txt");
-  const int status = game.Stop(SIGTERM);
-  ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself, without a save";
-  EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
-  // The first wave was released in the battle; no flush point writes that counter.
-  EXPECT_GE(IntAt(game.Store(), "WavesPass"), 1) << Read(dir / "progress.json");
+// A terminal closed (SIGHUP), Ctrl+C or Ctrl+\\ (SIGINT, SIGQUIT) and a SIGTERM each close the game
+// as a normal close does: the store is flushed, and the exit code tells the signal.
+TEST(SavePoints, EachSignalThatEndsTheGameClosesItAsANormalCloseDoes) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+    SCOPED_TRACE(strsignal(signal));
+    const fs::path dir = TestDir();
+    const fs::path marker = dir / "in-battle.png";
+    Game game(dir, kIntoLevelOne + "wait 10\nscreenshot " + marker.string() + "\nwait 86400\n");
+    ASSERT_TRUE(game.WaitFor([&] { return fs::exists(marker); })) << Read(dir / "out.txt");
+    const int status = game.Stop(signal);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself, without a save";
+    EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+    // The first wave was released in the battle; no flush point writes that counter.
+    EXPECT_GE(IntAt(game.Store(), "WavesPass"), 1) << Read(dir / "progress.json");
+    fs::remove_all(dir);
+  }
 }
 
 // A store that cannot be written (here: its folder is missing) is told to the player on the
