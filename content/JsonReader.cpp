@@ -120,9 +120,12 @@ float JsonReader::Number(const Json& value, std::string_view path, float min, fl
   const std::string wanted = "a number " + Range(min, max);
   if (!value.is_number()) Fail(path, "should be " + wanted + ", got " + Shown(value));
   const double v = value.get<double>();
-  if (!std::isfinite(v) || v < min || v > max)
+  // Compared as the float it becomes: the bounds are floats, and 0.05 written in a file is a
+  // hair above the float 0.05 (so it would be refused as below "0.05"), where both read 0.05.
+  const float f = static_cast<float>(v);
+  if (!std::isfinite(v) || !std::isfinite(f) || f < min || f > max)
     Fail(path, "should be " + wanted + ", got " + Shown(value));
-  return static_cast<float>(v);
+  return f;
 }
 
 std::string JsonReader::String(const Json& value, std::string_view path) const {

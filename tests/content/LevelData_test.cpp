@@ -14,6 +14,7 @@
 #include "content/Game.h"
 #include "content/GameData.h"
 #include "content/LevelHud.h"
+#include "content/TowerCatalogLoader.h"
 #include "content/art/Battlefield.h"
 #include "content/art/Painters.h"
 #include "engine/loop/Engine.h"
@@ -321,6 +322,37 @@ TEST(EnemyFile, TheKindsTheBattleNeedsAreChecked) {
     c.spoil(enemies);
     data.Write("enemies.json", enemies.dump());
     EXPECT_EQ(LoadError(data.path()), (data.path() / "enemies.json").string() + ": " + c.message);
+  }
+}
+
+// A message says which numbers a field takes ("from 0.05 to 20"); the ends it names are taken,
+// though 0.05 and 0.1 have no exact float and the file's decimal lies a hair outside it.
+TEST(DataFiles, TheEndsOfEveryRangeAMessageNamesAreTaken) {
+  struct Edge {
+    const char* what;
+    std::function<void(json& enemies, json& level, json& towers)> set;
+  };
+  const Edge cases[] = {
+      {"slowest enemy", [](json& e, json&, json&) { e["kinds"]["1Enemy"]["speed"] = 0.05; }},
+      {"fastest enemy", [](json& e, json&, json&) { e["kinds"]["1Enemy"]["speed"] = 20; }},
+      {"shortest clock", [](json&, json& l, json&) { l["timeUp"] = 1; }},
+      {"longest interval", [](json&, json& l, json&) { l["waves"][0]["spawnInterval"][0] = 600; }},
+      {"quickest tower",
+       [](json&, json&, json& t) { t["towers"][0]["levels"][0]["fireRate"] = 0.01; }},
+      {"shortest range", [](json&, json&, json& t) { t["towers"][0]["range"] = 0.1; }},
+  };
+  for (const Edge& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataDir data;
+    json enemies = json::parse(store_test::ReadFile(kShipped / "enemies.json"));
+    json level = ValidLevel();
+    json towers = json::parse(store_test::ReadFile(kShipped / "towers.json"));
+    c.set(enemies, level, towers);
+    data.Write("enemies.json", enemies.dump());
+    data.Write("levels/level01.json", level.dump());
+    data.Write("towers.json", towers.dump());
+    EXPECT_EQ(LoadError(data.path()), "(loaded)");
+    EXPECT_NO_THROW(LoadTowerCatalog(data.path() / "towers.json"));
   }
 }
 
