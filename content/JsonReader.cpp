@@ -45,6 +45,9 @@ JsonReader::Json JsonReader::Load(const std::filesystem::path& path) const {
       throw DataError(file_ + ": cannot be read (" + error + ")");
   }
   if (const auto tooDeep = engine::CheckJsonNesting(text)) throw DataError(file_ + ": " + *tooDeep);
+  if (const auto twice = engine::FindDuplicateKey(text))
+    throw DataError(file_ + ": " + *twice +
+                    " is given twice (a field may stand once in an object)");
   Json root;
   try {
     root = Json::parse(text);

@@ -126,6 +126,9 @@ void ReadKeys(const Json& object, std::string_view file, KeyBindings& bindings) 
 
 Settings ParseSettings(std::string_view json, std::string_view fileName, Settings base) {
   if (const auto tooDeep = engine::CheckJsonNesting(json)) Fail(fileName, "(file)", *tooDeep);
+  if (const auto twice = engine::FindDuplicateKey(json))
+    throw SettingsError(std::string(fileName) + ": " + *twice +
+                        " is given twice (a field may stand once in an object)");
   Json root;
   try {
     root = Json::parse(json);

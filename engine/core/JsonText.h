@@ -23,6 +23,12 @@ inline constexpr size_t kQuotedChars = 40;
 // count. The text need not be valid JSON; the parser reports other faults.
 std::optional<std::string> CheckJsonNesting(std::string_view text, int maxDepth = kMaxJsonDepth);
 
+// nullopt when no object in `text` holds a key twice; otherwise the first such key as a path,
+// "waves[2].maxEnemies" (keys cut for messages). The JSON parsers keep one of two equal keys and
+// drop the other without a word. Text that is not valid JSON yields nullopt: the parser reports
+// it. Check the nesting first, as for any parse.
+std::optional<std::string> FindDuplicateKey(std::string_view text);
+
 // `text` cut to `maxChars` bytes (never inside a UTF-8 sequence) with "..." and the full size
 // appended when cut.
 std::string BoundedText(std::string_view text, size_t maxChars = kQuotedChars);

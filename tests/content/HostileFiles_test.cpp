@@ -87,6 +87,16 @@ const Hostile kHostile[] = {
     {"larger than a data file may be",
      [](const fs::path& f) { WriteFile(f, "{\"name\": \"" + std::string(2 << 20, 'x') + "\"}"); },
      "larger than 1 MB"},
+    // The parser keeps the last of two; whichever the author meant, one is silently lost.
+    {"a field given twice",
+     [](const fs::path& f) { WriteFile(f, R"({"name": "a", "waves": [], "name": "b"})"); },
+     "name is given twice (a field may stand once in an object)"},
+    {"a field given twice deep inside",
+     [](const fs::path& f) {
+       WriteFile(f, R"({"waves": [{"maxEnemies": [1]}, {"a": [1, {}], "maxEnemies": 2,)"
+                    R"( "maxEnemies": 3}]})");
+     },
+     "waves[1].maxEnemies is given twice"},
     {"a huge broken token",
      [](const fs::path& f) { WriteFile(f, "{\"name\": \"" + std::string(500000, 'x')); },
      "not valid JSON"},
