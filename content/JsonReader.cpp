@@ -147,11 +147,12 @@ void JsonReader::MaxEntries(const Json& list, std::string_view path, size_t max,
                    std::to_string(list.size()));
 }
 
-engine::Vec2 JsonReader::Point(const Json& value, std::string_view path) const {
+engine::Vec2 JsonReader::Point(const Json& value, std::string_view path, float halfWidth,
+                               float halfHeight) const {
   if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
     Fail(path, "should be a point [x, y], got " + Shown(value));
-  constexpr float kFar = 1000.0f;
-  return {Number(value[0], At(path, 0), -kFar, kFar), Number(value[1], At(path, 1), -kFar, kFar)};
+  return {Number(value[0], At(path, 0), -halfWidth, halfWidth),
+          Number(value[1], At(path, 1), -halfHeight, halfHeight)};
 }
 
 }  // namespace content

@@ -49,8 +49,9 @@ class JsonReader {
   std::string String(const Json& value, std::string_view path) const;
   // Fails naming the limit when `list` holds more than `max` entries ("waves", ...).
   void MaxEntries(const Json& list, std::string_view path, size_t max, std::string_view what) const;
-  // A point written [x, y].
-  engine::Vec2 Point(const Json& value, std::string_view path) const;
+  // A point written [x, y], with x and y within ±halfWidth and ±halfHeight.
+  engine::Vec2 Point(const Json& value, std::string_view path, float halfWidth = 1000,
+                     float halfHeight = 1000) const;
 
  private:
   std::string file_;

@@ -1,6 +1,7 @@
 #include "content/LevelData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -20,26 +21,46 @@ constexpr int kMaxSpots = 24;
 constexpr float kMaxInterval = 600.0f;
 constexpr int32_t kMaxPathCode = 7;
 // What the format accepts, far above any real level (the shipped ones have at most 10 waves of
-// 4 groups of 16, 8 waypoints a path and 8 decorations), so a hostile file cannot stall the
-// battle or the loading.
+// 9 groups, 115 enemies a wave, 654 a level, 14 waypoints and 43 units a path, 8 decorations,
+// every point within x -10..10 and y -4.6..4.6), so a hostile file cannot stall the battle or
+// the loading: the ground's painting and the enemies' walk grow with the roads' length, and a
+// road of 256 waypoints across ±999 took 12 s to its first frame and a quarter of an hour in the
+// simulator.
 constexpr int32_t kMaxGroupSize = 500;
 constexpr size_t kMaxWaves = 100;
 constexpr size_t kMaxGroups = 50;
 constexpr int64_t kMaxEnemiesPerWave = 500;
 constexpr int64_t kMaxEnemiesPerLevel = 5000;
-constexpr size_t kMaxWaypoints = 256;
-constexpr size_t kMaxDecorations = 1000;
+constexpr size_t kMaxWaypoints = 48;
+constexpr float kMaxPathLength = 200;
+// Where anything of a level may stand: the battlefield seen at every screen shape from 4:3 to
+// 21:9 (17.8 by 10 units at 16:9), with room off its edges for entries.
+constexpr float kFieldHalfWidth = 20;
+constexpr float kFieldHalfHeight = 12;
+constexpr size_t kMaxDecorations = 200;
 constexpr int32_t kMaxMoney = 1000000;
 constexpr int32_t kMaxHealth = 10000;
 constexpr size_t kMaxWaters = 16;
 constexpr size_t kMaxCoursePoints = 64;
+
+engine::Vec2 FieldPoint(const R& r, const Json& v, const std::string& path) {
+  return r.Point(v, path, kFieldHalfWidth, kFieldHalfHeight);
+}
 
 std::vector<engine::Vec2> ReadPolyline(const R& r, const Json& v, const std::string& path) {
   r.RequireArray(v, path);
   if (v.size() < 2) r.Fail(path, "needs at least 2 waypoints, has " + std::to_string(v.size()));
   r.MaxEntries(v, path, kMaxWaypoints, "waypoints");
   std::vector<engine::Vec2> points;
-  for (size_t i = 0; i < v.size(); ++i) points.push_back(r.Point(v[i], R::At(path, i)));
+  double length = 0;
+  for (size_t i = 0; i < v.size(); ++i) {
+    points.push_back(FieldPoint(r, v[i], R::At(path, i)));
+    if (i > 0) length += (points[i] - points[i - 1]).Length();
+  }
+  if (length > kMaxPathLength)
+    r.Fail(path, "is " + std::to_string(static_cast<int>(std::ceil(length))) +
+                     " units long; a path may be at most " +
+                     std::to_string(static_cast<int>(kMaxPathLength)));
   return points;
 }
 
@@ -179,7 +200,7 @@ LevelData LoadLevel(const std::filesystem::path& file, const std::string& label,
   for (size_t i = 0; i < paths.size(); ++i)
     level.paths.push_back(ReadPolyline(r, paths[i], R::At("paths", i)));
 
-  level.base = r.Point(r.Require(root, "", "base"), "base");
+  level.base = FieldPoint(r, r.Require(root, "", "base"), "base");
 
   const Json& spots = r.Require(root, "", "spots");
   r.RequireArray(spots, "spots");
@@ -187,7 +208,7 @@ LevelData LoadLevel(const std::filesystem::path& file, const std::string& label,
     r.Fail("spots", "should hold 1 to " + std::to_string(kMaxSpots) + " build spots, has " +
                         std::to_string(spots.size()));
   for (size_t i = 0; i < spots.size(); ++i)
-    level.spots.push_back(r.Point(spots[i], R::At("spots", i)));
+    level.spots.push_back(FieldPoint(r, spots[i], R::At("spots", i)));
 
   level.money = ReadPerGrade(r, root, "money", 0, kMaxMoney);
   level.health = ReadPerGrade(r, root, "health", 1, kMaxHealth);
@@ -218,7 +239,7 @@ LevelData LoadLevel(const std::filesystem::path& file, const std::string& label,
       r.RequireObject(d, at);
       r.OnlyKnown(d, at, {"sprite", "at"});
       DecoData item{r.String(r.Require(d, at, "sprite"), R::At(at, "sprite")),
-                    r.Point(r.Require(d, at, "at"), R::At(at, "at"))};
+                    FieldPoint(r, r.Require(d, at, "at"), R::At(at, "at"))};
       if (!item.sprite.starts_with("deco/"))
         r.Fail(R::At(at, "sprite"), "should name a deco/... sprite, got \"" + item.sprite + "\"");
       level.deco.push_back(std::move(item));

@@ -151,17 +151,39 @@ TEST(LevelFile, EachMistakeNamesTheFileAndTheField) {
                                  {"numberWave", {1}}});
        },
        "waves add up to 5500 enemies; a level may hold at most 5000"},
+      // The roads' length and the field's size bound the painting and the walk.
       {"too many waypoints",
        [](json& l) {
-         for (int i = 0; i < 255; ++i) l["paths"][0].push_back({0, 0});
+         for (int i = 0; i < 46; ++i) l["paths"][0].push_back({0, 0});
        },
-       "paths[0] should hold at most 256 waypoints, has 258"},
+       "paths[0] should hold at most 48 waypoints, has 49"},
+      {"a waypoint far off the field",
+       [](json& l) {
+         l["paths"][0][1] = {999, 0};
+       },
+       "paths[0][1][0] should be a number from -20 to 20, got 999"},
+      {"a spot below the field",
+       [](json& l) {
+         l["spots"][0] = {0, -12.5};
+       },
+       "spots[0][1] should be a number from -12 to 12, got -12.5"},
+      {"a base off the field",
+       [](json& l) {
+         l["base"] = {-21, 0};
+       },
+       "base[0] should be a number from -20 to 20, got -21"},
+      {"a road that winds too long",
+       [](json& l) {
+         l["paths"][0] = json::array();
+         for (int i = 0; i < 11; ++i) l["paths"][0].push_back({i % 2 ? 19 : -19, i - 5});
+       },
+       "paths[0] is 381 units long; a path may be at most 200"},
       {"too many decorations",
        [](json& l) {
-         for (int i = 0; i < 1001; ++i)
+         for (int i = 0; i < 201; ++i)
            l["deco"].push_back({{"sprite", "deco/rock"}, {"at", {0, 0}}});
        },
-       "deco should hold at most 1000 decorations, has 1001"},
+       "deco should hold at most 200 decorations, has 201"},
       {"too much money", [](json& l) { l["money"][0] = 2147483647; },
        "money[0] should be a whole number from 0 to 1000000, got 2147483647"},
       {"huge field name", [](json& l) { l[std::string(100000, 'x')] = 1; },
