@@ -62,6 +62,8 @@ struct Result {
   bool finished = true;  // false: given up before the level ended
   int health = 0, kills = 0, score = 0, money = 0;
   std::map<int, int> spent;  // coins the built-in player spent on each kind
+  bool planned = false;      // played from a plan file
+  std::vector<MissedStep> missed;
   double gameSeconds = 0;
   long long frames = 0;
   double wallSeconds = 0;
@@ -81,21 +83,36 @@ std::string MostSpentOn(const std::map<int, int>& spent) {
   return kind == 0 ? "-" : kind == 10 ? "a" : std::to_string(kind);
 }
 
+// The plan's steps the game did not take; none for a run without a plan file.
+nlohmann::ordered_json MissedJson(const Result& r) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::array();
+  for (const MissedStep& m : r.missed)
+    out.push_back({{"line", m.step.line},
+                   {"step", StepText(m.step)},
+                   {"stepSeconds", m.step.atSeconds},
+                   {"givenUpSeconds", m.atSeconds},
+                   {"why", m.why}});
+  return out;
+}
+
 nlohmann::ordered_json ToJson(const Result& r) {
-  return {{"level", r.level},
-          {"grade", r.grade},
-          {"loadout", r.loadout},
-          {"result", !r.finished ? "unfinished"
-                     : r.won     ? "won"
-                                 : "lost"},
-          {"health", r.health},
-          {"kills", r.kills},
-          {"score", r.score},
-          {"money", r.money},
-          {"spent", SpentJson(r.spent)},
-          {"gameSeconds", r.gameSeconds},
-          {"frames", r.frames},
-          {"wallSeconds", r.wallSeconds}};
+  nlohmann::ordered_json line = {{"level", r.level},
+                                 {"grade", r.grade},
+                                 {"loadout", r.loadout},
+                                 {"result", !r.finished ? "unfinished"
+                                            : r.won     ? "won"
+                                                        : "lost"},
+                                 {"health", r.health},
+                                 {"kills", r.kills},
+                                 {"score", r.score},
+                                 {"money", r.money},
+                                 {"spent", SpentJson(r.spent)},
+                                 {"missed", MissedJson(r)},
+                                 {"gameSeconds", r.gameSeconds},
+                                 {"frames", r.frames},
+                                 {"wallSeconds", r.wallSeconds}};
+  if (!r.planned) line.erase("missed");
+  return line;
 }
 
 std::vector<int> LoadoutKinds(const std::string& loadout) {
@@ -103,62 +120,6 @@ std::vector<int> LoadoutKinds(const std::string& loadout) {
   for (char c : loadout)
     if (int k = Control_PlayGame::LoadoutNumber(c); k >= 1 && k <= 10) kinds.push_back(k);
   return kinds;
-}
-
-const char* ActionName(PlanStep::Action action) {
-  switch (action) {
-    case PlanStep::Action::Build:
-      return "build";
-    case PlanStep::Action::Upgrade:
-      return "upgrade";
-    case PlanStep::Action::Sell:
-      return "sell";
-  }
-  return "?";
-}
-
-// A step the game did not take (the press landed on something else): said on
-// the error stream, naming the plan's line.
-void ReportMiss(const std::string& plan, const PlanStep& step, bool taken) {
-  if (taken) return;
-  std::cerr << plan << ":" << step.line << ": " << ActionName(step.action) << " on spot "
-            << step.spot << " missed its target\n";
-}
-
-// Runs the plan's steps that are due, in order. A build or upgrade waits for
-// its money; a step that cannot be carried out (a taken spot, a tower at its
-// last level, a kind outside the loadout) is tried once and passed over.
-void RunPlan(std::vector<PlanStep>& steps, size_t& next, SimPlayer& player, double now,
-             const std::string& plan) {
-  Control* control = Control::instance.get();
-  GameManagerBehavior* gm = control ? control->gameManager.get() : nullptr;
-  while (gm && next < steps.size() && steps[next].atSeconds <= now) {
-    const PlanStep& step = steps[next];
-    bool done = false;
-    if (step.action == PlanStep::Action::Build) {
-      if (control->TowerOn(step.spot)) {
-        done = true;  // taken already: the step is void
-      } else if (step.kind - 1 < static_cast<int>(control->prefab_Tower.size()) &&
-                 gm->MONEY() >= control->FirstLevelCost(control->prefab_Tower[step.kind - 1])) {
-        ReportMiss(plan, step, player.Build(step.kind, step.spot));
-        done = true;
-      }
-    } else if (step.action == PlanStep::Action::Upgrade) {
-      TowerData* data = control->TowerDataOn(step.spot);
-      const TowerLevel* nextLevel = data ? data->getNextLevel() : nullptr;
-      if (!nextLevel) {
-        done = true;
-      } else if (gm->MONEY() >= nextLevel->cost) {
-        ReportMiss(plan, step, player.Upgrade(step.spot));
-        done = true;
-      }
-    } else {
-      ReportMiss(plan, step, player.Sell(step.spot));
-      done = true;
-    }
-    if (!done) return;  // waits for the money
-    ++next;
-  }
 }
 
 Result RunOne(const std::shared_ptr<const content::GameData>& data, const RunOptions& o,
@@ -204,8 +165,7 @@ Result RunOne(const std::shared_ptr<const content::GameData>& data, const RunOpt
     automatic.emplace(
         engine, *catalog, LoadoutKinds(o.loadout),
         FieldView::Of(data->levels[static_cast<size_t>(o.level - 1)], data->enemies, o.grade));
-  std::vector<PlanStep> steps = planSteps;
-  size_t nextStep = 0;
+  PlanRunner plan(planSteps);
   auto* gm = engine.FindObjectOfType<GameManagerBehavior>();
   double lastLook = -kLookEverySeconds;
   while (gm && !gm->gameOver && engine.time().time < kGiveUpSeconds &&
@@ -214,11 +174,19 @@ Result RunOne(const std::shared_ptr<const content::GameData>& data, const RunOpt
     if (now - lastLook >= kLookEverySeconds) {
       lastLook = now;
       if (automatic) automatic->Act(player);
-      if (!steps.empty()) RunPlan(steps, nextStep, player, now, o.plan);
+      plan.Run(player, now);
     }
     engine.Tick();
   }
+  plan.Finish(engine.time().time);
   Result r;
+  r.planned = o.plan != "auto" && o.plan != "none";
+  r.missed = plan.missed();
+  // Each step not taken is said on the error stream too, naming the plan's line.
+  for (const MissedStep& m : r.missed)
+    std::cerr << o.plan << ":" << m.step.line << ": " << StepText(m.step) << " at "
+              << m.step.atSeconds << " s was not taken: " << m.why << " (level " << o.level
+              << " grade " << o.grade << ", given up at " << m.atSeconds << " s)\n";
   r.level = o.level;
   r.grade = o.grade;
   r.loadout = o.loadout;
@@ -390,6 +358,9 @@ int RunSim(int argc, char** argv) {
     return 2;
   }
   if (table) PrintTable(results);
+  // A plan the game did not follow is no result to rely on.
+  for (const Result& r : results)
+    if (!r.missed.empty()) return 1;
   return 0;
 }
 

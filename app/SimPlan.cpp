@@ -1,7 +1,13 @@
 #include "app/SimPlan.h"
 
+#include <cstdio>
 #include <sstream>
 #include <stdexcept>
+
+#include "app/SimPlayer.h"
+#include "battle/GameManagerBehavior.h"
+#include "towers/Control.h"
+#include "towers/TowerData.h"
 
 namespace vornhold::sim {
 
@@ -73,6 +79,116 @@ std::vector<PlanStep> ParsePlan(std::string_view text, std::string_view fileName
     steps.push_back(step);
   }
   return steps;
+}
+
+std::string StepText(const PlanStep& step) {
+  const std::string spot = std::to_string(step.spot);
+  switch (step.action) {
+    case PlanStep::Action::Build:
+      return "build " + (step.kind == 10 ? std::string("a") : std::to_string(step.kind)) + " " +
+             spot;
+    case PlanStep::Action::Upgrade:
+      return "upgrade " + spot;
+    case PlanStep::Action::Sell:
+      return "sell " + spot;
+  }
+  return {};
+}
+
+namespace {
+
+std::string Seconds(double s) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", s);
+  std::string out = text;
+  while (out.back() == '0') out.pop_back();
+  if (out.back() == '.') out.pop_back();
+  return out + " s";
+}
+
+// The coins the step waits for, or -1 when it waits for none.
+int32_t PriceOf(const PlanStep& step, const Control& control) {
+  if (step.action == PlanStep::Action::Build) {
+    if (step.kind < 1 || step.kind > static_cast<int>(control.prefab_Tower.size())) return -1;
+    return control.FirstLevelCost(control.prefab_Tower[static_cast<size_t>(step.kind - 1)]);
+  }
+  if (step.action == PlanStep::Action::Upgrade) {
+    TowerData* data = control.TowerDataOn(step.spot);
+    const TowerLevel* next = data ? data->getNextLevel() : nullptr;
+    return next ? next->cost : -1;
+  }
+  return -1;
+}
+
+}  // namespace
+
+void PlanRunner::Miss(double now, std::string why) {
+  missed_.push_back({steps_[next_], now, std::move(why)});
+  ++next_;
+  waitingSince_ = -1;
+}
+
+void PlanRunner::Run(SimPlayer& player, double now) {
+  Control* control = Control::instance.get();
+  GameManagerBehavior* gm = control ? control->gameManager.get() : nullptr;
+  while (gm && next_ < steps_.size() && steps_[next_].atSeconds <= now) {
+    const PlanStep& step = steps_[next_];
+    std::string why;
+    if (step.action == PlanStep::Action::Build) {
+      why = player.WhyNoBuild(step.kind, step.spot);
+    } else if (step.action == PlanStep::Action::Upgrade) {
+      TowerData* data = control->TowerDataOn(step.spot);
+      if (!data) {
+        why = "no tower stands on spot " + std::to_string(step.spot);
+      } else if (!data->getNextLevel()) {
+        why = "the tower on spot " + std::to_string(step.spot) + " is at its last level";
+      }
+    }
+    if (!why.empty()) {
+      Miss(now, std::move(why));
+      continue;
+    }
+    if (const int32_t price = PriceOf(step, *control); price >= 0 && gm->MONEY() < price) {
+      if (waitingSince_ < 0) waitingSince_ = now;
+      return;
+    }
+    bool taken = false;
+    switch (step.action) {
+      case PlanStep::Action::Build:
+        taken = player.Build(step.kind, step.spot, &why);
+        break;
+      case PlanStep::Action::Upgrade:
+        taken = player.Upgrade(step.spot, &why);
+        break;
+      case PlanStep::Action::Sell:
+        taken = player.Sell(step.spot, &why);
+        break;
+    }
+    if (taken) {
+      ++next_;
+      waitingSince_ = -1;
+    } else {
+      Miss(now, std::move(why));
+    }
+  }
+}
+
+void PlanRunner::Finish(double now) {
+  Control* control = Control::instance.get();
+  GameManagerBehavior* gm = control ? control->gameManager.get() : nullptr;
+  while (next_ < steps_.size()) {
+    const PlanStep& step = steps_[next_];
+    const int32_t price = control ? PriceOf(step, *control) : -1;
+    if (step.atSeconds > now) {
+      Miss(now, "the level ended at " + Seconds(now) + ", before the step's time");
+    } else if (waitingSince_ >= 0 && price >= 0 && gm) {
+      Miss(now, "it waited from " + Seconds(waitingSince_) + " for " + std::to_string(price) +
+                    " coins; the level ended at " + Seconds(now) + " with " +
+                    std::to_string(gm->MONEY()));
+    } else {
+      Miss(now, "the level ended at " + Seconds(now) + " while a step before it waited");
+    }
+  }
 }
 
 }  // namespace vornhold::sim

@@ -27,4 +27,40 @@ struct PlanStep {
 // Throws std::runtime_error naming the line of the first problem.
 std::vector<PlanStep> ParsePlan(std::string_view text, std::string_view fileName);
 
+// The step as the plan writes it, "build 1 7", "upgrade 3".
+std::string StepText(const PlanStep& step);
+
+// A step of the plan the game did not take, and why.
+struct MissedStep {
+  PlanStep step;
+  double atSeconds = 0;  // game seconds into the level when it was given up
+  std::string why;
+};
+
+class SimPlayer;
+
+// Plays a plan's steps in order with the player's finger. A step waits for its time and, for a
+// build or an upgrade, for the money; one the game cannot take (no such spot, a spot taken or
+// out of a finger's reach, a kind outside the loadout, a press that lands elsewhere) is passed
+// over and kept as missed, and so is every step still waiting when the level ends.
+class PlanRunner {
+ public:
+  explicit PlanRunner(std::vector<PlanStep> steps) : steps_(std::move(steps)) {}
+
+  // Takes the steps due at `now` (game seconds).
+  void Run(SimPlayer& player, double now);
+  // The level ended at `now`: what is left is missed.
+  void Finish(double now);
+
+  const std::vector<MissedStep>& missed() const { return missed_; }
+
+ private:
+  void Miss(double now, std::string why);
+
+  std::vector<PlanStep> steps_;
+  size_t next_ = 0;
+  double waitingSince_ = -1;  // when the next step began to wait for its money
+  std::vector<MissedStep> missed_;
+};
+
 }  // namespace vornhold::sim

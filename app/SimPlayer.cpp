@@ -57,51 +57,90 @@ int SimPlayer::LevelOn(int spot) const {
   return data ? data->currentLevelIndex : -1;
 }
 
-bool SimPlayer::Build(int kind, int spot) {
+namespace {
+
+bool Refuse(std::string* why, std::string reason) {
+  if (why) *why = std::move(reason);
+  return false;
+}
+
+}  // namespace
+
+std::string SimPlayer::WhyNoBuild(int kind, int spot) const {
   Control* control = Control::instance.get();
   auto* toolbar = engine_->FindObjectOfType<Control_PlayGame>();
-  if (!control || !toolbar || kind < 1 || kind > static_cast<int>(toolbar->Gun_play.size()))
-    return false;
-  if (spot < 0 || spot >= static_cast<int>(control->towerUI.size())) return false;
+  if (!control || !toolbar) return "the level has no palette";
+  if (kind < 1 || kind > static_cast<int>(toolbar->Gun_play.size()))
+    return "the palette has no entry for tower kind " + std::to_string(kind);
+  const int spots = static_cast<int>(control->towerUI.size());
+  if (spot < 0 || spot >= spots)
+    return "the level has " + std::to_string(spots) + " build spots (0 to " +
+           std::to_string(spots - 1) + ")";
+  if (control->TowerOn(spot)) return "a tower stands on spot " + std::to_string(spot) + " already";
   engine::GameObject* entry = toolbar->Gun_play[static_cast<size_t>(kind - 1)].get();
   engine::GameObject* slot = control->towerUI[static_cast<size_t>(spot)].get();
-  if (!entry || !entry->activeInHierarchy() || !slot) return false;
+  if (!entry || !entry->activeInHierarchy())
+    return "tower kind " + std::to_string(kind) + " is not in the loadout";
+  if (!slot) return "spot " + std::to_string(spot) + " has no drop slot";
   // A finger drops only where it can reach: on the screen, and not on a
   // button or panel of the HUD over the spot.
   const engine::Vec2 drop = engine::ScreenRectOf(*slot).center();
   if (drop.x < 0 || drop.y < 0 || drop.x >= static_cast<float>(engine_->screenWidth()) ||
       drop.y >= static_cast<float>(engine_->screenHeight()))
-    return false;
+    return "spot " + std::to_string(spot) + " is off the screen (at " +
+           std::to_string(static_cast<int>(drop.x)) + ", " +
+           std::to_string(static_cast<int>(drop.y)) + ")";
   if (engine::GameObject* over = engine_->eventSystem().RaycastUI(drop)) {
+    engine::GameObject* hit = over;
     while (over && over != slot) over = over->parent();
-    if (!over) return false;
+    if (!over) return "a finger at spot " + std::to_string(spot) + " lands on " + hit->Path();
   }
-  engine::DragBetween(*engine_, engine::ScreenRectOf(*entry).center(), drop, kBuildDragMoves);
-  return control->TowerOn(spot) != nullptr;
+  return {};
 }
 
-bool SimPlayer::OpenPanel(Control& control, int spot) {
+bool SimPlayer::Build(int kind, int spot, std::string* why) {
+  if (std::string reason = WhyNoBuild(kind, spot); !reason.empty())
+    return Refuse(why, std::move(reason));
+  Control* control = Control::instance.get();
+  auto* toolbar = engine_->FindObjectOfType<Control_PlayGame>();
+  engine::GameObject* entry = toolbar->Gun_play[static_cast<size_t>(kind - 1)].get();
+  engine::GameObject* slot = control->towerUI[static_cast<size_t>(spot)].get();
+  engine::DragBetween(*engine_, engine::ScreenRectOf(*entry).center(),
+                      engine::ScreenRectOf(*slot).center(), kBuildDragMoves);
+  if (control->TowerOn(spot)) return true;
+  return Refuse(why, "the drag onto spot " + std::to_string(spot) + " built nothing");
+}
+
+bool SimPlayer::OpenPanel(Control& control, int spot, std::string* why) {
   if (spot < 0 || spot >= static_cast<int>(control.tower.size()) || !control.TowerOn(spot))
-    return false;
+    return Refuse(why, "no tower stands on spot " + std::to_string(spot));
   // A tap while the panel is marked open only closes it.
   if (control.delPrefabUpSell) PressAt(SpotOnScreen(control, spot));
   PressAt(SpotOnScreen(control, spot));
-  return control.delPrefabUpSell && control.index == spot;
+  if (control.delPrefabUpSell && control.index == spot) return true;
+  return Refuse(why,
+                "a tap on the tower of spot " + std::to_string(spot) + " did not open its panel");
 }
 
-bool SimPlayer::Upgrade(int spot) {
+bool SimPlayer::Upgrade(int spot, std::string* why) {
   Control* control = Control::instance.get();
-  if (!control || !OpenPanel(*control, spot) || !control->btn_Uplevel) return false;
+  if (!control) return Refuse(why, "no level is open");
+  if (!OpenPanel(*control, spot, why)) return false;
+  if (!control->btn_Uplevel) return Refuse(why, "the tower panel has no upgrade button");
   const int before = LevelOn(spot);
   PressAt(engine::ScreenRectOf(control->btn_Uplevel->gameObject()).center());
-  return LevelOn(spot) > before;
+  if (LevelOn(spot) > before) return true;
+  return Refuse(why, "the upgrade button of spot " + std::to_string(spot) + " raised nothing");
 }
 
-bool SimPlayer::Sell(int spot) {
+bool SimPlayer::Sell(int spot, std::string* why) {
   Control* control = Control::instance.get();
-  if (!control || !OpenPanel(*control, spot) || !control->btn_Sell) return false;
+  if (!control) return Refuse(why, "no level is open");
+  if (!OpenPanel(*control, spot, why)) return false;
+  if (!control->btn_Sell) return Refuse(why, "the tower panel has no sell button");
   PressAt(engine::ScreenRectOf(control->btn_Sell->gameObject()).center());
-  return control->TowerOn(spot) == nullptr;
+  if (!control->TowerOn(spot)) return true;
+  return Refuse(why, "the sell button of spot " + std::to_string(spot) + " sold nothing");
 }
 
 }  // namespace vornhold::sim

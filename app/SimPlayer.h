@@ -37,18 +37,23 @@ class SimPlayer {
   bool DragAcross(engine::GameObject& object, engine::Vec2 from, engine::Vec2 to, int moves,
                   int holdFrames);
 
+  // Why dragging `kind` onto `spot` could not build a tower now, money aside (the spot does not
+  // exist or is taken, the kind is not on the palette, a finger cannot drop there); empty when
+  // it could.
+  std::string WhyNoBuild(int kind, int spot) const;
   // Drags the palette entry of `kind` onto the drop slot of `spot`.
-  bool Build(int kind, int spot);
+  bool Build(int kind, int spot, std::string* why = nullptr);
   // Taps the spot's tower to open its panel, then presses the upgrade button.
-  bool Upgrade(int spot);
+  bool Upgrade(int spot, std::string* why = nullptr);
   // Taps the spot's tower to open its panel, then presses the sell button.
-  bool Sell(int spot);
+  bool Sell(int spot, std::string* why = nullptr);
+  // Each says in `why` what kept the game from taking the action when it returns false.
 
   // The tower's level index on a spot, or -1 when none stands there.
   int LevelOn(int spot) const;
 
  private:
-  bool OpenPanel(Control& control, int spot);
+  bool OpenPanel(Control& control, int spot, std::string* why);
   void PressAt(engine::Vec2 screen);
   engine::Vec2 SpotOnScreen(const Control& control, int spot) const;
 

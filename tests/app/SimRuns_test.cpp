@@ -27,21 +27,65 @@ TEST(SimRuns, EveryEnemyOfLevelOneIsCountedOnce) {
   }
 }
 
-// A plan step the game does not take is named on the error stream, and the
-// run still plays out. (A press can no longer land on the MENU button and
-// stop the clock: presses a player could not make are refused, and the tower
-// panel keeps clear of the HUD; the frame limit stays as the last guard.)
-TEST(SimRuns, APlanStepThatMissesItsTargetIsNamedAndTheRunEnds) {
+// Every plan step the game does not take is named in the run's line and on the error stream
+// with its time and why, the run still plays out, and it exits 1: a plan the game did not
+// follow is no result to rely on. (A press can no longer land on the MENU button and stop the
+// clock: presses a player could not make are refused, and the tower panel keeps clear of the
+// HUD; the frame limit stays as the last guard.)
+TEST(SimRuns, EveryPlanStepTheGameDidNotTakeIsNamedWithItsTimeAndWhy) {
   const auto plan =
       std::filesystem::temp_directory_path() / ("vh-sim-plan-" + std::to_string(getpid()) + ".txt");
-  std::ofstream(plan) << "0 build 1 7\n1 sell 3\n";
+  std::ofstream(plan) << R"(0 build 1 7
+0.5 build 2 3   # not in the loadout
+1 sell 3        # nothing there
+2 upgrade 9
+3 build 1 30    # level 2 has 12 spots
+4 build 1 7     # taken by the first step
+5 build 1 1
+5 build 1 2
+5 build 1 4     # the money runs out here
+5 build 1 5
+500 sell 7      # after the level's end
+)";
   std::string errors;
+  int exitCode = 0;
   const nlohmann::json run = testing_support::Simulate(
-      "--level 2 --grade 3 --loadout 10000 --plan " + plan.string(), &errors);
+      "--level 2 --grade 3 --loadout 10000 --plan " + plan.string(), &errors, &exitCode);
   std::filesystem::remove(plan);
   EXPECT_NE(run["result"], "unfinished");
-  EXPECT_NE(errors.find(plan.string() + ":2: sell on spot 3 missed its target"), std::string::npos)
+  EXPECT_EQ(exitCode, 1);
+  const std::pair<int, const char*> missed[] = {
+      {2, "tower kind 2 is not in the loadout"},
+      {3, "no tower stands on spot 3"},
+      {4, "no tower stands on spot 9"},
+      {5, "the level has 12 build spots (0 to 11)"},
+      {6, "a tower stands on spot 7 already"},
+      {9, "it waited from 5.02 s for 70 coins; the level ended at "},
+      {10, "while a step before it waited"},
+      {11, "before the step's time"},
+  };
+  ASSERT_EQ(run["missed"].size(), std::size(missed)) << run.dump(2);
+  for (size_t i = 0; i < std::size(missed); ++i) {
+    const auto& [line, why] = missed[i];
+    EXPECT_EQ(run["missed"][i]["line"], line);
+    EXPECT_NE(run["missed"][i]["why"].get<std::string>().find(why), std::string::npos)
+        << run["missed"][i];
+    EXPECT_NE(errors.find(plan.string() + ":" + std::to_string(line) + ": "), std::string::npos)
+        << errors;
+  }
+  EXPECT_EQ(run["missed"][0]["step"], "build 2 3");
+  EXPECT_EQ(run["missed"][0]["stepSeconds"], 0.5);
+  EXPECT_NE(errors.find(":2: build 2 3 at 0.5 s was not taken: tower kind 2 is not in the loadout"),
+            std::string::npos)
       << errors;
+
+  // A plan the game follows to the letter: nothing missed, exit 0.
+  std::ofstream(plan) << "0 build 1 0\n";
+  const nlohmann::json kept =
+      testing_support::Simulate("--level 2 --grade 1 --plan " + plan.string(), &errors, &exitCode);
+  std::filesystem::remove(plan);
+  EXPECT_EQ(exitCode, 0) << errors;
+  EXPECT_TRUE(kept["missed"].empty());
 }
 
 }  // namespace

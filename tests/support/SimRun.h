@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,8 +15,9 @@
 namespace testing_support {
 
 // One run of the game's simulator (`vornhold sim ARGS`): its JSON line, and
-// what it said on the error stream when `errors` is given.
-inline nlohmann::json Simulate(const std::string& args, std::string* errors = nullptr) {
+// what it said on the error stream and its exit code when `errors` and `exitCode` are given.
+inline nlohmann::json Simulate(const std::string& args, std::string* errors = nullptr,
+                               int* exitCode = nullptr) {
   const auto errorFile = std::filesystem::temp_directory_path() /
                          ("vh-sim-errors-" + std::to_string(getpid()) + ".txt");
   const std::string command = std::string(VH_BINARY) + " sim " + args + " 2>" + errorFile.string();
@@ -24,7 +26,8 @@ inline nlohmann::json Simulate(const std::string& args, std::string* errors = nu
   std::string out;
   char buffer[512];
   while (pipe && fgets(buffer, sizeof buffer, pipe)) out += buffer;
-  if (pipe) pclose(pipe);
+  const int status = pipe ? pclose(pipe) : -1;
+  if (exitCode) *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   if (errors) {
     std::stringstream text;
     text << std::ifstream(errorFile).rdbuf();
