@@ -42,7 +42,9 @@ inline Certificate MakeCertificate(const std::filesystem::path& dir, const std::
 // this lives. It also stops by itself after a minute, should the test die.
 class TimeServerProcess {
  public:
-  TimeServerProcess(const Certificate& c, const std::string& clock) {
+  // `extra`: more of the server's options, its limits for one.
+  TimeServerProcess(const Certificate& c, const std::string& clock,
+                    std::vector<std::string> extra = {}) {
     int out[2];
     if (pipe(out) != 0) {
       ADD_FAILURE() << "no pipe";
@@ -53,10 +55,14 @@ class TimeServerProcess {
       dup2(out[1], STDOUT_FILENO);
       close(out[0]);
       close(out[1]);
-      const std::string cert = c.cert.string(), key = c.key.string();
-      execl(VH_TIMESERVER, VH_TIMESERVER, "--port", "0", "--cert", cert.c_str(), "--key",
-            key.c_str(), "--clock", clock.c_str(), "--quit-after", "60",
-            static_cast<char*>(nullptr));
+      std::vector<std::string> args = {VH_TIMESERVER, "--port",       "0",   "--cert",
+                                       c.cert,        "--key",        c.key, "--clock",
+                                       clock,         "--quit-after", "60"};
+      args.insert(args.end(), extra.begin(), extra.end());
+      std::vector<char*> argv;
+      for (std::string& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execv(VH_TIMESERVER, argv.data());
       _exit(127);
     }
     close(out[1]);

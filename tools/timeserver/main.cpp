@@ -1,17 +1,21 @@
 // vornhold-timeserver: the daily gift's clock. Answers GET /timespan.php over
 // HTTPS with the server's date and time of day in UTC, "YYYY-MM-DD/HH:MM:SS",
-// and refuses every other path and method.
+// and refuses every other path and method. It faces the open internet, so no
+// client may hold it up for the others: see TlsServer and ServerLimits.
 
-#include <httplib.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
 #include <CLI/CLI.hpp>
 
 #include <atomic>
 #include <csignal>
 #include <ctime>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 #include "tools/timeserver/TimeServerClock.h"
+#include "tools/timeserver/TlsServer.h"
 
 namespace {
 
@@ -24,11 +28,13 @@ struct Options {
   std::string key;
   std::string clock;
   double quitAfterSeconds = 0;
+  int threads = 4;
+  vornhold::tools::ServerLimits limits;
 };
 
 // Stops the server on SIGINT or SIGTERM, or once `quitAfterSeconds` have
 // passed, so a test's server never outlives its test.
-void WatchForStop(httplib::Server& server, const sigset_t& signals, double quitAfterSeconds,
+void WatchForStop(std::atomic<bool>& stop, const sigset_t& signals, double quitAfterSeconds,
                   const std::atomic<bool>& finished) {
   const auto start = std::chrono::steady_clock::now();
   const timespec tick{0, 100'000'000};
@@ -37,7 +43,24 @@ void WatchForStop(httplib::Server& server, const sigset_t& signals, double quitA
     const std::chrono::duration<double> ran = std::chrono::steady_clock::now() - start;
     if (quitAfterSeconds > 0 && ran.count() >= quitAfterSeconds) break;
   }
-  server.stop();
+  stop = true;
+}
+
+std::shared_ptr<SSL_CTX> ServerContext(const Options& o) {
+  std::shared_ptr<SSL_CTX> context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+  if (!context || SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION) != 1 ||
+      SSL_CTX_use_certificate_chain_file(context.get(), o.cert.c_str()) != 1 ||
+      SSL_CTX_use_PrivateKey_file(context.get(), o.key.c_str(), SSL_FILETYPE_PEM) != 1 ||
+      SSL_CTX_check_private_key(context.get()) != 1)
+    return nullptr;
+  return context;
+}
+
+vornhold::tools::TlsServer::Answer Answer(const vornhold::tools::RequestHead& request,
+                                          const vornhold::tools::TimeServerClock& clock) {
+  if (request.path != kPath) return {404, "", "not found\n", false};
+  if (request.method != "GET") return {405, "Allow: GET\r\n", "method not allowed\n", false};
+  return {200, "Cache-Control: no-store\r\n", clock.Answer(), false};
 }
 
 }  // namespace
@@ -58,6 +81,24 @@ int main(int argc, char** argv) {
                  "+SECONDS or -SECONDS moves the real clock; default the real clock");
   app.add_option("--quit-after", o.quitAfterSeconds, "Stop after this many seconds; 0 never")
       ->check(CLI::NonNegativeNumber);
+  app.add_option("--threads", o.threads, "Event loops, one a thread")
+      ->check(CLI::Range(1, 64))
+      ->capture_default_str();
+  app.add_option("--max-connections", o.limits.maxConnections, "Connections at once")
+      ->check(CLI::Range(1, 100000))
+      ->capture_default_str();
+  app.add_option("--max-per-address", o.limits.maxPerAddress,
+                 "Connections at once from one client address")
+      ->check(CLI::Range(1, 100000))
+      ->capture_default_str();
+  app.add_option("--handshake-seconds", o.limits.handshakeSeconds,
+                 "Time for a connection's TLS handshake")
+      ->check(CLI::Range(0.1, 600.0))
+      ->capture_default_str();
+  app.add_option("--request-seconds", o.limits.requestSeconds,
+                 "Time for a whole request head, from the handshake or the last answer")
+      ->check(CLI::Range(0.1, 600.0))
+      ->capture_default_str();
   CLI11_PARSE(app, argc, argv);
 
   const std::optional<vornhold::tools::TimeServerClock> clock =
@@ -77,47 +118,35 @@ int main(int argc, char** argv) {
   sigaddset(&signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-  httplib::SSLServer server(o.cert.c_str(), o.key.c_str());
-  if (!server.is_valid()) {
+  const std::shared_ptr<SSL_CTX> context = ServerContext(o);
+  if (!context) {
     std::cerr << "Cannot use the certificate " << o.cert << " with the key " << o.key << "\n";
     return 2;
   }
-  server.set_payload_max_length(1024);
-  server.set_read_timeout(5, 0);
-  server.set_write_timeout(5, 0);
-  server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
-    if (req.path != kPath) {
-      res.status = 404;
-      res.set_content("not found\n", "text/plain");
-      return httplib::Server::HandlerResponse::Handled;
-    }
-    if (req.method != "GET") {
-      res.status = 405;
-      res.set_header("Allow", "GET");
-      res.set_content("method not allowed\n", "text/plain");
-      return httplib::Server::HandlerResponse::Handled;
-    }
-    return httplib::Server::HandlerResponse::Unhandled;
-  });
-  server.Get(kPath, [&clock](const httplib::Request&, httplib::Response& res) {
-    res.set_header("Cache-Control", "no-store");
-    res.set_content(clock->Answer(), "text/plain");
-  });
-
-  const int port = o.port == 0 ? server.bind_to_any_port(o.bind) : o.port;
-  if (port < 0 || (o.port != 0 && !server.bind_to_port(o.bind, o.port))) {
-    std::cerr << "Cannot listen on " << o.bind << ":" << o.port << "\n";
+  vornhold::tools::TlsServer server(
+      context, o.limits,
+      [&clock](const vornhold::tools::RequestHead& request) { return Answer(request, *clock); });
+  std::string error;
+  const int port = server.Listen(o.bind, o.port, error);
+  if (port < 0) {
+    std::cerr << "Cannot listen on " << o.bind << ":" << o.port << ": " << error << "\n";
     return 1;
   }
   const bool v6 = o.bind.find(':') != std::string::npos;
   std::cout << "vornhold-timeserver: listening on https://" << (v6 ? "[" : "") << o.bind
             << (v6 ? "]" : "") << ":" << port << kPath << std::endl;
 
+  std::atomic<bool> stop = false;
   std::atomic<bool> finished = false;
-  std::thread watcher(WatchForStop, std::ref(server), std::cref(signals), o.quitAfterSeconds,
+  std::thread watcher(WatchForStop, std::ref(stop), std::cref(signals), o.quitAfterSeconds,
                       std::cref(finished));
-  const bool served = server.listen_after_bind();
+  const bool served = server.Run(stop, o.threads);
   finished = true;
   watcher.join();
+  const auto& counts = server.counts();
+  std::cerr << "vornhold-timeserver: answered " << counts.answered.load() << " requests; refused "
+            << counts.refusedBusy.load() << " connections over a cap, dropped "
+            << counts.timedOut.load() << " at their deadline and " << counts.tooLarge.load()
+            << " for an oversized head\n";
   return served ? 0 : 1;
 }
