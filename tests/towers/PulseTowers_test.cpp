@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(ShopFactors, IceSlow,
                          ::testing::Values(IceCase{"Unscaled", 2.2f, 0.2f, 1},
                                            IceCase{"OneStar", 2, 0.4f, 1.25f},
                                            IceCase{"ScoutOneStar", 2.2f, 0.2f, 1.25f},
-                                           IceCase{"ThirdLevelFiveStars", 2.2f, 0.35f, 2.0f},
+                                           IceCase{"ThirdLevelFiveStars", 2.2f, 0.35f, 1.6f},
                                            IceCase{"OddNumbers", 1.7f, 0.28f, 1.15f}),
                          [](const ::testing::TestParamInfo<IceCase>& p) {
                            return std::string(p.param.name);
