@@ -127,17 +127,7 @@ Result RunOne(const std::shared_ptr<const content::GameData>& data, const RunOpt
   const auto wallStart = std::chrono::steady_clock::now();
   engine::ProgressStore store;
   if (o.start) {
-    for (const auto& [key, value] : *o.start) switch (value.kind) {
-        case engine::ProgressStore::Kind::Int:
-          store.SetInt(key, value.i);
-          break;
-        case engine::ProgressStore::Kind::Float:
-          store.SetFloat(key, value.f);
-          break;
-        case engine::ProgressStore::Kind::String:
-          store.SetString(key, value.s);
-          break;
-      }
+    for (const auto& [key, value] : *o.start) store.SetValue(key, value);
   } else {
     WriteFirstRunValues(store);
     WriteShopInitialValues(store);

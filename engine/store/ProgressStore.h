@@ -67,6 +67,8 @@ class ProgressStore {
   void SetFloat(std::string_view key, float value);
   std::string GetString(std::string_view key) const;
   void SetString(std::string_view key, std::string_view value);
+  // A value of any kind, as Entries() gives it: a store copied from another's entries.
+  void SetValue(std::string_view key, const Value& value) { Put(key, value); }
   void DeleteAll();
 
   // Writes the whole store to its file when anything changed since it was read or last written

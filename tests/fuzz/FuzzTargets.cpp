@@ -232,17 +232,7 @@ int FuzzProgress(const uint8_t* data, size_t size) {
   engine::ProgressStore store;
   if (!engine::DecodeStore(Text(data, size), entries, error))
     StoreFromRecords(Text(data, size), store);
-  for (const auto& [key, value] : entries) switch (value.kind) {
-      case engine::ProgressStore::Kind::Int:
-        store.SetInt(key, value.i);
-        break;
-      case engine::ProgressStore::Kind::Float:
-        store.SetFloat(key, value.f);
-        break;
-      case engine::ProgressStore::Kind::String:
-        store.SetString(key, value.s);
-        break;
-    }
+  for (const auto& [key, value] : entries) store.SetValue(key, value);
   engine::Engine engine;
   engine.SetStore(store);
   content::RegisterGame(engine, gameData);
