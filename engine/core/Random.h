@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/math/Vec.h"
@@ -11,8 +12,15 @@ namespace engine {
 // distributions differ between implementations).
 class Random {
  public:
+  using State = std::array<uint32_t, 4>;
+
   explicit Random(uint64_t seed = 1) { Seed(seed); }
   void Seed(uint64_t seed);
+  // Where the sequence stands: a replay starts a level from the very draws it had.
+  State state() const { return {s_[0], s_[1], s_[2], s_[3]}; }
+  void SetState(const State& state) {
+    for (size_t i = 0; i < state.size(); ++i) s_[i] = state[i];
+  }
 
   uint32_t NextU32();
   // Uniform in [0, 1).

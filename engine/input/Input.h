@@ -64,6 +64,25 @@ class Input {
 
   void SetTickHandler(TickHandler handler) { handler_ = std::move(handler); }
 
+  // What the next tick will take (see BeginTick): an input journal reads it there, and a replay
+  // puts the recorded input in its place.
+  const std::vector<Key>& queuedBackKeys() const { return queued_; }
+  const std::vector<KeyInput>& queuedKeys() const { return queuedKeys_; }
+  const std::vector<AxisInput>& queuedAxes() const { return queuedAxes_; }
+  void ClearQueued() {
+    queued_.clear();
+    queuedKeys_.clear();
+    queuedAxes_.clear();
+  }
+  // What the tick handler works from besides the tick's keys: the keys held and the sticks as
+  // they stand. A level built again from a recording starts from the same.
+  const std::vector<std::string>& heldKeys() const { return held_; }
+  const std::map<std::string, float>& axes() const { return axes_; }
+  void SetHeldAndAxes(std::vector<std::string> held, std::map<std::string, float> axes) {
+    held_ = std::move(held);
+    axes_ = std::move(axes);
+  }
+
   void BeginTick();
   // Runs the tick handler with this tick's keys (after the pointer events).
   void HandleTick();

@@ -102,6 +102,8 @@ void Engine::SetWindowSize(int width, int height) {
 
 void Engine::LoadEntry(const SceneManager::Entry& entry) {
   UnloadActiveScene();
+  for (TickObserver* observer : std::vector<TickObserver*>(tickObservers_))
+    observer->OnSceneBuild(*this, entry.name, entry.buildIndex);
   activeScene_ = std::make_unique<Scene>(*this, entry.name, entry.buildIndex);
   ++sceneLoads_;
   spdlog::debug("Scene '{}' loaded", entry.name);
@@ -208,19 +210,48 @@ int Engine::terminationSignal() {
   return gTerminationSignal.load();
 }
 
+void Engine::AddTickObserver(TickObserver& observer) {
+  RemoveTickObserver(observer);
+  tickObservers_.push_back(&observer);
+}
+
+void Engine::RemoveTickObserver(TickObserver& observer) {
+  std::erase(tickObservers_, &observer);
+}
+
+void Engine::RunBetweenTicks() {
+  // Jobs asked for while these run wait for the next tick (which may be one these run).
+  std::vector<std::function<void()>> jobs;
+  jobs.swap(betweenTicks_);
+  for (auto& job : jobs) job();
+}
+
 void Engine::Tick(float realSeconds) {
+  RunBetweenTicks();
   if (terminationRequested()) Quit();
-  time_.unscaledDeltaTime = realSeconds;
-  time_.unscaledTime += realSeconds;
+  for (TickObserver* observer : std::vector<TickObserver*>(tickObservers_))
+    observer->OnTickInput(*this);
   input_->BeginTick();
   eventSystem_->Dispatch();
-  // Keys act where the pointer is after this tick's moves.
-  input_->HandleTick();
-  const int steps = std::max(1, static_cast<int>(std::ceil(time_.timeScale)));
-  for (int i = 0; i < steps && !quitRequested_; ++i) {
-    Step(steps, i == steps - 1);
-    if (i == 0) input_->EndFirstStep();
+  if (held_) {
+    // The key layer is the game's too: it stands still with the rest.
+    input_->EndFirstStep();
+  } else {
+    // Keys act where the pointer is after this tick's moves.
+    input_->HandleTick();
+    time_.unscaledDeltaTime = realSeconds;
+    time_.unscaledTime += realSeconds;
+    const int steps = std::max(1, static_cast<int>(std::ceil(time_.timeScale)));
+    const uint64_t loadsBefore = sceneLoads_;
+    for (int i = 0; i < steps && !quitRequested_; ++i) {
+      Step(steps, i == steps - 1);
+      if (i == 0) input_->EndFirstStep();
+      // The rest of the tick would run the new scene on the old one's time scale and step count.
+      if (sceneLoads_ != loadsBefore) break;
+    }
   }
+  for (TickObserver* observer : std::vector<TickObserver*>(tickObservers_))
+    observer->OnTickEnd(*this);
 }
 
 void Engine::RunTicks(int count) {

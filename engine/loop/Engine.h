@@ -11,6 +11,7 @@
 
 #include "engine/core/OrderedIndex.h"
 #include "engine/core/Random.h"
+#include "engine/loop/TickObserver.h"
 #include "engine/loop/Time.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Component.h"
@@ -43,7 +44,8 @@ class ProgressStore;
 //   8. end-of-frame routines (screen capture)
 //   9. deferred destruction: OnDisable/OnDestroy run, colliders leave without
 //      a leave event, handles die
-//  10. a requested scene load takes effect
+//  10. a requested scene load takes effect; a tick ends with the step that
+//      loads a scene, so a new scene always begins with a tick of its own
 // Objects created during a step get Awake/OnEnable at once but Start and
 // Update only from the next step.
 class Engine {
@@ -113,6 +115,14 @@ class Engine {
   // --- subsystems -------------------------------------------------------
   Time& time() { return time_; }
   const Time& time() const { return time_; }
+  // Sets the whole clock at once, as a level played again from a recording starts on the clock
+  // it had. What keeps time by the clock (a cooldown counting the seconds between two ticks)
+  // sees clockSets() move and starts counting afresh instead of taking the jump for time gone by.
+  void SetClock(const Time& time) {
+    time_ = time;
+    ++clockSets_;
+  }
+  uint64_t clockSets() const { return clockSets_; }
   Random& random() { return random_; }
   RoutineScheduler& routines() { return routines_; }
   TweenManager& tweens() { return tweens_; }
@@ -156,8 +166,14 @@ class Engine {
 
   // --- the loop ---------------------------------------------------------
   void SetPresenter(Presenter* presenter) { presenter_ = presenter; }
+  Presenter* presenter() const { return presenter_; }
   // One tick of the loop: `realSeconds` is the real time since the last tick.
   void Tick(float realSeconds);
+  // While held, a tick gathers and dispatches pointer input and runs neither the key layer nor a
+  // step: the world and its clock stand still, while a click still reaches what answers it (a
+  // paused replay's controls).
+  void SetHeld(bool held) { held_ = held; }
+  bool held() const { return held_; }
   // A tick whose real time is one fixed step (headless runs).
   void Tick() { Tick(time_.stepSeconds); }
   void RunTicks(int count);
@@ -173,6 +189,15 @@ class Engine {
   static int terminationSignal();
   // Calls `hook` after every step (tests and the runner use it to watch).
   void SetStepHook(std::function<void()> hook) { stepHook_ = std::move(hook); }
+  // See TickObserver. The observer must outlive its registration.
+  void AddTickObserver(TickObserver& observer);
+  void RemoveTickObserver(TickObserver& observer);
+  // Runs `job` when the next tick is asked for, before anything of that tick happens and outside
+  // every step; the job may load scenes and run ticks of its own (a replay catching up).
+  void BetweenTicks(std::function<void()> job) { betweenTicks_.push_back(std::move(job)); }
+  // Runs the jobs asked for so far now, as the next tick would first (the scenario runner does
+  // before each command, so a script sees what a click asked for before it looks).
+  void RunBetweenTicks();
 
  private:
   friend class Component;
@@ -239,8 +264,12 @@ class Engine {
   int constructionDepth_ = 0;
   bool inStep_ = false;
   bool quitRequested_ = false;
+  bool held_ = false;
+  uint64_t clockSets_ = 0;
   Presenter* presenter_ = nullptr;
   std::function<void()> stepHook_;
+  std::vector<TickObserver*> tickObservers_;
+  std::vector<std::function<void()>> betweenTicks_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
@@ -81,11 +82,19 @@ bool EventSystem::TakesRaycasts(const GameObject& object) {
   return false;
 }
 
-GameObject* EventSystem::RaycastUI(Vec2 screen) const {
+EventSystem::Reach EventSystem::ReachOf(bool overlayInput) const {
+  if (!overlay_) return Reach::All;
+  return overlayInput ? Reach::Overlay : Reach::Game;
+}
+
+GameObject* EventSystem::Raycast(Vec2 screen, Reach reach) const {
+  const GameObject* overlay = overlay_.get();
   std::vector<Canvas*> canvases;
   for (Canvas* canvas : engine_->FindObjectsOfType<Canvas>()) {
     const GameObject* parent = canvas->gameObject().parent();
     if (parent && parent->GetComponentInParent<Canvas>()) continue;  // walked with its root
+    const bool isOverlay = overlay && &canvas->gameObject() == overlay;
+    if ((reach == Reach::Game && isOverlay) || (reach == Reach::Overlay && !isOverlay)) continue;
     canvases.push_back(canvas);
   }
   std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
@@ -132,12 +141,12 @@ void EventSystem::Dispatch() {
     moved.push_back(input.pointerId);
   }
   // What moved under a still pointer is entered or left once a tick.
-  std::vector<std::pair<int, Vec2>> still;
+  std::vector<std::tuple<int, Vec2, bool>> still;
   for (const auto& [id, hover] : hovers_)
     if (std::find(moved.begin(), moved.end(), id) == moved.end())
-      still.emplace_back(id, hover.data.position);
-  for (const auto& [id, at] : still)
-    if (hovers_.contains(id)) UpdateHover(id, at);
+      still.emplace_back(id, hover.data.position, hover.overlay);
+  for (const auto& [id, at, overlay] : still)
+    if (hovers_.contains(id)) UpdateHover(id, at, overlay);
 }
 
 void EventSystem::DispatchNow(const PointerInput& input) {
@@ -168,7 +177,7 @@ void EventSystem::DispatchOne(const PointerInput& input) {
   // own pointers hover.
   const bool hovers = input.pointerId == 0 || input.pointerId >= kVirtualPointers;
   if (hovers && (hoverMove || hovers_.contains(input.pointerId)))
-    UpdateHover(input.pointerId, input.screen);
+    UpdateHover(input.pointerId, input.screen, input.overlay);
 }
 
 GameObject* EventSystem::hovered(int pointerId) const {
@@ -184,6 +193,22 @@ std::optional<Vec2> EventSystem::hoverPosition(int pointerId) const {
   return it->second.data.position;
 }
 
+std::vector<std::pair<int, Vec2>> EventSystem::hoverPositions() const {
+  std::vector<std::pair<int, Vec2>> out;
+  for (const auto& [id, hover] : hovers_)
+    if (!hover.overlay) out.emplace_back(id, hover.data.position);
+  return out;
+}
+
+void EventSystem::RestoreHovers(const std::vector<std::pair<int, Vec2>>& hovers) {
+  hovers_.clear();
+  for (const auto& [id, at] : hovers) {
+    Hover& hover = hovers_[id];
+    hover.data.position = at;
+    hover.data.pointerId = id;
+  }
+}
+
 void EventSystem::EndHover(int pointerId) {
   auto it = hovers_.find(pointerId);
   if (it == hovers_.end()) return;
@@ -195,19 +220,21 @@ void EventSystem::EndHover(int pointerId) {
   if (GameObject* world = hover.world.get()) SendMouse(*world, &Component::OnMouseExit);
 }
 
-void EventSystem::UpdateHover(int pointerId, Vec2 screen) {
+void EventSystem::UpdateHover(int pointerId, Vec2 screen, bool overlay) {
   Hover& hover = hovers_[pointerId];
   hover.data.delta = screen - hover.data.position;
   hover.data.position = screen;
   hover.data.pointerId = pointerId;
-  GameObject* hit = RaycastUI(screen);
+  hover.overlay = overlay;
+  const Reach reach = ReachOf(overlay);
+  GameObject* hit = Raycast(screen, reach);
   hover.data.pointerEnter = hit;
   std::vector<Ref<GameObject>> chain;
   for (GameObject* o = hit; o; o = o->parent())
     if (o->activeInHierarchy() &&
         (Handles<IPointerEnterHandler>(*o) || Handles<IPointerExitHandler>(*o)))
       chain.emplace_back(o);
-  GameObject* world = hit ? nullptr : WorldObjectAt(screen);
+  GameObject* world = hit || reach == Reach::Overlay ? nullptr : WorldObjectAt(screen);
   const auto contains = [](const std::vector<Ref<GameObject>>& list, const GameObject* object) {
     for (const Ref<GameObject>& r : list)
       if (r.get() == object) return true;
@@ -237,15 +264,17 @@ void EventSystem::UpdateHover(int pointerId, Vec2 screen) {
 void EventSystem::Down(const PointerInput& input) {
   // A press without a release (a lost touch) is released where it last was.
   if (auto it = gestures_.find(input.pointerId); it != gestures_.end())
-    Up({PointerInput::Type::Up, it->second.data.position, input.pointerId});
+    Up({PointerInput::Type::Up, it->second.data.position, input.pointerId, {}, it->second.overlay});
 
   Gesture& g = gestures_[input.pointerId];
   g.data.position = g.data.pressPosition = input.screen;
   g.data.pointerId = input.pointerId;
-  GameObject* hit = RaycastUI(input.screen);
+  g.overlay = input.overlay;
+  const Reach reach = ReachOf(input.overlay);
+  GameObject* hit = Raycast(input.screen, reach);
   g.data.pointerEnter = hit;
   if (!hit) {
-    GameObject* touched = WorldObjectAt(input.screen);
+    GameObject* touched = reach == Reach::Overlay ? nullptr : WorldObjectAt(input.screen);
     g.worldPressed = touched;
     lastPressed_ = touched;
     if (touched) SendMouse(*touched, &Component::OnMouseDown);
@@ -269,7 +298,7 @@ void EventSystem::Move(const PointerInput& input) {
   Gesture& g = it->second;
   g.data.delta = input.screen - g.data.position;
   g.data.position = input.screen;
-  g.data.pointerEnter = RaycastUI(input.screen);
+  g.data.pointerEnter = Raycast(input.screen, ReachOf(g.overlay));
   GameObject* drag = g.data.pointerDrag.get();
   if (drag && !g.data.dragging &&
       (input.screen - g.data.pressPosition).Length() >= kDragThresholdPixels) {
@@ -293,7 +322,7 @@ void EventSystem::Up(const PointerInput& input) {
   gestures_.erase(it);
   g.data.delta = input.screen - g.data.position;
   g.data.position = input.screen;
-  GameObject* hit = RaycastUI(input.screen);
+  GameObject* hit = Raycast(input.screen, ReachOf(g.overlay));
   g.data.pointerEnter = hit;
 
   GameObject* press = g.data.pointerPress.get();
@@ -315,7 +344,7 @@ void EventSystem::Scroll(const PointerInput& input) {
   data.position = data.pressPosition = input.screen;
   data.pointerId = input.pointerId;
   data.scrollDelta = input.scrollDelta;
-  GameObject* hit = RaycastUI(input.screen);
+  GameObject* hit = Raycast(input.screen, ReachOf(input.overlay));
   data.pointerEnter = hit;
   Execute(FindHandler<IScrollHandler>(hit), data, &IScrollHandler::OnScroll);
 }

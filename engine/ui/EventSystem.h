@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -22,6 +23,8 @@ struct PointerInput {
   Vec2 screen;
   int pointerId = 0;
   Vec2 scrollDelta{};  // Scroll only: wheel movement, y positive away from the user
+  // Input for the overlay canvas alone (see EventSystem::SetOverlay).
+  bool overlay = false;
 };
 
 // Turns pointer input into UI events by hit-testing the canvases, and into
@@ -58,6 +61,10 @@ class EventSystem {
   // already: dispatched at once, and never queued, so a recording of the
   // queue does not hold it twice.
   void DispatchNow(const PointerInput& input);
+  // What Dispatch will hand out next: an input journal reads it, and a replay puts the recorded
+  // input in its place.
+  const std::vector<PointerInput>& queued() const { return queued_; }
+  std::vector<PointerInput> TakeQueued() { return std::exchange(queued_, {}); }
   // Item 1 of the frame.
   void Dispatch();
   // What a hovering pointer is over: the topmost UI object that takes
@@ -68,8 +75,20 @@ class EventSystem {
   void EndHover(int pointerId);
   // Where a hovering pointer last was; nothing when it does not hover.
   std::optional<Vec2> hoverPosition(int pointerId) const;
+  // Where every hovering pointer stands. A hover put back at a point enters what lies there at the
+  // next dispatch, as a pointer that stood still while a scene was built does: a level built
+  // again from a recording starts with the hovers it had.
+  std::vector<std::pair<int, Vec2>> hoverPositions() const;
+  // Replaces every hover with these, silently: no exit or enter is sent until the next dispatch.
+  void RestoreHovers(const std::vector<std::pair<int, Vec2>>& hovers);
   // The topmost UI object that takes pointer events at this point, or null.
-  GameObject* RaycastUI(Vec2 screen) const;
+  GameObject* RaycastUI(Vec2 screen) const { return Raycast(screen, Reach::All); }
+  // A canvas drawn over the game that answers only to input marked `overlay` (the controls of a
+  // replay being watched, while the replay's own input plays the game underneath): other input
+  // passes through it as if it were not there, and overlay input reaches nothing else. Null
+  // (the default) for none.
+  void SetOverlay(GameObject* canvasRoot) { overlay_ = canvasRoot; }
+  GameObject* overlay() const { return overlay_.get(); }
   // Whether hit-testing can stop at this object: it has a graphic that is a
   // raycast target (labels and icons usually are not).
   static bool TakesRaycasts(const GameObject& object);
@@ -84,16 +103,22 @@ class EventSystem {
     PointerEventData data;
     Ref<GameObject> worldPressed;
     bool eligibleForClick = false;
+    bool overlay = false;
   };
+  enum class Reach { All, Game, Overlay };
+
+  GameObject* Raycast(Vec2 screen, Reach reach) const;
+  Reach ReachOf(bool overlayInput) const;
 
   struct Hover {
     PointerEventData data;
     std::vector<Ref<GameObject>> entered;  // the enter handlers it is over, innermost first
     Ref<GameObject> world;                 // the world object it is over
+    bool overlay = false;                  // a viewer's own pointer (see SetOverlay)
   };
 
   void DispatchOne(const PointerInput& input);
-  void UpdateHover(int pointerId, Vec2 screen);
+  void UpdateHover(int pointerId, Vec2 screen, bool overlay);
   void Down(const PointerInput& input);
   void Move(const PointerInput& input);
   void Up(const PointerInput& input);
@@ -107,6 +132,7 @@ class EventSystem {
   std::map<int, Gesture> gestures_;
   std::map<int, Hover> hovers_;
   Ref<GameObject> lastPressed_;
+  Ref<GameObject> overlay_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
+#include "engine/store/ProgressStore.h"
 #include "tests/support/Probe.h"
 
 using engine::Engine;
@@ -263,3 +264,94 @@ TEST(SceneUnload, ObjectsMadeByDestroyHandlersGoDownWithTheScene) {
 }
 
 }  // namespace
+
+// At double speed a tick runs two steps; the one that loads a scene is the tick's last, so the
+// new scene starts on a tick of its own and its first frame is a whole step.
+TEST_F(FrameOrder, ATickEndsWithTheStepThatLoadsAScene) {
+  engine.sceneManager().AddToBuild(
+      "First", [this](engine::Scene& s) { s.CreateObject("A").AddComponent<Probe>(log, "a"); });
+  engine.sceneManager().AddToBuild(
+      "Second", [this](engine::Scene& s) { s.CreateObject("C").AddComponent<Probe>(log, "c"); });
+  engine.LoadSceneNow(0);
+  engine.Tick();
+  engine.time().timeScale = 2;
+  engine.Find("A")->GetComponent<Probe>()->onUpdate = [&](Probe&) {
+    engine.sceneManager().LoadScene("Second");
+  };
+  const long long frames = engine.time().frameCount;
+  log.clear();
+  engine.Tick();
+  EXPECT_EQ(engine.time().frameCount, frames + 1);
+  EXPECT_EQ(log.back(), "c.OnEnable");
+  log.clear();
+  engine.Tick();
+  EXPECT_EQ(log, (std::vector<std::string>{"c.Start", "c.Update", "c.Update"}));
+}
+
+// Where a journal captures or puts back what a scene is built from: the old scene is gone and
+// nothing of the new one has woken yet.
+TEST_F(FrameOrder, AnObserverSeesASceneBuiltBetweenTheOldOnesEndAndTheNewOnesAwake) {
+  struct Watcher : engine::TickObserver {
+    std::vector<std::string>* log;
+    void OnSceneBuild(Engine& e, std::string_view name, int buildIndex) override {
+      log->push_back("build " + std::string(name) + " " + std::to_string(buildIndex) +
+                     (e.Find("A") || e.Find("C") ? " with objects" : ""));
+      e.store().SetInt("Seen", 1);
+    }
+  } watcher;
+  watcher.log = &log;
+  engine.sceneManager().AddToBuild(
+      "First", [this](engine::Scene& s) { s.CreateObject("A").AddComponent<Probe>(log, "a"); });
+  engine.sceneManager().AddToBuild("Second", [this](engine::Scene& s) {
+    auto& c = s.CreateObject("C").AddComponent<Probe>(log, "c");
+    c.value = s.engine().store().GetInt("Seen");
+  });
+  engine.LoadSceneNow(0);
+  engine.AddTickObserver(watcher);
+  log.clear();
+  engine.LoadSceneNow(1);
+  engine.RemoveTickObserver(watcher);
+  EXPECT_EQ(log, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy", "build Second 1",
+                                           "c.Awake", "c.OnEnable"}));
+  EXPECT_EQ(engine.Find("C")->GetComponent<Probe>()->value, 1);
+}
+
+TEST_F(FrameOrder, JobsBetweenTicksRunBeforeTheNextTickAndMayRunTicksOfTheirOwn) {
+  auto& probe = engine.CreateObject("P").AddComponent<Probe>(log, "p");
+  engine.Tick();
+  log.clear();
+  engine.BetweenTicks([&] {
+    log.push_back("job at frame " + std::to_string(engine.time().frameCount));
+    engine.BetweenTicks([&] { log.push_back("later job"); });
+    engine.Tick();  // a catch-up runs ticks of its own
+  });
+  engine.Tick();
+  EXPECT_EQ(log, (std::vector<std::string>{"job at frame 1", "later job", "p.Update", "p.Update"}));
+  EXPECT_EQ(probe.updates, 3);
+}
+
+TEST_F(FrameOrder, AHeldWorldRunsNoStepAndItsClockStandsWhileTicksStillCome) {
+  auto& probe = engine.CreateObject("P").AddComponent<Probe>(log, "p");
+  engine.Tick();
+  struct Ticks : engine::TickObserver {
+    int inputs = 0, ends = 0;
+    void OnTickInput(Engine&) override { ++inputs; }
+    void OnTickEnd(Engine&) override { ++ends; }
+  } ticks;
+  engine.AddTickObserver(ticks);
+  const engine::Time before = engine.time();
+  engine.SetHeld(true);
+  engine.BetweenTicks([] {});
+  for (int i = 0; i < 10; ++i) {
+    engine.Tick();
+  }
+  EXPECT_EQ(engine.time().frameCount, before.frameCount);
+  EXPECT_EQ(engine.time().unscaledTime, before.unscaledTime);
+  EXPECT_EQ(probe.updates, 1);
+  EXPECT_EQ(ticks.inputs, 10);
+  EXPECT_EQ(ticks.ends, 10);
+  engine.SetHeld(false);
+  engine.Tick();
+  EXPECT_EQ(probe.updates, 2);
+  engine.RemoveTickObserver(ticks);
+}
