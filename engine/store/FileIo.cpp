@@ -276,8 +276,8 @@ FileLock::Outcome FileLock::Acquire(const std::filesystem::path& file, FileLock&
 }
 
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
-                                               std::string& error) {
-  const std::string base = file.string() + ".corrupt-" + LocalTimestamp();
+                                               std::string& error, std::string_view label) {
+  const std::string base = file.string() + "." + std::string(label) + "-" + LocalTimestamp();
   for (int counter = 0; counter < 1000; ++counter) {
     const std::filesystem::path candidate =
         counter == 0 ? base : base + "-" + std::to_string(counter);

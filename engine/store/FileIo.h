@@ -74,10 +74,11 @@ class FileLock {
   std::shared_ptr<const Holder> holder_;
 };
 
-// Renames `file` to "<file>.corrupt-YYYYMMDD-HHMMSS" (local time), adding "-1", "-2", ... when
-// that name is taken. Never replaces an existing file. Returns the new path, or nullopt with
-// `error` set.
+// Renames `file` to "<file>.<label>-YYYYMMDD-HHMMSS" (local time; the label is "corrupt" unless
+// given), adding "-1", "-2", ... when that name is taken. Never replaces an existing file.
+// Returns the new path, or nullopt with `error` set.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
-                                               std::string& error);
+                                               std::string& error,
+                                               std::string_view label = "corrupt");
 
 }  // namespace engine
