@@ -11,6 +11,7 @@
 #include "engine/runner/InputCommands.h"
 #include "engine/runner/LayoutCommands.h"
 #include "engine/runner/Pointer.h"
+#include "engine/runner/StepCommands.h"
 #include "engine/store/FileIo.h"
 #include "engine/store/ProgressStore.h"
 #include "engine/ui/Text.h"
@@ -240,6 +241,8 @@ int ScenarioRunner::RunText(std::string_view text, std::string_view scriptName) 
 }
 
 void ScenarioRunner::Execute(const Args& args) {
+  // What the last command asked to happen between ticks happens before this one looks.
+  engine_->RunBetweenTicks();
   auto it = commands_.find(args[0]);
   if (it == commands_.end()) Usage("unknown command " + Quoted(args[0]));
   it->second(args);
@@ -376,6 +379,7 @@ nlohmann::json ScenarioRunner::Dump() {
 void ScenarioRunner::RegisterBuiltins() {
   AddLayoutCommands(*this);
   AddInputCommands(*this);
+  AddStepCommands(*this);
   AddCommand("scene", [this](const Args& a) {
     Arity(a, 2, "scene NAME|INDEX");
     double index = 0;
@@ -402,7 +406,18 @@ void ScenarioRunner::RegisterBuiltins() {
     RunTicks(n);
   });
   AddCommand("wait", [this](const Args& a) {
-    Arity(a, 2, "wait SECONDS");
+    if (a.size() == 3 && a[1] == "until") {
+      // The clock a replay restores with the level, so a script that goes on from a continued
+      // level keeps in step with the run it continues.
+      const double at = ParseDouble(a[2], "the time");
+      const double step = engine_->time().stepSeconds;
+      if (at > engine_->time().unscaledTime + kMaxWaitSeconds)
+        Usage("the time must be at most a day ahead, got " + Quoted(a[2]));
+      while (engine_->time().unscaledTime + step / 2 < at && !engine_->quitRequested())
+        engine_->Tick();
+      return;
+    }
+    Arity(a, 2, "wait SECONDS | wait until SECONDS");
     const double seconds = ParseDouble(a[1], "the wait");
     if (seconds < 0) Usage("the wait cannot be negative");
     if (seconds > kMaxWaitSeconds)
@@ -512,10 +527,6 @@ void ScenarioRunner::RegisterBuiltins() {
           "expect active TARGET true|false | expect field TARGET OP VALUE | "
           "expect dump PATH OP VALUE");
     }
-  });
-  AddCommand("dump", [this](const Args& a) {
-    Arity(a, 1, "dump");
-    *out_ << Dump().dump(2) << "\n";
   });
 }
 
