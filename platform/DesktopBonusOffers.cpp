@@ -13,6 +13,7 @@ namespace vornhold::platform {
 DesktopBonusOffers::DesktopBonusOffers(ServiceQueue& queue, Def def)
     : queue_(&queue), def_(std::move(def)) {
   lastSeen_ = queue_->engine().time().unscaledTime;
+  clockSets_ = queue_->engine().clockSets();
   clock_ = queue_->EveryFrame([this] { Advance(); });
 }
 
@@ -33,8 +34,11 @@ double DesktopBonusOffers::Left() const {
 void DesktopBonusOffers::Advance() {
   const double now = queue_->engine().time().unscaledTime;
   // Once per tick however many steps it runs: the time is taken from the
-  // clock, not added up per call.
-  const double elapsed = now - lastSeen_;
+  // clock, not added up per call. A clock set anew (a level played again
+  // from its start) is no time played.
+  const bool set = queue_->engine().clockSets() != clockSets_;
+  clockSets_ = queue_->engine().clockSets();
+  const double elapsed = set ? 0 : now - lastSeen_;
   lastSeen_ = now;
   const double left = Left();
   if (left <= 0 || elapsed <= 0) return;

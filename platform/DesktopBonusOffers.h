@@ -54,6 +54,7 @@ class DesktopBonusOffers : public RewardedVideoAds {
   Def def_;
   int clock_ = 0;
   double lastSeen_ = 0;
+  uint64_t clockSets_ = 0;  // the engine's, when lastSeen_ was taken
   bool initialized_ = false;
 };
 

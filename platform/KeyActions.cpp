@@ -67,6 +67,17 @@ KeyActions::~KeyActions() {
   if (HelpPage* page = help_.get()) page->Close();
 }
 
+KeyActions::State KeyActions::state() const {
+  return {pick_, lastMouse_, cursor_.position(), cursor_.shown(), cursor_.moving()};
+}
+
+void KeyActions::SetState(const State& state) {
+  pick_ = state.pick;
+  lastMouse_ = state.lastMouse;
+  pending_.reset();
+  cursor_.Restore(state.cursor, state.cursorShown, state.cursorMoving);
+}
+
 void KeyActions::Handle(const std::vector<engine::KeyInput>& keys) {
   engine::Input& input = engine_->input();
   // The mouse moved: the controller's cursor gives way to it.

@@ -52,6 +52,21 @@ class KeyActions {
   KeyActions& operator=(const KeyActions&) = delete;
 
   const KeyBindings& bindings() const { return bindings_; }
+  // A replay plays the keys it recorded with the bindings they were pressed with.
+  void SetBindings(KeyBindings bindings) { bindings_ = std::move(bindings); }
+
+  // What the layer carries from tick to tick besides the input and the bindings. A level built
+  // again from a recording starts from the same, or the keys would pick, point and build
+  // differently.
+  struct State {
+    int pick = 0;
+    engine::Vec2 lastMouse{};
+    engine::Vec2 cursor{};
+    bool cursorShown = false;
+    bool cursorMoving = false;
+  };
+  State state() const;
+  void SetState(const State& state);
   // The palette entry picked, 1 to 5, or 0.
   int pick() const { return pick_; }
   PadCursor& cursor() { return cursor_; }

@@ -110,6 +110,13 @@ void PadCursor::Tick() {
   Draw();
 }
 
+void PadCursor::Restore(Vec2 position, bool shown, bool moving) {
+  position_ = position;
+  shown_ = shown;
+  moving_ = shown && moving;
+  Draw();
+}
+
 void PadCursor::Hide() {
   if (!shown_) return;
   shown_ = false;

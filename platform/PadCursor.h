@@ -40,7 +40,10 @@ class PadCursor {
   void Tick();
   void Hide();
   bool shown() const { return shown_; }
+  bool moving() const { return moving_; }
   engine::Vec2 position() const { return position_; }
+  // Puts the cursor where a recording says it stood.
+  void Restore(engine::Vec2 position, bool shown, bool moving);
 
   // Where a press of the cursor lands: the nearest thing a tap there could
   // reach, or null. Public for the key layer, which snaps the palette's pick.
