@@ -54,6 +54,7 @@ struct CampaignOptions {
   // The desktop's bonus instead of scripted videos, taken whenever it is ready.
   bool bonuses = false;
   int width = 1280, height = 720;  // the phone's screen, in pixels
+  std::string replaysDir;          // where each level's replay is copied; empty: none kept
 };
 
 struct LevelResult {

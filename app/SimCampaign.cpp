@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/CampaignBot.h"
+#include "app/LevelJournal.h"
 #include "app/ScriptedServices.h"
 #include "content/DataError.h"
 #include "content/Game.h"
@@ -132,6 +133,28 @@ CampaignEnd PlayCampaign(
   } unset{engine, &services.scripted()->videoAds()};
   CampaignEnd end;
   content::RegisterGame(engine, data);
+  // Each level played is kept as a replay beside the campaign's store, as a player's would be.
+  std::optional<app::LevelJournal> journal;
+  if (!o.replaysDir.empty()) {
+    app::LevelJournal::Options journalOptions;
+    journalOptions.storeFile = store.file();
+    journalOptions.stamp = app::ThisGame(data->directory);
+    journalOptions.services = "scripted";
+    journal.emplace(engine, journalOptions);
+  }
+  struct CopyReplays {
+    const std::optional<app::LevelJournal>& journal;
+    const std::string& to;
+    ~CopyReplays() {
+      if (!journal) return;
+      std::error_code ec;
+      std::filesystem::create_directories(to, ec);
+      for (std::filesystem::directory_iterator it(journal->shelf().folder(), ec), end;
+           !ec && it != end; it.increment(ec))
+        std::filesystem::copy_file(it->path(), std::filesystem::path(to) / it->path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+    }
+  } copyReplays{journal, o.replaysDir};
   CampaignBot bot(engine, *services.scripted(), o, *data, levels);
   bot.OnBattleStart(std::move(onBattleStart));
   try {
@@ -187,6 +210,8 @@ int RunCampaign(int argc, char** argv) {
                "10 minutes of play) instead of scripted videos");
   app.add_flag("--table", o.table, "A readable table instead of JSON lines");
   app.add_option("--data", o.dataDir, "The data directory");
+  app.add_option("--replays", o.replaysDir, "Keep a replay of every level played in DIR")
+      ->type_name("DIR");
   std::string size;
   app.add_option("--size", size, "The screen in pixels, WIDTHxHEIGHT (default 1280x720)");
   try {

@@ -103,29 +103,45 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
   bool presented = false;
   Uint64 lastShown = 0;
   double longestFrame = 0;  // between two shown frames, after the first
+  bool watching = false;
   while (!engine.quitRequested()) {
+    // A replay plays on the screen it was recorded on, scaled into the window; the window's own
+    // size comes back when it ends.
+    const WindowOptions::Replay replay =
+        options.replay ? options.replay() : WindowOptions::Replay{};
+    if (replay.watching != watching) {
+      watching = replay.watching;
+      if (watching) {
+        SDL_RenderSetLogicalSize(window->renderer(), engine.windowWidth(), engine.windowHeight());
+      } else {
+        SDL_RenderSetLogicalSize(window->renderer(), 0, 0);
+        window->OutputSize(w, h);
+        engine.SetWindowSize(w, h);
+      }
+    }
     SDL_Event event;
     bool screenshot = false;
     while (SDL_PollEvent(&event)) {
       if (gamepads.Handle(event, engine.input())) continue;
-      const engine::SdlInput::Result r = input.Handle(event, engine, window->PixelsPerPoint());
+      const engine::Vec2 ppp = watching ? engine::Vec2{1, 1} : window->PixelsPerPoint();
+      const engine::SdlInput::Result r = input.Handle(event, engine, ppp);
       if (r.quit) engine.Quit();
       // A phone may end a backgrounded game without another word; what was won must be on disk.
       if (r.background && engine.store().dirty()) engine.store().Save();
       if (r.toggleFullscreen) window->ToggleFullscreen();
       if (r.resized) {
         window->OutputSize(w, h);
-        engine.SetWindowSize(w, h);
+        if (!watching) engine.SetWindowSize(w, h);
       }
       screenshot = screenshot || r.screenshot;
     }
     if (engine.quitRequested()) break;
 
     const Uint64 now = SDL_GetPerformanceCounter();
-    backlog += static_cast<double>(now - last) / frequency;
+    backlog += static_cast<double>(now - last) / frequency * (watching ? replay.speed : 1);
     last = now;
     int steps = 0;
-    while (backlog >= step && steps < kMaxStepsPerFrame) {
+    while (backlog >= step && steps < kMaxStepsPerFrame * (watching ? replay.speed : 1)) {
       engine.Tick(static_cast<float>(step));
       backlog -= step;
       ++steps;
@@ -136,9 +152,11 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
         if (options.onSceneLoaded) options.onSceneLoaded();
       }
     }
-    if (steps == kMaxStepsPerFrame) backlog = std::min(backlog, step);
-    // A display faster than the simulation still needs a picture every frame.
-    if (steps == 0) presenter.Render(engine);
+    if (steps == kMaxStepsPerFrame * (watching ? replay.speed : 1))
+      backlog = std::min(backlog, step);
+    // A display faster than the simulation still needs a picture every frame, and a held world
+    // (a paused replay) draws none of its own.
+    if (steps == 0 || engine.held()) presenter.Render(engine);
     if (screenshot) SaveScreenshot(presenter);
     const bool timeUp = options.quitAfterSeconds > 0 &&
                         static_cast<double>(now - start) / frequency >= options.quitAfterSeconds;

@@ -31,6 +31,14 @@ struct WindowOptions {
   std::function<void()> onFirstFrame;
   // Runs after every frame shown.
   std::function<void()> onFrameShown;
+  // Whether a replay is being watched, and how fast. While one is, the game keeps the screen
+  // size it was played on (the window shows it scaled) and runs `speed` ticks per tick of real
+  // time.
+  struct Replay {
+    bool watching = false;
+    int speed = 1;
+  };
+  std::function<Replay()> replay;
 };
 
 // Seconds since this process started (from the kernel's record of its start,

@@ -7,6 +7,9 @@
 #include <string_view>
 
 #include "app/DeviceVibration.h"
+#include "app/KeysPart.h"
+#include "app/LevelJournal.h"
+#include "app/ReplayCommand.h"
 #include "app/ScriptedServices.h"
 #include "app/SdlClipboard.h"
 #include "app/Sim.h"
@@ -20,6 +23,7 @@
 #include "content/Game.h"
 #include "content/GameData.h"
 #include "content/Presentation.h"
+#include "content/ReplayContent.h"
 #include "content/art/ArtLibrary.h"
 #include "core/StoreKeys.h"
 #include "engine/log/Log.h"
@@ -56,6 +60,7 @@ struct Options {
   std::string assetCache;
   std::string screenMap;
   bool noAssetCache = false;
+  std::string replay;  // --replay FILE: watch it (in a window) or print its outcome (headless)
 };
 
 // "WxH" with both sides at least 64 pixels; false for anything else.
@@ -193,12 +198,19 @@ void OpenFirstScene(engine::Engine& engine, const Options& options) {
 }
 
 int RunHeadless(engine::Engine& engine, const Options& options,
-                vornhold::ScriptedServices& services, LazyPresentation& presentation) {
+                vornhold::ScriptedServices& services, LazyPresentation& presentation,
+                app::LevelJournal& journal, const app::LoadedJournal* replay) {
   // A script's keys and controller buttons act as a player's do.
   vornhold::platform::KeyActions keys(engine, services.settings().keys);
+  const app::KeysPart keysInJournal(journal, keys);
   vornhold::platform::RecordingVibration vibration;
   engine.SetService<vornhold::platform::Vibration>(&vibration);
   engine.SetWindowSize(options.width, options.height);
+  if (replay) {
+    const int played = app::PlayReplayHeadless(journal, *replay, std::cout, std::cerr);
+    engine.SetService<vornhold::platform::Vibration>(nullptr);
+    return played;
+  }
   OpenFirstScene(engine, options);
   int code = 0;
   if (options.script.empty()) {
@@ -224,8 +236,10 @@ int RunHeadless(engine::Engine& engine, const Options& options,
 constexpr int kScreenMapMilliseconds = 40;
 
 int RunWindow(engine::Engine& engine, const Options& options,
-              const vornhold::ScriptedServices& services, LazyPresentation& presentation) {
+              const vornhold::ScriptedServices& services, LazyPresentation& presentation,
+              app::LevelJournal& journal, const app::LoadedJournal* replay) {
   vornhold::platform::KeyActions keys(engine, services.settings().keys);
+  const app::KeysPart keysInJournal(journal, keys);
   // SDL's vibration and clipboard, unless the player's platform brought its own (the browser's).
   app::DeviceVibration vibration(engine);
   const bool sdlVibration = engine.service<vornhold::platform::Vibration>() == nullptr;
@@ -235,9 +249,17 @@ int RunWindow(engine::Engine& engine, const Options& options,
   if (sdlClipboard) engine.SetService<vornhold::platform::Clipboard>(&clipboard);
   presentation.Install(engine);
   app::WindowOptions window;
-  window.onOpen = [&engine, &options, &presentation] {
-    OpenFirstScene(engine, options);
+  window.onOpen = [&engine, &options, &presentation, &journal, replay] {
+    if (replay)
+      journal.WatchAlone(*replay);
+    else
+      OpenFirstScene(engine, options);
     presentation.PrepareLoadedScene(engine);
+  };
+  // A replay being watched plays at its own speed, on the screen it was played on.
+  window.replay = [&journal] {
+    const vornhold::LevelRecords::Viewing v = journal.viewing();
+    return app::WindowOptions::Replay{v.active, v.active ? v.speed : 1};
   };
   // A level's ground and pictures are painted while its gate is still shut.
   window.onSceneLoaded = [&engine, &presentation] { presentation.PrepareLoadedScene(engine); };
@@ -331,6 +353,10 @@ int main(int argc, char** argv) {
   app.add_option("--quit-after", options.quitAfter, "Close the window after this many seconds")
       ->type_name("SECONDS")
       ->check(silent(CLI::PositiveNumber));
+  app.add_option("--replay", options.replay,
+                 "Watch a replay (with --headless: print the outcome it reaches)")
+      ->type_name("FILE")
+      ->check(silent(CLI::ExistingFile));
   app.add_option("--asset-cache", options.assetCache,
                  "Keep painted art and sound between runs in DIR (default for a window\n"
                  "$XDG_CACHE_HOME/vornhold/assets; headless runs keep none without it)")
@@ -363,9 +389,13 @@ int main(int argc, char** argv) {
   const std::filesystem::path storeFile = options.storePath.empty()
                                               ? engine::DefaultStorePath()
                                               : std::filesystem::path(options.storePath);
-  engine::ProgressStore store = engine::ProgressStore::Open(
-      storeFile, options.storePath.empty() ? engine::ProgressStore::Origin::GameFile
-                                           : engine::ProgressStore::Origin::Chosen);
+  // A replay plays on a store of its own: the player's is not even opened.
+  engine::ProgressStore store =
+      !options.replay.empty()
+          ? engine::ProgressStore()
+          : engine::ProgressStore::Open(storeFile, options.storePath.empty()
+                                                       ? engine::ProgressStore::Origin::GameFile
+                                                       : engine::ProgressStore::Origin::Chosen);
   if (!store.refusal().empty()) {
     std::cerr << "Progress store: " << store.refusal() << "\n";
     if (!options.headless) app::ShowStartupNotice("Vornhold cannot start: " + store.refusal());
@@ -389,8 +419,11 @@ int main(int argc, char** argv) {
   } catch (const vornhold::platform::SettingsError& e) {
     return StartupError(e);
   }
-  const bool scripted =
-      options.services.empty() ? options.headless : options.services == "scripted";
+  // A replay's clicks on an ad card need the card it was played with.
+  const std::string serviceKind = !options.services.empty() ? options.services
+                                  : !options.replay.empty() ? app::RecordedServices(options.replay)
+                                                            : std::string();
+  const bool scripted = serviceKind.empty() ? options.headless : serviceKind == "scripted";
   vornhold::ScriptedServices services(engine, std::move(settings),
                                       scripted ? vornhold::ScriptedServices::Kind::Scripted
                                                : vornhold::ScriptedServices::Kind::Desktop);
@@ -417,8 +450,26 @@ int main(int argc, char** argv) {
   presentation.SetData(data);
   content::RegisterGallery(engine);
 
-  const int code = options.headless ? RunHeadless(engine, options, services, presentation)
-                                    : RunWindow(engine, options, services, presentation);
+  app::LevelJournal::Options journalOptions;
+  journalOptions.storeFile = options.replay.empty() ? store.file() : std::filesystem::path();
+  journalOptions.stamp = app::ThisGame(dataDir);
+  journalOptions.services = scripted ? "scripted" : "desktop";
+  journalOptions.buildControls = content::BuildReplayControls;
+  app::LevelJournal journal(engine, journalOptions);
+  engine.SetService<vornhold::LevelRecords>(&journal);
+  std::optional<app::LoadedJournal> replay;
+  if (!options.replay.empty()) {
+    replay = app::LoadJournal(options.replay, journalOptions.stamp, engine, /*strict=*/true);
+    if (!replay->refusal.empty()) {
+      std::cerr << replay->refusal << "\n";
+      return 2;
+    }
+  }
+  const app::LoadedJournal* played = replay ? &*replay : nullptr;
+  const int code = options.headless
+                       ? RunHeadless(engine, options, services, presentation, journal, played)
+                       : RunWindow(engine, options, services, presentation, journal, played);
+  engine.SetService<vornhold::LevelRecords>(nullptr);
   engine.Quit();
   // Closing normally flushes whatever the game wrote since its last save.
   store.Save();

@@ -9,6 +9,7 @@
 #include "content/GameData.h"
 #include "content/LevelScene.h"
 #include "content/MenuScene.h"
+#include "content/ReplayContent.h"
 #include "content/TowerControls.h"
 #include "content/UpgradeScene.h"
 #include "engine/loop/Engine.h"
@@ -24,6 +25,7 @@ void RegisterGame(engine::Engine& engine, std::shared_ptr<const GameData> data) 
   RegisterEnemyTemplates(engine.templates(), data->enemies);
   engine::SceneManager& scenes = engine.sceneManager();
   RegisterAchievementTemplates(engine.templates());
+  RegisterReplayTemplates(engine.templates());
   scenes.AddToBuild("GameMenu", [data](engine::Scene& scene) { BuildMenuScene(scene, *data); });
   for (size_t i = 0; i < data->levels.size(); ++i) {
     char name[16];

@@ -13,6 +13,7 @@
 #include "content/MapGround.h"
 #include "content/MenuLoadout.h"
 #include "content/Presentation.h"
+#include "content/ReplayContent.h"
 #include "content/RewardContent.h"
 #include "content/SceneFrame.h"
 #include "content/ServicesContent.h"
@@ -98,6 +99,7 @@ void BuildTitle(Menu& menu) {
   OwnSound(*title.btn_Start, "gate_open");
   ui::ForAction(title.btn_Start->gameObject(), "confirm");
   OwnSound(*title.btn_More, "click");
+  BuildContinueOffer(panel);
   menu.title = &title;
 }
 
@@ -169,6 +171,7 @@ void BuildGradeChooser(GameObject& map, vornhold::SelectLevel& select) {
     Click();
     if (box) vornhold::HideByScale(*box);
   });
+  BuildReplayList(*map.parent(), *chooser.root, *chooser.box);
 }
 
 void BuildMap(Menu& menu, int playableLevels) {

@@ -25,6 +25,31 @@ namespace {
 Uint8 Byte(float v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
+
+// Where the game's window lies on the renderer: all of it, or, when the renderer shows a screen
+// of another size scaled to fit (a replay on the screen it was recorded on), the centred box SDL
+// letterboxes it into, in that screen's units.
+SDL_Rect BaseViewport(SDL_Renderer* renderer) {
+  int lw = 0, lh = 0, ow = 0, oh = 0;
+  SDL_RenderGetLogicalSize(renderer, &lw, &lh);
+  if (lw <= 0 || lh <= 0 || SDL_GetRendererOutputSize(renderer, &ow, &oh) != 0) return {0, 0, 0, 0};
+  const float scale = std::min(static_cast<float>(ow) / static_cast<float>(lw),
+                               static_cast<float>(oh) / static_cast<float>(lh));
+  if (scale <= 0) return {0, 0, 0, 0};
+  return {static_cast<int>((static_cast<float>(ow) / scale - static_cast<float>(lw)) / 2),
+          static_cast<int>((static_cast<float>(oh) / scale - static_cast<float>(lh)) / 2), lw, lh};
+}
+
+void SetViewport(SDL_Renderer* renderer, const SDL_Rect& base, const SDL_Rect* inside) {
+  if (base.w <= 0) {
+    SDL_RenderSetViewport(renderer, inside);
+    return;
+  }
+  SDL_Rect view = inside ? *inside : SDL_Rect{0, 0, base.w, base.h};
+  view.x += base.x;
+  view.y += base.y;
+  SDL_RenderSetViewport(renderer, &view);
+}
 }  // namespace
 
 SdlPresenter::SdlPresenter(SDL_Renderer* renderer)
@@ -65,7 +90,8 @@ void SdlPresenter::Render(Engine& engine) {
 
   const Camera* camera = Camera::main(engine);
   const Color bg = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
-  SDL_RenderSetViewport(renderer_, nullptr);
+  const SDL_Rect base = BaseViewport(renderer_);
+  SetViewport(renderer_, base, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   const bool barred = engine.screenWidth() != engine.windowWidth() ||
                       engine.screenHeight() != engine.windowHeight();
@@ -76,7 +102,7 @@ void SdlPresenter::Render(Engine& engine) {
     const SDL_Rect view{static_cast<int>(engine.viewportOrigin().x),
                         static_cast<int>(engine.viewportOrigin().y), engine.screenWidth(),
                         engine.screenHeight()};
-    SDL_RenderSetViewport(renderer_, &view);
+    SetViewport(renderer_, base, &view);
   }
   SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
   if (barred) {
@@ -88,7 +114,7 @@ void SdlPresenter::Render(Engine& engine) {
   if (camera) world_->Draw(engine, *camera, *poses_, effects);
   ui_->Draw(engine, *poses_, effects);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderSetViewport(renderer_, nullptr);
+  SetViewport(renderer_, base, nullptr);
   text_->EndFrame();
   textures_->EndFrame();
   hasFrame_ = true;
@@ -99,7 +125,16 @@ bool SdlPresenter::Capture(RgbImage& out) {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
   out = RgbImage(w, h);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, out.rgb.data(), w * 3) != 0) {
+  // The whole window, the bars of a screen shown scaled too: the read follows the viewport and
+  // the logical size, so both are lifted for it.
+  int lw = 0, lh = 0;
+  SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+  if (lw > 0) SDL_RenderSetLogicalSize(renderer_, 0, 0);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  const bool read =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, out.rgb.data(), w * 3) == 0;
+  if (lw > 0) SDL_RenderSetLogicalSize(renderer_, lw, lh);
+  if (!read) {
     spdlog::warn("screen capture failed: {}", SDL_GetError());
     return false;
   }
