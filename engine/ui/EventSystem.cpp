@@ -149,6 +149,23 @@ void EventSystem::Dispatch() {
     if (hovers_.contains(id)) UpdateHover(id, at, overlay);
 }
 
+void EventSystem::Queue(PointerInput input) {
+  if (input.type == PointerInput::Type::Move && !gestures_.contains(input.pointerId)) {
+    auto last = queued_.end();
+    bool pressed = false;
+    for (auto it = queued_.begin(); it != queued_.end(); ++it) {
+      if (it->pointerId != input.pointerId) continue;
+      pressed =
+          pressed || it->type == PointerInput::Type::Down || it->type == PointerInput::Type::Up;
+      last = it;
+    }
+    if (!pressed && last != queued_.end() && last->type == PointerInput::Type::Move &&
+        last->overlay == input.overlay)
+      queued_.erase(last);
+  }
+  queued_.push_back(input);
+}
+
 void EventSystem::DispatchNow(const PointerInput& input) {
   DispatchOne(input);
 }

@@ -56,7 +56,9 @@ class EventSystem {
 
   explicit EventSystem(Engine& engine) : engine_(&engine) {}
   // Input from outside (the platform layer, a script): dispatched at the start of the next tick.
-  void Queue(PointerInput input) { queued_.push_back(input); }
+  // A hovering pointer's moves between two ticks come down to the last: where it went on the way
+  // shows in no frame, and a fast mouse would otherwise queue (and a journal record) hundreds.
+  void Queue(PointerInput input);
   // Input the game makes from keys and controller buttons that were queued
   // already: dispatched at once, and never queued, so a recording of the
   // queue does not hold it twice.

@@ -283,3 +283,32 @@ TEST(UiEvents, LastPressedNamesWhatThePressWentTo) {
 
 }  // namespace
 }  // namespace engine
+
+// A fast mouse sends many moves between two frames; where it went on the way shows in no frame,
+// so a hovering pointer's moves come down to its last one. Presses and drags keep every move.
+TEST(UiEvents, AHoveringPointersMovesBetweenTwoTicksComeDownToTheLast) {
+  using Type = engine::PointerInput::Type;
+  engine::testing_ui::UiScene ui;
+  engine::EventSystem& events = ui.engine.eventSystem();
+  auto types = [&events] {
+    std::vector<std::pair<Type, int>> out;
+    for (const engine::PointerInput& p : events.queued())
+      out.emplace_back(p.type, static_cast<int>(p.screen.x));
+    return out;
+  };
+  events.Queue({Type::Move, {10, 5}, 0});
+  events.Queue({Type::Move, {20, 5}, 1});
+  events.Queue({Type::Move, {30, 5}, 0});
+  events.Queue({Type::Move, {40, 5}, 0});
+  EXPECT_EQ(types(), (std::vector<std::pair<Type, int>>{{Type::Move, 20}, {Type::Move, 40}}));
+  ui.engine.Tick();
+
+  events.Queue({Type::Down, {50, 5}, 0});
+  events.Queue({Type::Move, {60, 5}, 0});
+  events.Queue({Type::Move, {70, 5}, 0});
+  EXPECT_EQ(types().size(), 3u) << "a press's moves are a drag's";
+  ui.engine.Tick();
+  events.Queue({Type::Move, {80, 5}, 0});
+  events.Queue({Type::Move, {90, 5}, 0});
+  EXPECT_EQ(types().size(), 2u) << "so are the moves of a pointer held down";
+}
