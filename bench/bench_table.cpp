@@ -7,6 +7,7 @@
 //
 // With repetitions, the median of each benchmark is shown.
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -140,6 +141,25 @@ void AddBenchmarks(const std::string& bench, const nlohmann::json& file, std::ve
                           " of 60 towers firing, " +
                           Format("%.0f", Number(m.entry, "projectiles")) + " projectiles)",
                       Time(m.seconds), "", "", a == 2000 ? "<= 1 ms" : ""});
+    } else if (std::sscanf(name.c_str(), "RecordTick/input:%d", &a) == 1) {
+      rows.push_back({std::string("level journal, a tick ") +
+                          (a ? "with a pointer move (written at once)" : "without input"),
+                      Time(m.seconds), "", "", "<= 10 us"});
+    } else if (name == "SyncMark") {
+      rows.push_back({"level journal, the once-a-second mark, written and synced to the disk",
+                      Time(m.seconds), "", "", "<= 5 ms"});
+    } else if (name.starts_with("CampaignReplays")) {
+      rows.push_back({"level journal, bytes per minute of play (the built-in player, " +
+                          Format("%.0f", Number(m.entry, "minutesOfPlay")) + " min)",
+                      Format("%.0f B", Number(m.entry, "bytesPerMinute")), "", "", ""});
+      rows.push_back({"Continue: the longest level (" +
+                          Format("%.1f", Number(m.entry, "longestLevelMinutes")) +
+                          " min) played back unseen",
+                      Time(Number(m.entry, "longestPlaybackSeconds")),
+                      "real time " + Format("%.0f s", Number(m.entry, "longestLevelMinutes") * 60),
+                      Ratio(Number(m.entry, "longestLevelMinutes") * 60 /
+                            std::max(1e-9, Number(m.entry, "longestPlaybackSeconds"))),
+                      "<= 2 s"});
     } else {
       rows.push_back({bench + " " + name, Time(m.seconds), "", "", ""});
     }
