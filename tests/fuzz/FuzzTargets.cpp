@@ -20,6 +20,9 @@
 #include "content/GameData.h"
 #include "content/TowerCatalogLoader.h"
 #include "core/StoreKeys.h"
+#include "engine/journal/InputPlayback.h"
+#include "engine/journal/JournalFormat.h"
+#include "engine/journal/StartState.h"
 #include "engine/loop/Engine.h"
 #include "engine/runner/ScenarioRunner.h"
 #include "engine/store/ProgressStore.h"
@@ -245,26 +248,59 @@ int FuzzProgress(const uint8_t* data, size_t size) {
   return 0;
 }
 
-// A script runs on the whole game from the title, on a store with no file behind it, and at
-// most a few seconds of game time, so no input can write files or run for long.
-int FuzzScript(const uint8_t* data, size_t size) {
-  static const auto gameData =
-      (Scratch::Get(), std::make_shared<const content::GameData>(content::LoadGameData(kShipped)));
-  constexpr int kMaxSteps = 600;
+// The whole game on the title, on a store with no file behind it, stopping itself after a few
+// seconds of game time, so no input can write files or run for long.
+class BoundedGame {
+ public:
+  BoundedGame() {
+    static const auto gameData =
+        (Scratch::Get(),
+         std::make_shared<const content::GameData>(content::LoadGameData(kShipped)));
+    engine.SetStore(store);
+    content::RegisterGame(engine, gameData);
+    engine.SetStepHook([this] {
+      if (++steps_ >= kMaxSteps) engine.Quit();
+    });
+    engine.LoadSceneNow(0);
+  }
+  ~BoundedGame() { engine.Quit(); }
+
   engine::ProgressStore store;
   engine::Engine engine;
-  engine.SetStore(store);
-  content::RegisterGame(engine, gameData);
-  int steps = 0;
-  engine.SetStepHook([&] {
-    if (++steps >= kMaxSteps) engine.Quit();
-  });
-  engine.LoadSceneNow(0);
+
+ private:
+  static constexpr int kMaxSteps = 600;
+  int steps_ = 0;
+};
+
+// A script runs on the whole game from the title.
+int FuzzScript(const uint8_t* data, size_t size) {
+  BoundedGame game;
   std::ostringstream out;
   std::ostringstream err;
-  engine::ScenarioRunner runner(engine, out, err);
+  engine::ScenarioRunner runner(game.engine, out, err);
   runner.RunText(Text(data, size), "fuzz.vhs");
-  engine.Quit();
+  return 0;
+}
+
+// A journal, as a shared replay brings it: read, its start put back, and its input played into
+// level 1.
+int FuzzJournal(const uint8_t* data, size_t size) {
+  const engine::journal::ReadResult read = engine::journal::ReadJournal(Text(data, size));
+  if (!read.journal.header.is_object()) return 0;
+  BoundedGame game;
+  std::string error;
+  const nlohmann::json& header = read.journal.header;
+  if (header.contains("start")) engine::journal::RestoreStart(game.engine, header["start"], error);
+  struct Playing : engine::TickObserver {
+    engine::journal::InputPlayback playback;
+    explicit Playing(engine::journal::Journal journal) : playback(std::move(journal)) {}
+    void OnTickInput(engine::Engine& e) override { playback.PlayTick(e); }
+  } playing(read.journal);
+  game.engine.AddTickObserver(playing);
+  game.engine.LoadSceneNow(1);
+  while (!playing.playback.done() && !game.engine.quitRequested()) game.engine.Tick();
+  game.engine.RemoveTickObserver(playing);
   return 0;
 }
 

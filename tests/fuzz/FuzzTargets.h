@@ -19,6 +19,8 @@ int FuzzScript(const uint8_t* data, size_t size);
 // A store (a store file, or records of the game's keys and values) played through the title,
 // the map, the shop and a level.
 int FuzzProgress(const uint8_t* data, size_t size);
+// A level journal or a shared replay, read and played into level 1.
+int FuzzJournal(const uint8_t* data, size_t size);
 
 struct Target {
   std::string_view name;  // the folder under tests/fuzz/corpus and tests/fuzz/crashes
@@ -28,7 +30,7 @@ struct Target {
 inline constexpr Target kTargets[] = {
     {"store", FuzzStore},       {"level", FuzzLevel},       {"enemies", FuzzEnemies},
     {"towers", FuzzTowers},     {"settings", FuzzSettings}, {"script", FuzzScript},
-    {"progress", FuzzProgress},
+    {"progress", FuzzProgress}, {"journal", FuzzJournal},
 };
 
 }  // namespace fuzz
