@@ -135,6 +135,36 @@ void VirtualScreen::Key(const char* keysym) {
   XSync(x_, False);
 }
 
+int VirtualScreen::CloseWindows() {
+  const Atom protocols = XInternAtom(x_, "WM_PROTOCOLS", False);
+  const Atom close = XInternAtom(x_, "WM_DELETE_WINDOW", False);
+  Window root = DefaultRootWindow(x_), parent = 0, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(x_, root, &root, &parent, &children, &count)) return 0;
+  int asked = 0;
+  for (unsigned i = 0; i < count; ++i) {
+    Atom* taken = nullptr;
+    int taking = 0;
+    if (!XGetWMProtocols(x_, children[i], &taken, &taking)) continue;
+    for (int t = 0; t < taking; ++t) {
+      if (taken[t] != close) continue;
+      XEvent event{};
+      event.xclient.type = ClientMessage;
+      event.xclient.window = children[i];
+      event.xclient.message_type = protocols;
+      event.xclient.format = 32;
+      event.xclient.data.l[0] = static_cast<long>(close);
+      event.xclient.data.l[1] = CurrentTime;
+      XSendEvent(x_, children[i], False, NoEventMask, &event);
+      ++asked;
+    }
+    XFree(taken);
+  }
+  if (children) XFree(children);
+  XSync(x_, False);
+  return asked;
+}
+
 bool VirtualScreen::Screenshot(const std::filesystem::path& file) {
   XImage* image = XGetImage(x_, DefaultRootWindow(x_), 0, 0, static_cast<unsigned>(width_),
                             static_cast<unsigned>(height_), AllPlanes, ZPixmap);

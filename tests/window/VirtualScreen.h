@@ -30,6 +30,9 @@ class VirtualScreen {
   void Release();
   // A key pressed and let go about 80 ms later, by its X name ("p", "F1", "Escape").
   void Key(const char* keysym);
+  // What a window manager does when a window's close button is clicked: every top-level window
+  // that takes WM_DELETE_WINDOW is asked to close. Returns how many were.
+  int CloseWindows();
   // What the screen shows now, as a PNG; false when it cannot be taken.
   bool Screenshot(const std::filesystem::path& file);
 

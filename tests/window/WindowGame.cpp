@@ -50,7 +50,33 @@ void WindowGame::Launch(int width, int height, int extraWidth) {
   std::filesystem::remove_all(work_);
   std::filesystem::create_directories(work_);
   map_ = work_ / "screen-map.json";
-  const std::string size = std::to_string(width) + "x" + std::to_string(height);
+  size_ = std::to_string(width) + "x" + std::to_string(height);
+  StartGame();
+  ASSERT_GT(game_, 0) << "the game did not start";
+}
+
+void WindowGame::LaunchAgain() {
+  ASSERT_TRUE(screen_) << "launched again before the first launch";
+  std::filesystem::remove(map_);
+  StartGame();
+  ASSERT_GT(game_, 0) << "the game did not start again";
+}
+
+bool WindowGame::CloseWindow(double seconds) {
+  if (game_ <= 0 || screen_->CloseWindows() == 0) return false;
+  const auto until = Clock::now() + std::chrono::duration<double>(seconds * kPatience);
+  do {
+    int status = 0;
+    if (waitpid(game_, &status, WNOHANG) == game_) {
+      game_ = -1;
+      return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    Sleep(20);
+  } while (Clock::now() < until);
+  return false;
+}
+
+void WindowGame::StartGame() {
   const std::string store = (work_ / "progress.json").string(), map = map_.string();
   std::vector<std::string> env = {"DISPLAY=" + screen_->display(),
                                   "XDG_DATA_HOME=" + (work_ / "data").string(),
@@ -60,12 +86,12 @@ void WindowGame::Launch(int width, int height, int extraWidth) {
                                   "SDL_AUDIODRIVER=dummy",
                                   "SDL_VIDEODRIVER=x11",
                                   "PATH=/usr/bin:/bin"};
-  std::vector<std::string> args = {VH_BINARY, "--size",       size, "--store",
+  std::vector<std::string> args = {VH_BINARY, "--size",       size_, "--store",
                                    store,     "--screen-map", map};
   const std::string output = (work_ / "game-output.txt").string();
   game_ = fork();
   if (game_ == 0) {
-    const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     dup2(out, STDOUT_FILENO);
     dup2(out, STDERR_FILENO);
     std::vector<char*> argv, envp;
@@ -76,7 +102,6 @@ void WindowGame::Launch(int width, int height, int extraWidth) {
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
-  ASSERT_GT(game_, 0) << "the game did not start";
 }
 
 void WindowGame::StopGame() {

@@ -32,6 +32,11 @@ class WindowGame : public ::testing::Test {
 
   // Starts Xvfb and the game at that size; skips the test when Xvfb is missing.
   void Launch(int width, int height, int extraWidth = 0);
+  // Closes the game's window as a player does (the window manager's close); true once the game
+  // has ended by itself with exit status 0 within `seconds`.
+  bool CloseWindow(double seconds = 10);
+  // The same player starts the game again: the same folders, the same screen.
+  void LaunchAgain();
 
   // The latest screen map the game wrote (an empty object before the first).
   nlohmann::json Map() const;
@@ -67,9 +72,11 @@ class WindowGame : public ::testing::Test {
 
  private:
   void StopGame();
+  void StartGame();
 
   pid_t game_ = -1;
   std::filesystem::path map_;
+  std::string size_;
 };
 
 }  // namespace window_test
