@@ -5,9 +5,6 @@
 #include "content/UiFactory.h"
 #include "engine/loop/Engine.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
-#include "frontend/ColumnLayout.h"
 #include "services/AchiementItem.h"
 #include "services/Achievements.h"
 
@@ -24,9 +21,6 @@ constexpr Vec2 kLeft{0, 0.5f};
 constexpr Vec2 kRight{1, 0.5f};
 constexpr Vec2 kBox{940, 620};
 constexpr Vec2 kView{860, 452};
-// The list scrolls inside the view's frame (its panel's rim is 19 wide), so
-// no row is drawn over the frame as it scrolls by.
-constexpr float kViewRim = 19;
 constexpr Vec2 kRow{800, 110};
 
 void BuildRow(GameObject& root) {
@@ -71,25 +65,9 @@ GameObject& BuildAchievementsPage(GameObject& canvas,
   page.achi = goals;
   page.AchievementItem = canvas.engine().templates().Find(kAchievementItemTemplate);
 
-  engine::Image& view = ui::Picture(*popup.box, "panel_Scroll", "ui/panel/dark",
-                                    {kCentre, kCentre, {0, -30}, kView}, true);
-  view.type = engine::Image::Type::Sliced;
-  view.preserveAspect = false;
-  view.color = {1, 1, 1, 0.45f};
-  GameObject& scrollObject = view.gameObject();
-  const Vec2 inside = kView - Vec2{2 * kViewRim, 2 * kViewRim};
-  GameObject& viewport = ui::Node(scrollObject, "Viewport", {kCentre, kCentre, {}, inside});
-  viewport.AddComponent<engine::RectMask2D>();
-  GameObject& content =
-      ui::Node(viewport, "Content", {{0.5f, 1}, {0.5f, 1}, {}, {inside.x, inside.y}});
-  content.AddComponent<vornhold::ColumnLayout>();
-  auto& scroll = scrollObject.AddComponent<engine::ScrollRect>();
-  scroll.content = &content;
-  scroll.viewport = &viewport;
-  scroll.horizontal = false;
-  scroll.vertical = true;
-  page.panel_Scroll = &scrollObject;
-  page.panel_AchiScroll = &content;
+  const ScrollList list = BuildScrollList(*popup.box, {0, -30}, kView);
+  page.panel_Scroll = list.view;
+  page.panel_AchiScroll = list.rows;
   page.btn_Back = &IconButton(*popup.box, "btn_Back", "ui/button/red", "ui/close",
                               {{1, 1}, {0.5f, 0.5f}, {-14, -14}, {72, 72}});
   return *popup.root;

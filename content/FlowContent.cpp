@@ -9,13 +9,16 @@
 #include "engine/loop/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FitInParent.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/SafeArea.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/ShowWhileAnyActive.h"
 #include "flow/EscapeEvent.h"
 #include "flow/GameOver.h"
 #include "flow/Menu_Ingame.h"
 #include "flow/NextSceneAnimation.h"
 #include "flow/Victory.h"
+#include "frontend/ColumnLayout.h"
 #include "frontend/MainSetting.h"
 #include "frontend/ResetGame.h"
 #include "frontend/StoreNotice.h"
@@ -158,6 +161,30 @@ Popup BuildPopup(GameObject& canvas, std::string name, Vec2 boxSize, std::string
       .color = ui::kGold;
   root.SetActive(false);
   return {&root, &box.gameObject()};
+}
+
+ScrollList BuildScrollList(GameObject& parent, Vec2 position, Vec2 size) {
+  // The rows scroll inside the view's frame (its panel's rim is 19 wide), so none is drawn over
+  // the frame as it scrolls by.
+  constexpr float kViewRim = 19;
+  engine::Image& view = ui::Picture(parent, "panel_Scroll", "ui/panel/dark",
+                                    {kCentre, kCentre, position, size}, true);
+  view.type = engine::Image::Type::Sliced;
+  view.preserveAspect = false;
+  view.color = {1, 1, 1, 0.45f};
+  GameObject& scrollObject = view.gameObject();
+  const Vec2 inside = size - Vec2{2 * kViewRim, 2 * kViewRim};
+  GameObject& viewport = ui::Node(scrollObject, "Viewport", {kCentre, kCentre, {}, inside});
+  viewport.AddComponent<engine::RectMask2D>();
+  GameObject& content =
+      ui::Node(viewport, "Content", {{0.5f, 1}, {0.5f, 1}, {}, {inside.x, inside.y}});
+  content.AddComponent<vornhold::ColumnLayout>();
+  auto& scroll = scrollObject.AddComponent<engine::ScrollRect>();
+  scroll.content = &content;
+  scroll.viewport = &viewport;
+  scroll.horizontal = false;
+  scroll.vertical = true;
+  return {&scrollObject, &content};
 }
 
 engine::Button& IconButton(GameObject& parent, std::string name, std::string sprite,

@@ -26,6 +26,14 @@ struct Popup {
 Popup BuildPopup(engine::GameObject& canvas, std::string name, engine::Vec2 boxSize,
                  std::string title);
 
+// A list that scrolls up and down inside a dark framed view on `parent`, centred at `position`:
+// rows made children of `rows` stack from its top (ColumnLayout), clipped inside the view's rim.
+struct ScrollList {
+  engine::GameObject* view = nullptr;
+  engine::GameObject* rows = nullptr;
+};
+ScrollList BuildScrollList(engine::GameObject& parent, engine::Vec2 position, engine::Vec2 size);
+
 // An animator state played for `seconds`, looping or going on to `next`.
 engine::AnimatorState State(std::string name, float seconds, bool loop, std::string next = {});
 

@@ -5,9 +5,6 @@
 #include "engine/loop/Engine.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
-#include "frontend/ColumnLayout.h"
 #include "frontend/ContinueLevel.h"
 #include "frontend/ReplayControls.h"
 #include "frontend/ReplayList.h"
@@ -28,7 +25,6 @@ constexpr Vec2 kLeft{0, 0.5f};
 constexpr Vec2 kRight{1, 0.5f};
 constexpr Vec2 kListBox{900, 600};
 constexpr Vec2 kListView{820, 420};
-constexpr float kViewRim = 19;
 constexpr Vec2 kRow{760, 110};
 // Over the gates (900): the controls stay in sight while the replay's own gates close.
 constexpr int32_t kControlsSortingOrder = 950;
@@ -92,24 +88,7 @@ void BuildReplayList(GameObject& canvas, GameObject& gradeChooser, GameObject& g
   list.btn_Replays = &ui::TextButton(gradeBox, "btn_Replays", "ui/button", words::ReplaysButton(),
                                      26, {{0.5f, 0}, {0.5f, 0.5f}, {0, 52}, {220, 58}});
 
-  engine::Image& view = ui::Picture(*popup.box, "panel_Scroll", "ui/panel/dark",
-                                    {kCentre, kCentre, {0, -24}, kListView}, true);
-  view.type = engine::Image::Type::Sliced;
-  view.preserveAspect = false;
-  view.color = {1, 1, 1, 0.45f};
-  GameObject& scrollObject = view.gameObject();
-  const Vec2 inside = kListView - Vec2{2 * kViewRim, 2 * kViewRim};
-  GameObject& viewport = ui::Node(scrollObject, "Viewport", {kCentre, kCentre, {}, inside});
-  viewport.AddComponent<engine::RectMask2D>();
-  GameObject& content =
-      ui::Node(viewport, "Content", {{0.5f, 1}, {0.5f, 1}, {}, {inside.x, inside.y}});
-  content.AddComponent<vornhold::ColumnLayout>();
-  auto& scroll = scrollObject.AddComponent<engine::ScrollRect>();
-  scroll.content = &content;
-  scroll.viewport = &viewport;
-  scroll.horizontal = false;
-  scroll.vertical = true;
-  list.panel_Rows = &content;
+  list.panel_Rows = BuildScrollList(*popup.box, {0, -24}, kListView).rows;
   list.text_Empty = &ui::Label(*popup.box, "text_Empty", words::NoReplaysYet(), 26,
                                {kCentre, kCentre, {0, -24}, {720, 120}});
   list.text_Empty->shrinkToFit = true;
