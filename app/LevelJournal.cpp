@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "battle/GameManagerBehavior.h"
 #include "core/StoreKeys.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSource.h"
@@ -33,6 +34,13 @@ std::string LocalDate() {
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
   return text;
+}
+
+// Ordinary levels count each wave they release in the store; timed levels count none, and their
+// level state's wave moves instead. Either change is a wave begun.
+std::pair<int32_t, int32_t> WavesSeen(engine::Engine& engine) {
+  const auto* gm = engine.FindObjectOfType<vornhold::GameManagerBehavior>();
+  return {engine.store().GetInt(vornhold::keys::kWavesPass), gm ? gm->Wave() : 0};
 }
 
 int TicksPerSecond(const engine::Engine& engine) {
@@ -252,7 +260,7 @@ void LevelJournal::BeginRecording(std::string_view name, int buildIndex) {
   recorder_ = std::make_unique<engine::journal::InputRecorder>(
       *writer_, 0, engine::journal::WindowSize{engine_.windowWidth(), engine_.windowHeight()},
       TicksPerSecond(engine_));
-  wavesPass_ = store.GetInt(vornhold::keys::kWavesPass);
+  waves_ = WavesSeen(engine_);
   mode_ = Mode::Recording;
 }
 
@@ -349,9 +357,9 @@ void LevelJournal::OnTickEnd(engine::Engine& engine) {
                      level_.outcome->ToJson().dump());
       }
       // A wave released is a moment a player would hate to lose.
-      const int32_t waves = engine.store().GetInt(vornhold::keys::kWavesPass);
-      if (waves != wavesPass_) {
-        wavesPass_ = waves;
+      const std::pair<int32_t, int32_t> waves = WavesSeen(engine);
+      if (waves != waves_) {
+        waves_ = waves;
         recorder_->Flush();
       }
       recorder_->EndTick();
@@ -436,7 +444,7 @@ void LevelJournal::RunContinue() {
     recorder_ = std::make_unique<engine::journal::InputRecorder>(
         *writer_, next, engine::journal::WindowSize{engine_.windowWidth(), engine_.windowHeight()},
         TicksPerSecond(engine_));
-    wavesPass_ = engine_.store().GetInt(vornhold::keys::kWavesPass);
+    waves_ = WavesSeen(engine_);
     mode_ = Mode::Recording;
   }
   // The player's own window from here on; a change of size is recorded like any other.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/LevelOutcome.h"
 #include "app/ReplayFiles.h"
@@ -146,7 +147,8 @@ class LevelJournal : public engine::TickObserver, public vornhold::LevelRecords 
   // Recording.
   std::unique_ptr<engine::journal::JournalWriter> writer_;
   std::unique_ptr<engine::journal::InputRecorder> recorder_;
-  int32_t wavesPass_ = 0;
+  // The releases counted and the level state's wave when the journal was last handed over.
+  std::pair<int32_t, int32_t> waves_{0, 0};
 
   // Playing back.
   std::unique_ptr<engine::journal::InputPlayback> playback_;

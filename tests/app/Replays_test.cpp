@@ -80,6 +80,34 @@ TEST_F(CampaignReplays, EveryLevelWonPlaysAgainToTheOutcomeItRecorded) {
   }
 }
 
+// A wave begun hands the journal over at that tick, in timed levels (which count no releases) as
+// in the others; between waves the marks come once a second of ticks. So a kill loses nothing
+// of a wave under way, and each level's journal has a mark off that once-a-second beat for each
+// of its waves at least.
+TEST_F(CampaignReplays, EveryWaveBegunMarksTheJournal) {
+  const std::vector<fs::path> replays = Files(Replays());
+  ASSERT_EQ(replays.size(), 20u);
+  for (const fs::path& replay : replays) {
+    const engine::journal::ReadResult read = engine::journal::ReadJournal(ReadFile(replay));
+    ASSERT_EQ(read.problem, "") << replay;
+    const int level = read.journal.header.value("level", 0);
+    char name[32];
+    std::snprintf(name, sizeof name, "level%02d.json", level);
+    const nlohmann::json data =
+        nlohmann::json::parse(ReadFile(fs::path(VH_SOURCE_DIR) / "data" / "levels" / name));
+    std::istringstream lines(ReadFile(replay));
+    std::string line;
+    long long last = -1, offBeat = 0;
+    while (std::getline(lines, line))
+      if (line.starts_with("T ")) {
+        const long long tick = std::stoll(line.substr(2));
+        if ((tick - last) % 60 != 0) ++offBeat;
+        last = tick;
+      }
+    EXPECT_GE(offBeat, static_cast<long long>(data["waves"].size())) << replay;
+  }
+}
+
 // One replay, damaged in a way that still reads: its header says another version, with a seal
 // made anew.
 std::string WithHeader(const std::string& text, const std::string& field, const std::string& to) {
