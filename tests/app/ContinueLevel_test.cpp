@@ -305,31 +305,41 @@ TEST(TitleOffer, ALevelLeftByTheMenuIsNotOffered) {
 
 // A journal that cannot be played as it was is never half-played: the title says why, and the
 // file is kept aside.
-TEST(TitleOffer, AJournalOfAnotherVersionIsKeptAsideAndTheTitleSaysWhy) {
-  Player player("version");
-  ASSERT_EQ(player.Run(kIntoLevel), 0);
-  const std::string text = ReadFile(player.journal());
-  const size_t end = text.find('\n');
-  const std::string line = text.substr(0, end);
-  nlohmann::json header = nlohmann::json::parse(line.substr(2, line.rfind('\t') - 2));
-  header["version"] = "0.0.1";
-  std::ofstream(player.journal(), std::ios::binary)
-      << engine::journal::HeaderLine(header) + text.substr(end + 1);
-  std::string out;
-  EXPECT_EQ(player.Run(std::string(kTitle) + "expect active ContinueLevel.panel_Continue false\n"
-                                             "expect active ContinueLevel.text_Notice true\n"
-                                             "dump\n",
-                       &out),
-            0)
-      << ReadFile(player.dir() / "err.txt");
-  EXPECT_NE(out.find("progress.journal was recorded by Vornhold 0.0.1; this is Vornhold "),
-            std::string::npos);
-  EXPECT_NE(out.find("it was kept as progress.journal.kept-"), std::string::npos);
-  EXPECT_FALSE(fs::exists(player.journal()));
-  bool kept = false;
-  for (const auto& entry : fs::directory_iterator(player.dir()))
-    kept = kept || entry.path().filename().string().starts_with("progress.journal.kept-");
-  EXPECT_TRUE(kept);
+TEST(TitleOffer, AJournalOfAnotherBuildOrOtherDataIsKeptAsideAndTheTitleSaysWhy) {
+  struct Case {
+    const char* field;
+    const char* value;
+    const char* message;
+  };
+  for (const Case& c : {Case{"version", "0.0.1",
+                             "progress.journal was recorded by Vornhold 0.0.1; this is Vornhold "},
+                        Case{"data", "0123456789abcdef",
+                             "progress.journal was recorded with other game data "
+                             "(0123456789abcdef; this game's is "}}) {
+    Player player(c.field);
+    ASSERT_EQ(player.Run(kIntoLevel), 0);
+    const std::string text = ReadFile(player.journal());
+    const size_t end = text.find('\n');
+    const std::string line = text.substr(0, end);
+    nlohmann::json header = nlohmann::json::parse(line.substr(2, line.rfind('\t') - 2));
+    header[c.field] = c.value;
+    std::ofstream(player.journal(), std::ios::binary)
+        << engine::journal::HeaderLine(header) + text.substr(end + 1);
+    std::string out;
+    EXPECT_EQ(player.Run(std::string(kTitle) + "expect active ContinueLevel.panel_Continue false\n"
+                                               "expect active ContinueLevel.text_Notice true\n"
+                                               "dump\n",
+                         &out),
+              0)
+        << c.field << ": " << ReadFile(player.dir() / "err.txt");
+    EXPECT_NE(out.find(c.message), std::string::npos) << c.field;
+    EXPECT_NE(out.find("it was kept as progress.journal.kept-"), std::string::npos) << c.field;
+    EXPECT_FALSE(fs::exists(player.journal())) << c.field;
+    bool kept = false;
+    for (const auto& entry : fs::directory_iterator(player.dir()))
+      kept = kept || entry.path().filename().string().starts_with("progress.journal.kept-");
+    EXPECT_TRUE(kept) << c.field;
+  }
 }
 
 // Continuing puts the store back as the level had it: progress made on the title since would be
