@@ -70,9 +70,10 @@ void BuildContinueOffer(GameObject& titlePanel) {
                                       {kRight, kRight, {0, 0}, {210, 76}});
   row.SetActive(false);
   engine::Text& notice =
-      ui::Label(titlePanel, "text_Notice", "", 20, {kCentre, kCentre, {0, -300}, {1100, 70}});
+      ui::Label(titlePanel, "text_Notice", "", 20, {kCentre, kCentre, {0, -300}, {900, 96}});
   notice.color = {1.0f, 0.75f, 0.6f, 1};
-  notice.shrinkToFit = true;
+  notice.outline = true;
+  // The reason names files and fingerprints: wrapped, so that it reads whole on a 4:3 screen.
   notice.gameObject().SetActive(false);
   offer.text_Notice = &notice;
 }
