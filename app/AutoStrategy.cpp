@@ -1,6 +1,7 @@
 #include "app/AutoStrategy.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -135,28 +136,47 @@ float FieldView::SlowGain(float slow) const {
   return gain;
 }
 
-float FieldView::RoadInRange(engine::Vec2 at, float range) const {
+namespace {
+
+uint32_t Bits(float v) {
+  return std::bit_cast<uint32_t>(v);
+}
+
+}  // namespace
+
+const FieldView::Circle& FieldView::CircleAt(engine::Vec2 at, float range) const {
+  const std::array<uint32_t, 3> key{Bits(at.x), Bits(at.y), Bits(range)};
+  const auto found = circles_.find(key);
+  if (found != circles_.end()) return found->second;
   int inside = 0;
+  float crowd = 0;
   for (const Sample& s : samples)
-    if ((s.at - at).LengthSquared() <= range * range) ++inside;
-  return static_cast<float>(inside) * kSampleStep;
+    if ((s.at - at).LengthSquared() <= range * range) {
+      ++inside;
+      crowd += density[static_cast<size_t>(s.path)] * kSampleStep;
+    }
+  return circles_[key] = {static_cast<float>(inside) * kSampleStep, crowd};
+}
+
+float FieldView::RoadInRange(engine::Vec2 at, float range) const {
+  return CircleAt(at, range).road;
 }
 
 float FieldView::CrowdInRange(engine::Vec2 at, float range) const {
-  float crowd = 0;
-  for (const Sample& s : samples)
-    if ((s.at - at).LengthSquared() <= range * range)
-      crowd += density[static_cast<size_t>(s.path)] * kSampleStep;
-  return crowd;
+  return CircleAt(at, range).crowd;
 }
 
 float FieldView::RoadInBoth(engine::Vec2 a, float rangeA, engine::Vec2 b, float rangeB) const {
+  const std::array<uint32_t, 6> key{Bits(a.x), Bits(a.y), Bits(rangeA),
+                                    Bits(b.x), Bits(b.y), Bits(rangeB)};
+  const auto found = lenses_.find(key);
+  if (found != lenses_.end()) return found->second;
   int inside = 0;
   for (const Sample& s : samples)
     if ((s.at - a).LengthSquared() <= rangeA * rangeA &&
         (s.at - b).LengthSquared() <= rangeB * rangeB)
       ++inside;
-  return static_cast<float>(inside) * kSampleStep;
+  return lenses_[key] = static_cast<float>(inside) * kSampleStep;
 }
 
 AutoStrategy::AutoStrategy(engine::Engine& engine, const TowerCatalog& catalog,

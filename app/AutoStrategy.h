@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Vec.h"
@@ -55,6 +58,24 @@ struct FieldView {
   // How much longer the average enemy takes over a stretch of road when
   // slowed by `slow`, as a share of its unslowed time.
   float SlowGain(float slow) const;
+
+ private:
+  // The player asks about the same few spots and ranges every time it looks, and the road
+  // never changes during a battle: each answer is counted once over the samples and kept.
+  struct Circle {
+    float road = 0, crowd = 0;
+  };
+  struct KeyHash {
+    template <size_t N>
+    size_t operator()(const std::array<uint32_t, N>& key) const {
+      uint64_t h = 0xcbf29ce484222325ull;
+      for (uint32_t k : key) h = (h ^ k) * 0x100000001b3ull;
+      return static_cast<size_t>(h ^ (h >> 29));
+    }
+  };
+  const Circle& CircleAt(engine::Vec2 at, float range) const;
+  mutable std::unordered_map<std::array<uint32_t, 3>, Circle, KeyHash> circles_;
+  mutable std::unordered_map<std::array<uint32_t, 6>, float, KeyHash> lenses_;
 };
 
 // The built-in greedy player of `sim --plan auto`. It values a tower by the
