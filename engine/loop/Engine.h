@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -95,6 +96,15 @@ class Engine {
   GameObject* Find(std::string_view name) const;
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  // The first active object with `tag` that `accept` takes; builds no list, for lookups made
+  // every frame (the main camera).
+  template <class Accept>
+  GameObject* FindWithTag(std::string_view tag, Accept&& accept) const {
+    if (const std::vector<GameObject*>* tagged = Tagged(tag))
+      for (GameObject* o : *tagged)
+        if (o && o->activeInHierarchy() && accept(*o)) return o;
+    return nullptr;
+  }
   // With `includeInactive`, falls back to a component on an inactive object
   // or a disabled one when no enabled one exists (scripts and the inspector).
   Component* FindComponentByTypeName(std::string_view typeName, bool includeInactive = false) const;
@@ -200,6 +210,8 @@ class Engine {
   void RunBetweenTicks();
 
  private:
+  // The objects with `tag` in creation order, holes included; null when none ever had it.
+  const std::vector<GameObject*>* Tagged(std::string_view tag) const;
   friend class Component;
   friend class GameObject;
   friend class Scene;
@@ -253,6 +265,14 @@ class Engine {
   // instead of shifting everything behind it.
   std::unordered_map<std::string, OrderedIndex<GameObject, &GameObject::nameSlot_>> byName_;
   std::unordered_map<std::string, OrderedIndex<GameObject, &GameObject::tagSlot_>> byTag_;
+  // The last few tags looked up, with their lists: a tag's list, once made, lives as long as
+  // the engine, and a few tags ("MainCamera", "Enemy") are asked for many times a frame.
+  struct TagLookup {
+    std::string tag;
+    const std::vector<GameObject*>* items = nullptr;
+  };
+  mutable std::array<TagLookup, 4> tagLookups_;
+  mutable uint8_t nextTagLookup_ = 0;
   std::unordered_map<std::string_view, OrderedIndex<Component, &Component::typeSlot_>> byType_;
   std::vector<ObjectId> components_;  // creation order
   std::vector<ObjectId> updaters_;    // the ones with an Update, in the same order

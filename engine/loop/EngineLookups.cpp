@@ -52,19 +52,24 @@ GameObject* Engine::Find(std::string_view name) const {
 }
 
 GameObject* Engine::FindWithTag(std::string_view tag) const {
+  return FindWithTag(tag, [](const GameObject&) { return true; });
+}
+
+const std::vector<GameObject*>* Engine::Tagged(std::string_view tag) const {
+  for (const TagLookup& l : tagLookups_)
+    if (l.items && l.tag == tag) return l.items;
   auto it = byTag_.find(std::string(tag));
-  if (it == byTag_.end()) return nullptr;
-  for (GameObject* o : it->second.items())
-    if (o && o->activeInHierarchy()) return o;
-  return nullptr;
+  if (it == byTag_.end()) return nullptr;  // not kept: the tag may be given later
+  tagLookups_[nextTagLookup_] = {it->first, &it->second.items()};
+  nextTagLookup_ = static_cast<uint8_t>((nextTagLookup_ + 1) % tagLookups_.size());
+  return &it->second.items();
 }
 
 std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  auto it = byTag_.find(std::string(tag));
-  if (it == byTag_.end()) return out;
-  for (GameObject* o : it->second.items())
-    if (o && o->activeInHierarchy()) out.push_back(o);
+  if (const std::vector<GameObject*>* tagged = Tagged(tag))
+    for (GameObject* o : *tagged)
+      if (o && o->activeInHierarchy()) out.push_back(o);
   return out;
 }
 

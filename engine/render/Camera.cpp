@@ -18,9 +18,11 @@ Vec2 Rotate(Vec2 v, float degrees) {
 }  // namespace
 
 Camera* Camera::main(const Engine& engine) {
-  for (GameObject* object : engine.FindGameObjectsWithTag("MainCamera"))
-    if (Camera* camera = object->GetComponent<Camera>(); camera && camera->enabled()) return camera;
-  return nullptr;
+  const GameObject* object = engine.FindWithTag("MainCamera", [](const GameObject& o) {
+    const Camera* camera = o.GetComponent<Camera>();
+    return camera && camera->enabled();
+  });
+  return object ? object->GetComponent<Camera>() : nullptr;
 }
 
 float Camera::pixelsPerUnit() const {

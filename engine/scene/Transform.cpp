@@ -51,7 +51,7 @@ void Transform::SetPosition(Vec3 world) {
 
 float Transform::rotationZ() const {
   const GameObject* parent = owner_->parent();
-  const float own = localRotation.EulerZ();
+  const float own = Unrotated(localRotation) ? 0.0f : localRotation.EulerZ();
   return parent ? parent->transform().rotationZ() + own : own;
 }
 

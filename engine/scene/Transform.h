@@ -42,6 +42,8 @@ struct RectTransform {
   Vec2 pivot{0.5f, 0.5f};
   Vec2 anchoredPosition{};
   Vec2 sizeDelta{100, 100};
+
+  bool operator==(const RectTransform&) const = default;
 };
 
 }  // namespace engine

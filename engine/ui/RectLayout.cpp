@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -30,20 +29,6 @@ Vec2 PivotInParent(const RectFrame& parent, const RectTransform& rt, Vec2* size)
   *size = anchorMax - anchorMin + rt.sizeDelta;
   return {anchorMin.x + (anchorMax.x - anchorMin.x) * rt.pivot.x + rt.anchoredPosition.x,
           anchorMin.y + (anchorMax.y - anchorMin.y) * rt.pivot.y + rt.anchoredPosition.y};
-}
-
-const Canvas* OutermostCanvas(const GameObject& object, std::vector<const GameObject*>& chain) {
-  const Canvas* canvas = nullptr;
-  size_t canvasDepth = 0;
-  for (const GameObject* o = &object; o; o = o->parent()) {
-    chain.push_back(o);
-    if (const Canvas* c = o->GetComponent<Canvas>()) {
-      canvas = c;
-      canvasDepth = chain.size();
-    }
-  }
-  chain.resize(canvasDepth);  // drop the objects above the canvas
-  return canvas;
 }
 
 }  // namespace
@@ -81,14 +66,15 @@ RectFrame ChildFrame(const RectFrame& parent, const GameObject& child) {
   return frame;
 }
 
-std::optional<RectFrame> FrameOf(const GameObject& object) {
-  std::vector<const GameObject*> chain;
-  const Canvas* canvas = OutermostCanvas(object, chain);
+std::optional<RectFrame> FrameOf(const GameObject& object, const Canvas** outermost) {
+  // From the outermost canvas down: the parent's frame first, when it lies in a canvas.
+  if (const GameObject* parent = object.parent())
+    if (std::optional<RectFrame> frame = FrameOf(*parent, outermost))
+      return ChildFrame(*frame, object);
+  const Canvas* canvas = object.GetComponent<Canvas>();
   if (!canvas) return std::nullopt;
-  RectFrame frame = CanvasFrame(*canvas);
-  // chain.back() is the canvas object; walk down from just below it.
-  for (size_t i = chain.size() - 1; i-- > 0;) frame = ChildFrame(frame, *chain[i]);
-  return frame;
+  if (outermost) *outermost = canvas;
+  return CanvasFrame(*canvas);
 }
 
 ScreenRect ScreenRectOf(const GameObject& object) {
@@ -105,12 +91,16 @@ std::optional<Vec2> PivotScreenPoint(const GameObject& object) {
 void MovePivotToScreenPoint(GameObject& object, Vec2 screen) {
   const GameObject* parent = object.parent();
   if (!parent) return;
-  const std::optional<RectFrame> parentFrame = FrameOf(*parent);
-  if (!parentFrame || !parentFrame->invertible()) return;
+  if (const std::optional<RectFrame> parentFrame = FrameOf(*parent))
+    MovePivotToScreenPoint(object, *parentFrame, screen);
+}
+
+void MovePivotToScreenPoint(GameObject& object, const RectFrame& parentFrame, Vec2 screen) {
+  if (!parentFrame.invertible()) return;
   if (!object.rectTransform()) object.AddRectTransform() = kStretch;
   RectTransform& rt = *object.rectTransform();
-  const Vec2 current = ChildFrame(*parentFrame, object).origin;
-  rt.anchoredPosition += parentFrame->ToLocal(screen) - parentFrame->ToLocal(current);
+  const Vec2 current = ChildFrame(parentFrame, object).origin;
+  rt.anchoredPosition += parentFrame.ToLocal(screen) - parentFrame.ToLocal(current);
 }
 
 }  // namespace engine

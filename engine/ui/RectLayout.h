@@ -39,6 +39,7 @@ struct RectFrame {
     return {(screen.x - origin.x) / scale.x, (origin.y - screen.y) / scale.y};
   }
   bool invertible() const { return scale.x != 0 && scale.y != 0; }
+  bool operator==(const RectFrame&) const = default;
 };
 
 // The frame of a root canvas: the whole screen.
@@ -46,8 +47,9 @@ RectFrame CanvasFrame(const Canvas& canvas);
 // The frame of `child` inside its parent's frame. An object without a
 // RectTransform stretches over its parent's rectangle.
 RectFrame ChildFrame(const RectFrame& parent, const GameObject& child);
-// The frame of any object from its outermost canvas down; none outside a canvas.
-std::optional<RectFrame> FrameOf(const GameObject& object);
+// The frame of any object from its outermost canvas down; none outside a canvas. That canvas
+// is written to `outermost` when it is given.
+std::optional<RectFrame> FrameOf(const GameObject& object, const Canvas** outermost = nullptr);
 
 // The object's rectangle in screen pixels; empty outside a canvas.
 ScreenRect ScreenRectOf(const GameObject& object);
@@ -57,5 +59,7 @@ std::optional<Vec2> PivotScreenPoint(const GameObject& object);
 // Moves the object so its pivot lands on a screen point, through its anchored
 // position. Does nothing outside a canvas or under a zero scale.
 void MovePivotToScreenPoint(GameObject& object, Vec2 screen);
+// The same, inside a parent whose frame the caller has at hand.
+void MovePivotToScreenPoint(GameObject& object, const RectFrame& parentFrame, Vec2 screen);
 
 }  // namespace engine

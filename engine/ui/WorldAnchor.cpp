@@ -14,12 +14,21 @@ void WorldAnchor::Follow() {
   RectTransform* rect = gameObject().rectTransform();
   if (!world || !camera || !rect) return;
   const Canvas* canvas = nullptr;
-  for (GameObject* o = &gameObject(); o; o = o->parent())
-    if (Canvas* c = o->GetComponent<Canvas>()) canvas = c;
+  const GameObject* parent = gameObject().parent();
+  const std::optional<RectFrame> parentFrame = parent ? FrameOf(*parent, &canvas) : std::nullopt;
+  if (!canvas) canvas = gameObject().GetComponent<Canvas>();
   if (!canvas || canvas->scaleFactor() <= 0) return;
   const float canvasPerWorld = camera->pixelsPerUnit() / canvas->scaleFactor();
-  rect->sizeDelta = worldSize * canvasPerWorld;
-  MovePivotToScreenPoint(gameObject(), camera->WorldToScreenPoint(world->transform().position()));
+  const Vec2 size = worldSize * canvasPerWorld;
+  const Vec2 screen = camera->WorldToScreenPoint(world->transform().position());
+  if (placed_ && parentFrame && placed_->screen == screen && placed_->parent == *parentFrame &&
+      placed_->rect.sizeDelta == size && placed_->rect == *rect)
+    return;
+  rect->sizeDelta = size;
+  placed_.reset();
+  if (!parentFrame) return;
+  MovePivotToScreenPoint(gameObject(), *parentFrame, screen);
+  placed_ = Placed{screen, *parentFrame, *rect};
 }
 
 void WorldAnchor::Inspect(Inspector& in) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Ref.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/RectLayout.h"
 
 namespace engine {
 
@@ -23,6 +26,17 @@ class WorldAnchor : public Component {
  protected:
   void Start() override { Follow(); }
   void Update() override { Follow(); }
+
+ private:
+  // Where it was last put, and from what: while the point, the parent's frame and the object's
+  // own layout stay as they were, it already stands there (most anchors follow a build spot
+  // that never moves, under a camera that seldom does).
+  struct Placed {
+    Vec2 screen;
+    RectFrame parent;
+    RectTransform rect;
+  };
+  std::optional<Placed> placed_;
 };
 
 }  // namespace engine

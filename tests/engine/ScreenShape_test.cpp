@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 #include "engine/loop/Engine.h"
@@ -108,19 +109,70 @@ TEST(ScreenShape, TheSafeAreaInsetsItsNodeAndOffsetsAnObjectOfTheCanvas) {
   EXPECT_FLOAT_EQ(ScreenRectOf(corner).x + ScreenRectOf(corner).width, 2340 - side - 10 * scale);
 }
 
-TEST(ScreenShape, AWorldAnchorFollowsTheCameraSize) {
+// The anchor stays put while nothing it depends on changes; each change below must still move
+// it, one at a time, from frame to frame.
+TEST(ScreenShape, AWorldAnchorFollowsEveryChangeOfWhatItHangsOn) {
   Screen s;
   GameObject& spot = s.engine.CreateObject("Spot");
   spot.transform().localPosition = {2, 1, 0};
-  GameObject& slot = s.Box("Slot", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {0, 0});
+  GameObject& holder = s.Box("Holder", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {0, 0});
+  GameObject& slot = s.Box("Slot", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {0, 0}, &holder);
   auto& anchor = slot.AddComponent<WorldAnchor>();
   anchor.target = spot.ref();
   s.engine.Tick();
   // Size 5: 72 pixels a unit on a 720-high screen.
   EXPECT_EQ(ScreenRectOf(slot), (ScreenRect{640 + 144 - 36, 360 - 72 - 36, 72, 72}));
-  s.camera->orthographicSize = 6;  // what the camera fit does on a 3:2 screen
   s.engine.Tick();
-  EXPECT_EQ(ScreenRectOf(slot), (ScreenRect{640 + 120 - 30, 360 - 60 - 30, 60, 60}));
+  EXPECT_EQ(ScreenRectOf(slot), (ScreenRect{640 + 144 - 36, 360 - 72 - 36, 72, 72}));
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    ScreenRect where;
+  };
+  const Step steps[] = {
+      {"the camera zooms out (what the camera fit does on a 3:2 screen)",
+       [&] { s.camera->orthographicSize = 6; },
+       {640 + 120 - 30, 360 - 60 - 30, 60, 60}},
+      {"the camera moves",
+       [&] {
+         s.camera->transform().localPosition = {1, 0, -10};
+       },
+       {640 + 60 - 30, 360 - 60 - 30, 60, 60}},
+      {"the spot moves",
+       [&] {
+         spot.transform().localPosition = {1, -1, 0};
+       },
+       {640 - 30, 360 + 60 - 30, 60, 60}},
+      {"its holder moves",
+       [&] {
+         holder.rectTransform()->anchoredPosition = {100, 50};
+       },
+       {640 - 30, 360 + 60 - 30, 60, 60}},
+      {"something else moves it",
+       [&] {
+         slot.rectTransform()->anchoredPosition = {7, 7};
+       },
+       {640 - 30, 360 + 60 - 30, 60, 60}},
+      {"its pivot changes",
+       [&] {
+         slot.rectTransform()->pivot = {0, 0};
+       },
+       {640, 360 + 60 - 60, 60, 60}},
+      {"the screen changes",
+       [&] { s.engine.SetScreenSize(1440, 720); },
+       {720, 360 + 60 - 60, 60, 60}},
+      {"the holder is scaled",
+       [&] {
+         holder.transform().localScale = {2, 2, 1};
+       },
+       {720, 360 + 60 - 120, 120, 120}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    s.engine.Tick();
+    EXPECT_EQ(ScreenRectOf(slot), step.where);
+  }
 }
 
 TEST(ScreenShape, AKeptClearPanelComesInsideTheAreaAndOffTheHud) {
