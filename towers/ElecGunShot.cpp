@@ -24,6 +24,9 @@ void ElecGunShot::Start() {
 }
 
 void ElecGunShot::Update() {
+  // Nothing happens until it may fire again, so the range is not searched before.
+  const float now = static_cast<float>(time().time);
+  if (!(getFireRate < now - lastShotTime)) return;
   engine::GameObject* chosen = nullptr;
   float best = std::numeric_limits<float>::max();
   for (const engine::Ref<engine::GameObject>& enemy : enemiesInRange) {
@@ -36,13 +39,10 @@ void ElecGunShot::Update() {
     }
   }
   if (!chosen) return;
-  const float now = static_cast<float>(time().time);
-  if (getFireRate < now - lastShotTime) {
-    if (!(gameManager && gameManager->gameOver)) {
-      if (auto* collider = chosen->GetComponent<engine::Collider2D>()) Shoot(*collider);
-    }
-    lastShotTime = now;
+  if (!(gameManager && gameManager->gameOver)) {
+    if (auto* collider = chosen->GetComponent<engine::Collider2D>()) Shoot(*collider);
   }
+  lastShotTime = now;
 }
 
 void ElecGunShot::Shoot(engine::Collider2D& targetCollider) {
