@@ -70,6 +70,7 @@ uint32_t SpatialGrid::Acquire(int32_t x, int32_t y) {
   }
   cells_[index].x = x;
   cells_[index].y = y;
+  cells_[index].triggerStamp = NextStamp();
   table_[i] = index + 1;
   ++occupied_;
   return index;
@@ -120,6 +121,7 @@ uint32_t SpatialGrid::Add(uint32_t id, bool trigger, const CellRange& range) {
         nodes_.emplace_back();
         links_.emplace_back();
       }
+      if (trigger) cells_[cell].triggerStamp = NextStamp();
       uint32_t& head = trigger ? cells_[cell].triggers : cells_[cell].others;
       nodes_[node] = {id, head};
       links_[node] = {kNone, cell, kNone};
@@ -136,10 +138,17 @@ uint32_t SpatialGrid::Add(uint32_t id, bool trigger, const CellRange& range) {
   return first;
 }
 
+void SpatialGrid::Touch(uint32_t membership) {
+  const uint64_t stamp = NextStamp();
+  for (uint32_t node = membership; node != kNone; node = links_[node].nextOfMember)
+    cells_[links_[node].cell].triggerStamp = stamp;
+}
+
 void SpatialGrid::Remove(uint32_t membership, bool trigger) {
   for (uint32_t node = membership; node != kNone;) {
     const Link link = links_[node];
     Cell& cell = cells_[link.cell];
+    if (trigger) cell.triggerStamp = NextStamp();
     const uint32_t next = nodes_[node].next;
     if (link.prev != kNone) {
       nodes_[link.prev].next = next;

@@ -37,6 +37,8 @@ class SpatialGrid {
     // triggers of a cell: a crowd of enemies in one cell then costs nothing among themselves.
     uint32_t triggers = kNone;
     uint32_t others = kNone;
+    // When a trigger last came, went or moved here (the grid's clock; a reused cell is new).
+    uint64_t triggerStamp = 0;
   };
 
   explicit SpatialGrid(float cellSize);
@@ -67,6 +69,17 @@ class SpatialGrid {
   uint32_t Add(uint32_t id, bool trigger, const CellRange& range);
   // Takes a membership out of all its cells at once, however full they are.
   void Remove(uint32_t membership, bool trigger);
+  // Marks every cell of a trigger's membership as changed: it moved or was reshaped there.
+  void Touch(uint32_t membership);
+  // The latest trigger stamp among the cells of a membership.
+  uint64_t NewestTriggerStamp(uint32_t membership) const {
+    uint64_t newest = 0;
+    for (uint32_t node = membership; node != kNone; node = links_[node].nextOfMember)
+      newest = std::max(newest, cells_[links_[node].cell].triggerStamp);
+    return newest;
+  }
+  // A stamp later than every one handed out so far.
+  uint64_t NextStamp() { return ++clock_; }
   // Valid until the grid is next changed.
   const Cell* Find(int32_t x, int32_t y) const;
   const Node& NodeAt(uint32_t node) const { return nodes_[node]; }
@@ -104,6 +117,7 @@ class SpatialGrid {
   uint32_t freeNodes_ = kNone;
   std::vector<uint32_t> table_;
   size_t occupied_ = 0;
+  uint64_t clock_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -130,6 +132,7 @@ void TriggerWorld::Bin(uint32_t index) {
   body.large = body.cells.Count() > kMaxCellsPerCollider;
   if (body.large) {
     large_.push_back(index);
+    if (body.trigger) largeStamp_ = grid_.NextStamp();
   } else {
     body.membership = grid_.Add(index, body.trigger, body.cells);
   }
@@ -141,6 +144,7 @@ void TriggerWorld::Unbin(uint32_t index) {
     auto it = std::find(large_.begin(), large_.end(), index);
     *it = large_.back();
     large_.pop_back();
+    if (body.trigger) largeStamp_ = grid_.NextStamp();
   } else {
     grid_.Remove(body.membership, body.trigger);
   }
@@ -159,6 +163,7 @@ void TriggerWorld::SetPose(ColliderId id, Vec2 position, Vec2 scale) {
   // Most moves stay inside the same cells; only a change of cells touches the grid.
   if (large == body.large && (large || cells == body.cells)) {
     body.cells = cells;
+    if (body.trigger) AreaChanged(body);
     return;
   }
   Unbin(id.index);
@@ -170,6 +175,7 @@ void TriggerWorld::SetEnabled(ColliderId id, bool enabled) {
   Body& body = bodies_[id.index];
   if (body.enabled == enabled) return;
   body.enabled = enabled;
+  body.kept = false;
   if (enabled) {
     Bin(id.index);
   } else {
@@ -206,19 +212,47 @@ const ColliderDef& TriggerWorld::Def(ColliderId id) const {
   return Find(id) ? defs_[id.index] : kStale;
 }
 
-bool TriggerWorld::Accepts(uint32_t owner, uint32_t other) const {
+bool TriggerWorld::Pairs(uint32_t owner, uint32_t other) const {
   const Body& a = bodies_[owner];
   const Body& b = bodies_[other];
   if (other == owner || (!a.trigger && !b.trigger)) return false;
   if (!(a.category & b.mask) || !(b.category & a.mask)) return false;
   // A pair of two dynamic colliders belongs to the lower slot, so it is found once.
-  if (b.dynamic && other < owner) return false;
-  return Overlap(a, b);
+  return !(b.dynamic && other < owner);
 }
 
-void TriggerWorld::GatherFromGrid(uint32_t owner) {
+bool TriggerWorld::Accepts(uint32_t owner, uint32_t other) const {
+  return Pairs(owner, other) && Overlap(bodies_[owner], bodies_[other]);
+}
+
+namespace {
+
+// How far two circles are from changing their answer to the overlap test: the gap between
+// their distance and the sum of their radii, less what the float test's rounding, and this
+// one's, could take (a few parts in ten million of the lengths; this allows far more).
+float Margin(Vec2 a, float ra, Vec2 b, float rb) {
+  const float dx = a.x - b.x, dy = a.y - b.y;
+  const float reach = ra + rb;
+  const float gap = std::fabs(std::sqrt(dx * dx + dy * dy) - reach);
+  return gap - 1e-5f * (reach + std::fabs(dx) + std::fabs(dy)) - 1e-7f;
+}
+
+}  // namespace
+
+template <bool kMeasureSlack>
+void TriggerWorld::GatherFromGrid(uint32_t owner, float* slack) {
   const Body& a = bodies_[owner];
   const CellRange& range = a.cells;
+  const auto consider = [&](uint32_t other) {
+    if constexpr (kMeasureSlack) {
+      if (!Pairs(owner, other)) return;
+      const Body& b = bodies_[other];
+      *slack = b.box ? 0.0f : std::min(*slack, Margin(a.center, a.radius, b.center, b.radius));
+      if (Overlap(a, b)) partners_.push_back(other);
+    } else {
+      if (Accepts(owner, other)) partners_.push_back(other);
+    }
+  };
   for (int32_t y = range.minY; y <= range.maxY; ++y) {
     for (int32_t x = range.minX; x <= range.maxX; ++x) {
       const SpatialGrid::Cell* cell = grid_.Find(x, y);
@@ -232,14 +266,27 @@ void TriggerWorld::GatherFromGrid(uint32_t owner) {
               std::max(range.minY, otherRange.minY) != y) {
             continue;
           }
-          if (Accepts(owner, other)) partners_.push_back(other);
+          consider(other);
         }
       }
     }
   }
-  for (uint32_t other : large_) {
-    if (Accepts(owner, other)) partners_.push_back(other);
+  for (uint32_t other : large_) consider(other);
+}
+
+void TriggerWorld::AreaChanged(const Body& body) {
+  if (body.large) {
+    largeStamp_ = grid_.NextStamp();
+  } else {
+    grid_.Touch(body.membership);
   }
+}
+
+bool TriggerWorld::CanKeepPartners(const Body& body) const {
+  if (!body.kept || body.radius != body.keptRadius || !(body.cells == body.keptCells)) return false;
+  const float dx = body.center.x - body.keptCenter.x, dy = body.center.y - body.keptCenter.y;
+  // The slack allows for this sum's rounding as well.
+  return dx * dx + dy * dy < body.slack * body.slack && AreasStamp(body) == body.keptStamp;
 }
 
 void TriggerWorld::GatherFromAll(uint32_t owner) {
@@ -264,17 +311,38 @@ void TriggerWorld::Step(std::vector<TriggerEvent>& events) {
   // Owners are visited in slot order and their partners sorted, so current_ comes out sorted
   // and can be merged with previous_ without sorting the whole list.
   current_.clear();
+  size_t kept = 0;  // previous_ up to here belongs to owners before this one
   for (uint32_t owner = 0; owner < bodies_.size(); ++owner) {
-    const Body& body = bodies_[owner];
+    Body& body = bodies_[owner];
     if (!body.enabled || !body.dynamic) continue;
+    const uint64_t ownerKey = Pack(owner, body.generation);
+    while (kept < previous_.size() && previous_[kept].owner < ownerKey) ++kept;
+    const size_t first = kept;
+    while (kept < previous_.size() && previous_[kept].owner == ownerKey) ++kept;
+    // A body walking among areas that stand still keeps its partners until it could have
+    // reached or left one of them.
+    if (CanKeepPartners(body)) {
+      current_.insert(current_.end(), previous_.begin() + static_cast<ptrdiff_t>(first),
+                      previous_.begin() + static_cast<ptrdiff_t>(kept));
+      continue;
+    }
     partners_.clear();
+    body.kept = false;
     if (body.large) {
       GatherFromAll(owner);
+    } else if (!body.trigger && !body.box) {
+      float slack = std::numeric_limits<float>::infinity();
+      GatherFromGrid<true>(owner, &slack);
+      body.kept = slack > 0;
+      body.keptStamp = AreasStamp(body);
+      body.keptCenter = body.center;
+      body.keptRadius = body.radius;
+      body.keptCells = body.cells;
+      body.slack = slack;
     } else {
-      GatherFromGrid(owner);
+      GatherFromGrid<false>(owner, nullptr);
     }
     InsertionSort(partners_);
-    uint64_t ownerKey = Pack(owner, body.generation);
     for (uint32_t partner : partners_) {
       current_.push_back({ownerKey, Pack(partner, bodies_[partner].generation)});
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -66,6 +67,16 @@ class TriggerWorld {
     float localRadius = 0;
     uint64_t creation = 0;                     // order of creation, for stable event order
     uint32_t membership = SpatialGrid::kNone;  // its place in the grid, while binned
+    // What the last gather of a moving circle that is not a trigger found, so that the next
+    // step can keep its partners: valid while no area came, went or moved in its cells (their
+    // trigger stamps, and the large areas') and it has the same radius and cells and has moved
+    // less than the slack (how far it could go before any overlap test could answer otherwise).
+    bool kept = false;
+    uint64_t keptStamp = 0;
+    Vec2 keptCenter;
+    float keptRadius = 0;
+    CellRange keptCells;
+    float slack = 0;
   };
 
   // One overlap, recorded by the dynamic side that found it (the lower slot if both are). Each
@@ -87,8 +98,17 @@ class TriggerWorld {
   void UpdateShape(uint32_t index);
   void Bin(uint32_t index);
   void Unbin(uint32_t index);
-  void GatherFromGrid(uint32_t owner);
+  template <bool kMeasureSlack>
+  void GatherFromGrid(uint32_t owner, float* slack);
+  bool CanKeepPartners(const Body& body) const;
+  uint64_t AreasStamp(const Body& body) const {
+    return std::max(grid_.NewestTriggerStamp(body.membership), largeStamp_);
+  }
+  // A trigger area changed where it lies.
+  void AreaChanged(const Body& body);
   void GatherFromAll(uint32_t owner);
+  // Whether the two may pair at all (trigger, dynamic side, categories), and whether they do.
+  bool Pairs(uint32_t owner, uint32_t other) const;
   bool Accepts(uint32_t owner, uint32_t other) const;
   void Report(const Pair& pair, std::vector<PendingEvent>& into) const;
 
@@ -98,6 +118,8 @@ class TriggerWorld {
   std::vector<uint32_t> freeSlots_;
   std::vector<uint32_t> large_;
   uint64_t createdCount_ = 0;
+  // When a large trigger area last came, went or moved.
+  uint64_t largeStamp_ = 0;
 
   // Reused from step to step so that a steady state allocates nothing.
   std::vector<Pair> previous_, current_;

@@ -201,6 +201,74 @@ void RunAgainstModel(float cellSize, uint32_t seed) {
   }
 }
 
+// Bodies that keep their partners while they walk short steps among areas that stand still
+// must still meet and leave them on the very step the brute force does: circles walking by
+// 1/64 of a unit reach exact touches, and now and then an area comes, goes, moves or grows
+// in their cells, or a walker grows.
+void WalkAmongStillAreas(float cellSize, uint32_t seed) {
+  TriggerWorld world(cellSize);
+  Model model;
+  RandomRun run(seed);
+  int created = 0;
+  auto add = [&](bool trigger, bool dynamic, Vec2 at, float radius) {
+    ModelCollider c{{}, DefaultColliderDef(), at, {1, 1}};
+    c.def.isTrigger = trigger;
+    c.def.isDynamic = dynamic;
+    c.def.radius = radius;
+    c.id = world.Create(c.def, c.position, c.scale);
+    model.colliders[created++] = c;
+  };
+  for (int i = 0; i < 12; ++i) add(true, false, run.Point() * 0.25f, run.Sixteenths(16, 64));
+  for (int i = 0; i < 40; ++i) add(false, true, run.Point() * 0.25f, run.Sixteenths(2, 10));
+  Events events;
+  for (int step = 0; step < 1500; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    for (auto& [creation, c] : model.colliders) {
+      if (c.def.isTrigger) continue;
+      c.position = c.position + Vec2{run.Int(-1, 1) / 64.0f, run.Int(-1, 1) / 64.0f};
+      world.SetPose(c.id, c.position, c.scale);
+    }
+    if (run.Int(0, 19) == 0) {
+      auto it = std::next(model.colliders.begin(), run.Int(0, int(model.colliders.size()) - 1));
+      ModelCollider& c = it->second;
+      switch (run.Int(0, 4)) {
+        case 0:
+          c.position = c.position + Vec2{run.Sixteenths(-8, 8), run.Sixteenths(-8, 8)};
+          break;
+        case 1:
+          c.scale = run.Scale();
+          break;
+        case 2:
+          c.enabled = !c.enabled;
+          world.SetEnabled(c.id, c.enabled);
+          break;
+        case 3:
+          world.Destroy(c.id);
+          model.colliders.erase(it);
+          add(true, run.Int(0, 1) == 0, run.Point() * 0.25f, run.Sixteenths(16, 64));
+          break;
+        default:
+          add(true, false, run.Point() * 0.25f, run.Sixteenths(16, 64));
+          break;
+      }
+      for (auto& [creation, k] : model.colliders) world.SetPose(k.id, k.position, k.scale);
+    }
+    events.clear();
+    world.Step(events);
+    ASSERT_EQ(events, model.Step());
+  }
+}
+
+TEST(TriggerWorldModel, WalkersAmongStillAreasMatchBruteForce) {
+  for (float cellSize : {0.5f, 2.0f, 7.0f}) {
+    for (uint32_t seed : {1u, 2u, 3u}) {
+      SCOPED_TRACE("cell size " + std::to_string(cellSize) + ", seed " + std::to_string(seed));
+      WalkAmongStillAreas(cellSize, seed);
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
 TEST(TriggerWorldModel, MatchesBruteForceOnRandomRuns) {
   for (float cellSize : {0.5f, 2.0f, 7.0f}) {
     for (uint32_t seed : {1u, 2u, 3u}) {
