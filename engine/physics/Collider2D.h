@@ -41,6 +41,8 @@ class Collider2D : public Component {
     return gameObject().GetComponentInParent<Rigidbody2D>();
   }
   ColliderId id_;
+  // What the world was last given, compared with the fields every step.
+  ColliderDef applied_;
 };
 
 class CircleCollider2D : public Collider2D {

@@ -21,6 +21,7 @@ void Physics2D::Add(Collider2D& collider, bool listed) {
   def.userData = collider.id().Packed();
   const Transform& t = collider.transform();
   collider.id_ = world_.Create(def, t.position().xy(), t.lossyScale().xy());
+  collider.applied_ = def;
   if (!listed) colliders_.push_back(collider.id());
 }
 
@@ -45,7 +46,7 @@ void Physics2D::Step() {
     auto* c = static_cast<Collider2D*>(ObjectDB::Get(id));
     if (!c || !c->id_) continue;
     // Fields set after the collider woke (size, trigger flag) take effect here.
-    const ColliderDef& now = world_.Def(c->id_);
+    const ColliderDef& now = c->applied_;
     const ColliderDef want = c->MakeShape();
     if (want.radius != now.radius || !(want.halfExtents == now.halfExtents) ||
         !(c->offset == now.offset) || c->isTrigger != now.isTrigger ||

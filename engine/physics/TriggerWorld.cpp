@@ -309,21 +309,27 @@ void TriggerWorld::Report(const Pair& pair, std::vector<PendingEvent>& into) con
 
 void TriggerWorld::Step(std::vector<TriggerEvent>& events) {
   // Owners are visited in slot order and their partners sorted, so current_ comes out sorted
-  // and can be merged with previous_ without sorting the whole list.
+  // like previous_, and each owner's pairs are compared with its own of the previous step.
   current_.clear();
-  size_t kept = 0;  // previous_ up to here belongs to owners before this one
+  exits_.clear();
+  enters_.clear();
+  size_t p = 0;  // previous_ before here is settled
+  const auto gone = [&](const Pair& pair) {
+    // A pair whose side was destroyed ends without a notice.
+    if (Find(Unpack(pair.owner)) && Find(Unpack(pair.partner))) Report(pair, exits_);
+  };
   for (uint32_t owner = 0; owner < bodies_.size(); ++owner) {
     Body& body = bodies_[owner];
     if (!body.enabled || !body.dynamic) continue;
     const uint64_t ownerKey = Pack(owner, body.generation);
-    while (kept < previous_.size() && previous_[kept].owner < ownerKey) ++kept;
-    const size_t first = kept;
-    while (kept < previous_.size() && previous_[kept].owner == ownerKey) ++kept;
+    for (; p < previous_.size() && previous_[p].owner < ownerKey; ++p) gone(previous_[p]);
+    const size_t first = p;
+    while (p < previous_.size() && previous_[p].owner == ownerKey) ++p;
     // A body walking among areas that stand still keeps its partners until it could have
     // reached or left one of them.
     if (CanKeepPartners(body)) {
       current_.insert(current_.end(), previous_.begin() + static_cast<ptrdiff_t>(first),
-                      previous_.begin() + static_cast<ptrdiff_t>(kept));
+                      previous_.begin() + static_cast<ptrdiff_t>(p));
       continue;
     }
     partners_.clear();
@@ -343,26 +349,23 @@ void TriggerWorld::Step(std::vector<TriggerEvent>& events) {
       GatherFromGrid<false>(owner, nullptr);
     }
     InsertionSort(partners_);
-    for (uint32_t partner : partners_) {
+    const size_t start = current_.size();
+    for (uint32_t partner : partners_)
       current_.push_back({ownerKey, Pack(partner, bodies_[partner].generation)});
+    // This owner's pairs of then and of now, both sorted by partner.
+    size_t then = first, now = start;
+    while (then < p || now < current_.size()) {
+      if (now == current_.size() || (then < p && previous_[then] < current_[now])) {
+        gone(previous_[then++]);
+      } else if (then == p || current_[now] < previous_[then]) {
+        Report(current_[now++], enters_);
+      } else {
+        ++then;
+        ++now;
+      }
     }
   }
-
-  exits_.clear();
-  enters_.clear();
-  size_t p = 0, c = 0;
-  while (p < previous_.size() || c < current_.size()) {
-    if (c == current_.size() || (p < previous_.size() && previous_[p] < current_[c])) {
-      const Pair& gone = previous_[p++];
-      // A pair whose side was destroyed ends without a notice.
-      if (Find(Unpack(gone.owner)) && Find(Unpack(gone.partner))) Report(gone, exits_);
-    } else if (p == previous_.size() || current_[c] < previous_[p]) {
-      Report(current_[c++], enters_);
-    } else {
-      ++p;
-      ++c;
-    }
-  }
+  for (; p < previous_.size(); ++p) gone(previous_[p]);
   previous_.swap(current_);
 
   auto byCreation = [](const PendingEvent& l, const PendingEvent& r) {
