@@ -49,6 +49,7 @@ void AudioSource::Play() {
   if (!isActiveAndEnabled()) return;
   if (!clip) return Stop();
   playing_ = true;
+  SetUpdating(true);
   playingClip_ = clip;
   basePosition_ = 0;
   baseRealtime_ = now();
@@ -61,6 +62,7 @@ void AudioSource::Play() {
 void AudioSource::Stop() {
   const bool wasPlaying = isPlaying();
   playing_ = false;
+  SetUpdating(false);
   oneShotsEndAt_ = 0;
   if (wasPlaying)
     if (AudioBackend* b = backend()) b->OnStop(*this);
@@ -107,6 +109,7 @@ void AudioSource::Update() {
   }
   if (!loop && Position() >= clipLength()) {
     playing_ = false;
+    SetUpdating(false);
     return;
   }
   if (current == notified_) return;

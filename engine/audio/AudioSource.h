@@ -14,6 +14,7 @@ class AudioBackend;
 class AudioSource : public Component {
   VH_COMPONENT(AudioSource)
  public:
+  AudioSource() { SetUpdating(false); }
   AudioClipRef clip;
   float pitch = 1;
   float volume = 1;
@@ -54,7 +55,7 @@ class AudioSource : public Component {
   float clipLength() const;
   AudioBackend* backend() const;
 
-  bool playing_ = false;
+  bool playing_ = false;  // while it is, the source is updated (SetUpdating)
   AudioClipRef playingClip_;
   double basePosition_ = 0;
   double baseRealtime_ = 0;

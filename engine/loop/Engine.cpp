@@ -68,6 +68,7 @@ void Engine::Release(std::unique_ptr<GameObject> object) {
     for (auto& c : o->components_)
       if (!c->destroyed_) {
         c->destroyed_ = true;
+        RefreshUpdater(*c);
         routines_.StopOwnedBy(c->id());
         routines_.CancelInvokes(c->id());
         UnindexComponent(*c);
@@ -152,6 +153,7 @@ void Engine::RunStarts() {
     c->startQueued_ = false;
     if (c->started_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
+    RefreshUpdater(*c);
     c->Start();
   }
 }
@@ -159,9 +161,9 @@ void Engine::RunStarts() {
 void Engine::RunUpdates() {
   // Components attached during this pass are beyond `count` and wait a frame.
   const size_t count = updaters_.size();
-  for (size_t i = 0; i < count; ++i) {
-    auto* c = static_cast<Component*>(ObjectDB::Get(updaters_[i]));
-    if (c && c->started_ && c->enabledCalled_ && !c->destroyed_) c->Update();
+  for (size_t i = 0; i < count && i < updaters_.size(); ++i) {
+    const Updater& u = updaters_[i];
+    if (u.due) u.component->Update();
   }
 }
 

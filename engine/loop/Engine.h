@@ -234,6 +234,17 @@ class Engine {
   void UnloadActiveScene();
   void Release(std::unique_ptr<GameObject> object);
   void UnindexComponent(Component& component);
+  void ForgetUpdater(Component& c) {
+    if (c.updaterSlot_ < updaters_.size() && updaters_[c.updaterSlot_].component == &c)
+      updaters_[c.updaterSlot_] = {};
+    c.updaterSlot_ = UINT32_MAX;
+  }
+  // Tells the update list what the component's flags now say.
+  void RefreshUpdater(Component& c) {
+    if (c.updaterSlot_ < updaters_.size())
+      updaters_[c.updaterSlot_].due =
+          c.started_ && c.enabledCalled_ && !c.destroyed_ && c.updating_;
+  }
   void IndexObject(GameObject& object);
   void UnindexObject(GameObject& object);
   void Reindex(GameObject& object, const std::string& oldName, const std::string& oldTag);
@@ -275,7 +286,15 @@ class Engine {
   mutable uint8_t nextTagLookup_ = 0;
   std::unordered_map<std::string_view, OrderedIndex<Component, &Component::typeSlot_>> byType_;
   std::vector<ObjectId> components_;  // creation order
-  std::vector<ObjectId> updaters_;    // the ones with an Update, in the same order
+  // The ones with an Update, in the same order, each with whether it is due an Update (started,
+  // enabled, not destroyed and not resting: see Component::SetUpdating): the pass reads this
+  // list alone, not the components, until it calls one. A component gone leaves a null here
+  // until the next sweep.
+  struct Updater {
+    Component* component = nullptr;
+    bool due = false;
+  };
+  std::vector<Updater> updaters_;
   // Components gone since the two lists above were last swept of dead ids.
   size_t deadSinceSweep_ = 0;
   std::vector<ObjectId> startQueue_;

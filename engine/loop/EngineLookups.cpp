@@ -40,6 +40,7 @@ void Engine::Reindex(GameObject& object, const std::string& oldName, const std::
 
 void Engine::UnindexComponent(Component& component) {
   Unlist(byType_, component.typeName(), component);
+  ForgetUpdater(component);
   ++deadSinceSweep_;
 }
 

@@ -62,6 +62,7 @@ void Engine::Destroy(GameObject& object) {
 void Engine::Destroy(Component& component) {
   if (component.destroyed_) return;
   component.destroyed_ = true;
+  RefreshUpdater(component);
   destroyQueue_.push_back(component.id());
 }
 
@@ -75,7 +76,10 @@ void Engine::MarkForDestroy(GameObject& object) {
 void Engine::OnComponentAttached(Component& component) {
   byType_[component.typeName()].Add(component);
   components_.push_back(component.id());
-  if (component.hasUpdate()) updaters_.push_back(component.id());
+  if (component.hasUpdate()) {
+    component.updaterSlot_ = static_cast<uint32_t>(updaters_.size());
+    updaters_.push_back({&component, false});
+  }
   if (constructionDepth_ > 0) {
     constructed_.push_back(component.id());
     return;
@@ -103,6 +107,7 @@ void Engine::ApplyComponentState(Component& c) {
   const bool shouldRun = c.enabled_ && object.activeInHierarchy() && !c.destroyed_;
   if (shouldRun && !c.enabledCalled_) {
     c.enabledCalled_ = true;
+    RefreshUpdater(c);
     c.OnEnable();
     if (!c.started_ && !c.startQueued_) {
       c.startQueued_ = true;
@@ -110,6 +115,7 @@ void Engine::ApplyComponentState(Component& c) {
     }
   } else if (!shouldRun && c.enabledCalled_) {
     c.enabledCalled_ = false;
+    RefreshUpdater(c);
     c.OnDisable();
     // Routines stop with their object's deactivation, not with a disabled component.
     if (!object.activeInHierarchy()) routines_.StopOwnedBy(c.id());
@@ -150,6 +156,7 @@ void Engine::TearDown(const std::vector<GameObject*>& roots) {
       Component& c = *o->components_[i];
       if (c.enabledCalled_) {
         c.enabledCalled_ = false;
+        RefreshUpdater(c);
         c.OnDisable();
       }
     }
@@ -157,6 +164,7 @@ void Engine::TearDown(const std::vector<GameObject*>& roots) {
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];
       c.destroyed_ = true;
+      RefreshUpdater(c);
       if (c.awoken_) c.OnDestroy();
       routines_.StopOwnedBy(c.id());
       routines_.CancelInvokes(c.id());
@@ -185,7 +193,9 @@ void Engine::SweepComponents() {
   deadSinceSweep_ = 0;
   auto gone = [](ObjectId id) { return ObjectDB::Get(id) == nullptr; };
   std::erase_if(components_, gone);
-  std::erase_if(updaters_, gone);
+  std::erase_if(updaters_, [](const Updater& u) { return u.component == nullptr; });
+  for (size_t i = 0; i < updaters_.size(); ++i)
+    updaters_[i].component->updaterSlot_ = static_cast<uint32_t>(i);
 }
 
 void Engine::ProcessDestroyed() {
@@ -206,6 +216,7 @@ void Engine::ProcessDestroyed() {
         GameObject& owner = c->gameObject();
         if (c->enabledCalled_) {
           c->enabledCalled_ = false;
+          RefreshUpdater(*c);
           c->OnDisable();
         }
         if (c->awoken_) c->OnDestroy();

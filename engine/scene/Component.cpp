@@ -4,10 +4,19 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+  // Every engine path takes it off the update list first; this is for any other way out.
+  if (updaterSlot_ != UINT32_MAX && gameObject_) gameObject_->engine().ForgetUpdater(*this);
+}
 
 const Time& Component::time() const {
   return engine().time();
+}
+
+void Component::SetUpdating(bool updating) {
+  if (updating == updating_) return;
+  updating_ = updating;
+  if (gameObject_) engine().RefreshUpdater(*this);
 }
 
 void Component::SetEnabled(bool enabled) {

@@ -77,6 +77,9 @@ class Component : public Object {
   friend class Engine;
   friend class EventSystem;
   friend class Physics2D;
+  // A component whose Update has nothing to do for a while says so, and is passed over by the
+  // update pass until it says otherwise (the default is to be updated).
+  void SetUpdating(bool updating);
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
@@ -103,7 +106,9 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;
-  uint32_t typeSlot_ = UINT32_MAX;  // position in the engine's lookup by type name
+  bool updating_ = true;
+  uint32_t typeSlot_ = UINT32_MAX;     // position in the engine's lookup by type name
+  uint32_t updaterSlot_ = UINT32_MAX;  // position in the engine's update list, if it has one
 };
 
 }  // namespace engine

@@ -9,17 +9,13 @@
 namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+    : scene_(&scene), engine_(&scene.engine()), name_(std::move(name)), transform_(*this) {}
 
 // Children go first so that no child ever sees a half-destroyed parent.
 GameObject::~GameObject() {
   children_.clear();
   ForgetLookups();
   components_.clear();
-}
-
-Engine& GameObject::engine() const {
-  return scene_->engine();
 }
 
 void GameObject::SetName(std::string name) {
@@ -42,8 +38,7 @@ bool GameObject::activeInHierarchy() const {
   return true;
 }
 
-void GameObject::SetActive(bool active) {
-  if (active == activeSelf_) return;
+void GameObject::ChangeActive(bool active) {
   activeSelf_ = active;
   engine().RefreshActivation(*this);
 }

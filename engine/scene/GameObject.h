@@ -36,7 +36,9 @@ class GameObject final : public Object {
   bool activeInHierarchy() const;
   // Enabling runs Awake (first time) and OnEnable of the components; disabling
   // runs OnDisable and stops the routines they own.
-  void SetActive(bool active);
+  void SetActive(bool active) {
+    if (active != activeSelf_) ChangeActive(active);
+  }
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
@@ -91,7 +93,7 @@ class GameObject final : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   Scene& scene() const { return *scene_; }
-  Engine& engine() const;
+  Engine& engine() const { return *engine_; }
   Ref<GameObject> ref() { return Ref<GameObject>(this); }
 
   // Marked by Destroy; the object goes away at the end of the frame and
@@ -104,6 +106,7 @@ class GameObject final : public Object {
   friend class Engine;
   friend class Scene;
   void Attach(std::unique_ptr<Component> component);
+  void ChangeActive(bool active);
 
   // GetComponent's memory: a few recent answers (null ones too), keyed by a
   // per-type address, replaced round robin and forgotten when the components change.
@@ -124,6 +127,7 @@ class GameObject final : public Object {
   }
 
   Scene* scene_;
+  Engine* engine_;  // every scene of an object belongs to the same engine
   std::string name_;
   std::string tag_ = "Untagged";
   bool activeSelf_ = true;

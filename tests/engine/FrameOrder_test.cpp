@@ -198,6 +198,78 @@ TEST_F(FrameOrder, DisabledComponentStartsWhenFirstEnabled) {
   EXPECT_EQ(log, (std::vector<std::string>{"p.OnDisable"}));
 }
 
+// A component that stops being updated once told to rest, until woken.
+class Resting : public engine::Component {
+  VH_COMPONENT(Resting)
+ public:
+  explicit Resting(std::vector<std::string>& log) : log_(&log) {}
+  void Rest() { SetUpdating(false); }
+  void Wake() { SetUpdating(true); }
+
+ protected:
+  void Update() override { log_->push_back("r.Update"); }
+
+ private:
+  std::vector<std::string>* log_;
+};
+
+// The update pass visits exactly the components that are started, enabled, on an active
+// object, not destroyed and not resting, whatever changed them, in the order they were added.
+TEST_F(FrameOrder, EveryFrameUpdatesExactlyTheComponentsThatAreDue) {
+  GameObject& parent = engine.CreateObject("Parent");
+  GameObject& child = engine.CreateObject("Child", &parent);
+  auto& a = parent.AddComponent<Probe>(log, "a");
+  auto& b = child.AddComponent<Probe>(log, "b");
+  auto& r = child.AddComponent<Resting>(log);
+  engine.Tick();
+  log.clear();
+  GameObject* late = nullptr;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string> updates;
+  };
+  const Step steps[] = {
+      {"all due", [] {}, {"a.Update", "b.Update", "r.Update"}},
+      {"the parent goes inactive", [&] { parent.SetActive(false); }, {}},
+      {"and back", [&] { parent.SetActive(true); }, {"a.Update", "b.Update", "r.Update"}},
+      {"one disabled", [&] { b.SetEnabled(false); }, {"a.Update", "r.Update"}},
+      {"one resting", [&] { r.Rest(); }, {"a.Update"}},
+      {"enabled and woken",
+       [&] { b.SetEnabled(true), r.Wake(); },
+       {"a.Update", "b.Update", "r.Update"}},
+      {"resting while inactive, active again",
+       [&] { child.SetActive(false), r.Rest(); },
+       {"a.Update"}},
+      {"woken while inactive", [&] { r.Wake(); }, {"a.Update"}},
+      {"active again", [&] { child.SetActive(true); }, {"a.Update", "b.Update", "r.Update"}},
+      {"one destroys another in its Update",
+       [&] { a.onUpdate = [&](Probe&) { engine.Destroy(b); }; },
+       {"a.Update", "r.Update", "b.OnDisable", "b.OnDestroy"}},
+      {"a component added during an Update waits a frame",
+       [&] {
+         a.onUpdate = [&](Probe&) {
+           if (!late) late = &engine.CreateObject("Late");
+           if (!late->GetComponent<Probe>()) late->AddComponent<Probe>(log, "late");
+         };
+       },
+       {"a.Update", "late.Awake", "late.OnEnable", "r.Update"}},
+      {"and starts, then is updated after the others",
+       [] {},
+       {"late.Start", "a.Update", "r.Update", "late.Update"}},
+      {"the resting one's object is destroyed",
+       [&] { r.Rest(), engine.Destroy(child); },
+       {"a.Update", "late.Update"}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    log.clear();
+    engine.Tick();
+    EXPECT_EQ(log, step.updates);
+  }
+}
+
 struct ScaleCase {
   float timeScale;
   int updatesPerTick;
