@@ -38,6 +38,9 @@ void MoveEnemy::Start() {
 }
 
 void MoveEnemy::ShowHealthBar(bool shown) {
+  // Called every frame; the bars are only looked at when they are to change.
+  if (barsShown_ == std::optional<bool>(shown)) return;
+  barsShown_ = shown;
   if (healthBar_) healthBar_->SetActive(shown);
   if (healthBarBackground_) healthBarBackground_->SetActive(shown);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -68,6 +69,8 @@ class MoveEnemy : public engine::Component {
   engine::GameObject* LeaveBehind(engine::TemplateRef effect, engine::Vec3 at);
   engine::Ref<engine::GameObject> healthBar_;
   engine::Ref<engine::GameObject> healthBarBackground_;
+  // What the bars were last set to (nothing else shows or hides them); unknown at first.
+  std::optional<bool> barsShown_;
   int32_t rewardPaid_ = -1;  // none yet
 
   // The path's waypoints placed in the world and the lengths of its legs, kept with what they
