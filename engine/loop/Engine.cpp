@@ -45,9 +45,8 @@ void Engine::UnloadActiveScene() {
   // say); those go down in the next round. A scene that keeps breeding
   // objects from its handlers is cut off after a few rounds, silently.
   constexpr int kTeardownRounds = 4;
-  for (int round = 0; !activeScene_->roots_.empty(); ++round) {
-    std::vector<std::unique_ptr<GameObject>> dying;
-    dying.swap(activeScene_->roots_);
+  for (int round = 0; !activeScene_->roots().empty(); ++round) {
+    std::vector<std::unique_ptr<GameObject>> dying = activeScene_->TakeAll();
     if (round < kTeardownRounds) {
       std::vector<GameObject*> roots;
       for (auto& r : dying) roots.push_back(r.get());

@@ -20,7 +20,7 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
     object.parent_ = parent;
     parent->children_.push_back(std::move(owned));
   } else {
-    scene.roots_.push_back(std::move(owned));
+    scene.AddRoot(std::move(owned));
   }
   IndexObject(object);
   return object;

@@ -43,6 +43,7 @@ class Collider2D : public Component {
   ColliderId id_;
   // What the world was last given, compared with the fields every step.
   ColliderDef applied_;
+  uint32_t listSlot_ = UINT32_MAX;  // position in the physics' list, while in it
 };
 
 class CircleCollider2D : public Collider2D {

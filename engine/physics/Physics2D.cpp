@@ -22,7 +22,10 @@ void Physics2D::Add(Collider2D& collider, bool listed) {
   const Transform& t = collider.transform();
   collider.id_ = world_.Create(def, t.position().xy(), t.lossyScale().xy());
   collider.applied_ = def;
-  if (!listed) colliders_.push_back(collider.id());
+  if (!listed) {
+    collider.listSlot_ = static_cast<uint32_t>(colliders_.size());
+    colliders_.push_back(collider.id());
+  }
 }
 
 void Physics2D::Enable(Collider2D& collider, bool enabled) {
@@ -37,8 +40,21 @@ void Physics2D::Remove(Collider2D& collider) {
   if (!collider.id_) return;
   world_.Destroy(collider.id_);
   collider.id_ = {};
-  const ObjectId id = collider.id();
-  std::erase(colliders_, id);
+  // A hole where it stood, so that a crowd dying costs no search; squeezed out, order kept,
+  // once the holes outnumber the colliders.
+  if (collider.listSlot_ < colliders_.size() && colliders_[collider.listSlot_] == collider.id()) {
+    colliders_[collider.listSlot_] = {};
+    ++holes_;
+  }
+  collider.listSlot_ = UINT32_MAX;
+  constexpr size_t kSmallest = 16;
+  if (colliders_.size() >= kSmallest && holes_ * 2 > colliders_.size()) {
+    std::erase(colliders_, ObjectId{});
+    for (size_t i = 0; i < colliders_.size(); ++i)
+      if (auto* c = static_cast<Collider2D*>(ObjectDB::Get(colliders_[i])))
+        c->listSlot_ = static_cast<uint32_t>(i);
+    holes_ = 0;
+  }
 }
 
 void Physics2D::Step() {

@@ -32,7 +32,8 @@ class Physics2D {
 
   Engine* engine_;
   TriggerWorld world_;
-  std::vector<ObjectId> colliders_;
+  std::vector<ObjectId> colliders_;  // with holes (a zero id) where one was removed
+  size_t holes_ = 0;
   std::vector<TriggerEvent> events_;
   mutable std::vector<ColliderId> query_;
 };

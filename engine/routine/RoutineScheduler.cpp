@@ -48,6 +48,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, ObjectId owner) {
   state->scheduler = this;
   state->owner = owner;
   entries_.push_back({state});
+  Count(routinesOf_, owner, 1);
   Advance(state);
   return RoutineHandle(state);
 }
@@ -56,6 +57,7 @@ void RoutineScheduler::StartChild(const std::shared_ptr<Routine::State>& child, 
   child->scheduler = this;
   child->owner = owner;
   entries_.push_back({child});
+  Count(routinesOf_, owner, 1);
   Advance(child);
 }
 
@@ -78,16 +80,28 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
   if (auto s = handle.lock()) s->stopped = true;
 }
 
+void RoutineScheduler::Count(std::unordered_map<uint64_t, uint32_t>& counts, ObjectId owner,
+                             int change) {
+  if (change > 0) {
+    ++counts[owner.Packed()];
+  } else if (auto it = counts.find(owner.Packed()); it != counts.end() && --it->second == 0) {
+    counts.erase(it);
+  }
+}
+
 void RoutineScheduler::StopOwnedBy(ObjectId owner) {
+  if (!routinesOf_.contains(owner.Packed())) return;
   for (auto& e : entries_)
     if (e.state->owner == owner) e.state->stopped = true;
 }
 
 void RoutineScheduler::Invoke(ObjectId owner, double delaySeconds, std::function<void()> call) {
   delayed_.push_back({owner, clock_.time + delaySeconds, std::move(call)});
+  Count(invokesOf_, owner, 1);
 }
 
 void RoutineScheduler::CancelInvokes(ObjectId owner) {
+  if (!invokesOf_.contains(owner.Packed())) return;
   for (auto& d : delayed_)
     if (d.owner == owner) d.cancelled = true;
 }
@@ -149,8 +163,15 @@ void RoutineScheduler::ResumeEndOfFrame() {
 }
 
 void RoutineScheduler::Compact() {
-  std::erase_if(entries_, [](const Entry& e) { return e.state->done || e.state->stopped; });
-  std::erase_if(delayed_, [](const Delayed& d) { return d.cancelled; });
+  std::erase_if(entries_, [this](const Entry& e) {
+    const bool over = e.state->done || e.state->stopped;
+    if (over) Count(routinesOf_, e.state->owner, -1);
+    return over;
+  });
+  std::erase_if(delayed_, [this](const Delayed& d) {
+    if (d.cancelled) Count(invokesOf_, d.owner, -1);
+    return d.cancelled;
+  });
 }
 
 size_t RoutineScheduler::running() const {

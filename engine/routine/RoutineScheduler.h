@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/routine/Routine.h"
@@ -43,10 +45,14 @@ class RoutineScheduler {
   void Advance(const std::shared_ptr<Routine::State>& state);
   bool Due(const Routine::State& s) const;
   void Compact();
+  static void Count(std::unordered_map<uint64_t, uint32_t>& counts, ObjectId owner, int change);
 
   RoutineClock clock_;
   std::vector<Entry> entries_;
   std::vector<Delayed> delayed_;
+  // How many entries of each list each owner has, so that an owner with none (most
+  // components, torn down by the thousand when a crowd dies) is not searched for.
+  std::unordered_map<uint64_t, uint32_t> routinesOf_, invokesOf_;
 };
 
 }  // namespace engine

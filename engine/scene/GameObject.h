@@ -136,6 +136,7 @@ class GameObject final : public Object {
   // Positions in the engine's name and tag lookups.
   uint32_t nameSlot_ = UINT32_MAX;
   uint32_t tagSlot_ = UINT32_MAX;
+  uint32_t rootSlot_ = UINT32_MAX;  // position in its scene's roots, while it is one
   Transform transform_;
   std::optional<RectTransform> rect_;
   GameObject* parent_ = nullptr;

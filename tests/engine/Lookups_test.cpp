@@ -155,6 +155,38 @@ TEST(Lookups, UpdatesKeepCreationOrderWhileTheCrowdThins) {
   EXPECT_EQ(engine.FindObjectsOfType<Counter>().size(), alive.size());
 }
 
+// A scene's roots keep the order they came in while they are taken away by the dozen (destroyed,
+// given a parent, kept across loads) and squeezed together again; one given back to the root
+// comes last, and lookups by path see just the live ones.
+TEST(Lookups, RootsKeepTheirOrderWhileMostOfThemGo) {
+  Engine engine;
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 60; ++i) objects.push_back(&engine.CreateObject("o" + std::to_string(i)));
+  const auto names = [&engine] {
+    std::string out;
+    for (const auto& root : engine.activeScene().roots()) out += root->name() + " ";
+    return out;
+  };
+  std::string expected;
+  for (int i = 0; i < 60; ++i)
+    if (i % 3 == 0 && i != 3 && i != 6) expected += "o" + std::to_string(i) + " ";
+  for (int i = 0; i < 60; ++i)
+    if (i % 3 != 0) engine.Destroy(*objects[static_cast<size_t>(i)]);
+  objects[3]->SetParent(objects[0]);
+  engine.DontDestroyOnLoad(*objects[6]);
+  engine.Tick();
+  EXPECT_EQ(names(), expected);
+  EXPECT_EQ(engine.activeScene().roots().size(), 18u);
+  objects[3]->SetParent(nullptr);
+  EXPECT_EQ(names(), expected + "o3 ");
+  EXPECT_EQ(engine.FindByPath("/o57"), objects[57]);
+  EXPECT_EQ(engine.FindByPath("/o58"), nullptr);
+  engine.Destroy(*objects[57]);
+  engine.Tick();
+  EXPECT_EQ(engine.FindByPath("/o57"), nullptr);
+  EXPECT_EQ(engine.FindByPath("/o6"), objects[6]) << "kept in the persistent scene";
+}
+
 struct Shape : engine::Component {
   VH_COMPONENT(Shape)
 };
