@@ -9,10 +9,6 @@ Component::~Component() {
   if (updaterSlot_ != UINT32_MAX && gameObject_) gameObject_->engine().ForgetUpdater(*this);
 }
 
-const Time& Component::time() const {
-  return engine().time();
-}
-
 void Component::SetUpdating(bool updating) {
   if (updating == updating_) return;
   updating_ = updating;

@@ -48,7 +48,7 @@ class Component : public Object {
   GameObject& gameObject() const { return *gameObject_; }
   Transform& transform() const { return gameObject_->transform(); }
   Engine& engine() const { return gameObject_->engine(); }
-  const Time& time() const;
+  const Time& time() const { return gameObject_->time(); }
   std::string_view name() const { return gameObject_->name(); }
 
   bool enabled() const { return enabled_; }

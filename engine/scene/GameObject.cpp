@@ -9,7 +9,11 @@
 namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(&scene), engine_(&scene.engine()), name_(std::move(name)), transform_(*this) {}
+    : scene_(&scene),
+      engine_(&scene.engine()),
+      time_(&scene.engine().time()),
+      name_(std::move(name)),
+      transform_(*this) {}
 
 // Children go first so that no child ever sees a half-destroyed parent.
 GameObject::~GameObject() {

@@ -10,6 +10,7 @@
 
 #include "engine/core/ObjectDB.h"
 #include "engine/core/Ref.h"
+#include "engine/loop/Time.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -94,6 +95,7 @@ class GameObject final : public Object {
 
   Scene& scene() const { return *scene_; }
   Engine& engine() const { return *engine_; }
+  const Time& time() const { return *time_; }
   Ref<GameObject> ref() { return Ref<GameObject>(this); }
 
   // Marked by Destroy; the object goes away at the end of the frame and
@@ -127,7 +129,8 @@ class GameObject final : public Object {
   }
 
   Scene* scene_;
-  Engine* engine_;  // every scene of an object belongs to the same engine
+  Engine* engine_;    // every scene of an object belongs to the same engine
+  const Time* time_;  // the engine's clock
   std::string name_;
   std::string tag_ = "Untagged";
   bool activeSelf_ = true;
@@ -146,6 +149,19 @@ class GameObject final : public Object {
   mutable std::array<Lookup, kLookups> lookups_{};
   mutable uint8_t nextLookup_ = 0;
 };
+
+// Inline: asked of every moving object every frame, and most objects are roots.
+inline Vec3 Transform::position() const {
+  const GameObject* parent = owner_->parent();
+  return parent ? parent->transform().TransformPoint(localPosition) : localPosition;
+}
+
+inline Vec3 Transform::lossyScale() const {
+  const GameObject* parent = owner_->parent();
+  if (!parent) return localScale;
+  const Vec3 p = parent->transform().lossyScale();
+  return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
+}
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {

@@ -39,11 +39,6 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
           safeDiv(unrotated.z, localScale.z)};
 }
 
-Vec3 Transform::position() const {
-  const GameObject* parent = owner_->parent();
-  return parent ? parent->transform().TransformPoint(localPosition) : localPosition;
-}
-
 void Transform::SetPosition(Vec3 world) {
   const GameObject* parent = owner_->parent();
   localPosition = parent ? parent->transform().InverseTransformPoint(world) : world;
@@ -59,13 +54,6 @@ void Transform::SetRotationZ(float worldDegrees) {
   const GameObject* parent = owner_->parent();
   localRotation =
       Quat::FromEulerZ(parent ? worldDegrees - parent->transform().rotationZ() : worldDegrees);
-}
-
-Vec3 Transform::lossyScale() const {
-  const GameObject* parent = owner_->parent();
-  if (!parent) return localScale;
-  const Vec3 p = parent->transform().lossyScale();
-  return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
 }
 
 }  // namespace engine
