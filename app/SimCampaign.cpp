@@ -95,15 +95,21 @@ struct CampaignEnd {
   double wallSeconds = 0;
 };
 
-// The campaign from an empty store in a temporary directory. Throws DataError
-// for level data the game refuses.
+// The campaign from an empty store, in a temporary directory when `onDisk` (as a player's
+// store is saved) or else in memory (for a pass that only wants the stores it reaches: it
+// plays the same, without waiting for the disk at every save). Throws DataError for level
+// data the game refuses.
 template <class OnLevel>
 CampaignEnd PlayCampaign(
     const std::shared_ptr<const content::GameData>& data, const CampaignOptions& o, int levels,
     OnLevel&& onLevel,
-    std::function<void(int, int, const engine::ProgressStore&)> onBattleStart = {}) {
-  TemporaryDirectory directory;
-  engine::ProgressStore store = engine::ProgressStore::Open(directory.path() / "progress.json");
+    std::function<void(int, int, const engine::ProgressStore&)> onBattleStart = {},
+    bool onDisk = true) {
+  std::optional<TemporaryDirectory> directory;
+  if (onDisk) directory.emplace();
+  engine::ProgressStore store =
+      onDisk ? engine::ProgressStore::Open(directory->path() / "progress.json")
+             : engine::ProgressStore();
   engine::Engine::Options engineOptions;
   engineOptions.seed = o.seed;
   engine::Engine engine(engineOptions);
@@ -287,16 +293,19 @@ int RunCampaign(int argc, char** argv) {
 }
 
 LevelStarts CollectLevelStarts(const std::shared_ptr<const content::GameData>& data, uint64_t seed,
-                               const std::vector<int>& grades) {
+                               const std::vector<int>& grades,
+                               const std::function<void(const LevelStart&)>& onStart) {
   CampaignOptions o;
   o.seed = seed;
   o.grades = grades;
   LevelStarts out;
   const CampaignEnd end = PlayCampaign(
       data, o, static_cast<int>(data->levels.size()), [](const LevelResult&) {},
-      [&out](int level, int grade, const engine::ProgressStore& store) {
+      [&out, &onStart](int level, int grade, const engine::ProgressStore& store) {
         out.starts.push_back({level, grade, store.Entries()});
-      });
+        if (onStart) onStart(out.starts.back());
+      },
+      /*onDisk=*/false);
   out.result = end.result;
   out.reason = end.reason;
   out.wallSeconds = end.wallSeconds;

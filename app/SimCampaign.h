@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,9 +54,11 @@ struct LevelStarts {
 };
 
 // Plays the campaign as `sim --campaign --grade ...` does (the same bot, the
-// same seed, no shop videos) and keeps the store at the start of each battle.
-// Throws content::DataError for data the game refuses.
+// same seed, no shop videos, the store in memory) and keeps the store at the start of each
+// battle, telling `onStart` of each as it comes. Throws content::DataError for data the game
+// refuses.
 LevelStarts CollectLevelStarts(const std::shared_ptr<const content::GameData>& data, uint64_t seed,
-                               const std::vector<int>& grades);
+                               const std::vector<int>& grades,
+                               const std::function<void(const LevelStart&)>& onStart = {});
 
 }  // namespace vornhold::sim
