@@ -7,16 +7,20 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "app/AutoStrategy.h"
 #include "app/SimCampaign.h"
 #include "app/SimPlan.h"
 #include "app/SimPlayer.h"
+#include "app/SimWorkers.h"
 #include "battle/GameManagerBehavior.h"
 #include "content/DataError.h"
 #include "content/Game.h"
@@ -199,6 +203,107 @@ Result RunOne(const std::shared_ptr<const content::GameData>& data, const RunOpt
   return r;
 }
 
+// A run's own part for a helper process: its place in the list, its loadout and its store.
+// Plain bytes, so any key or text of a store goes across as it is.
+void Put(std::string& out, const void* bytes, size_t size) {
+  out.append(static_cast<const char*>(bytes), size);
+}
+void PutText(std::string& out, const std::string& text) {
+  const uint64_t size = text.size();
+  Put(out, &size, sizeof size);
+  out += text;
+}
+
+std::string EncodeJob(size_t index, const RunOptions& run) {
+  std::string out;
+  const uint64_t at = index;
+  Put(out, &at, sizeof at);
+  PutText(out, run.loadout);
+  const uint8_t hasStore = run.start != nullptr;
+  Put(out, &hasStore, 1);
+  if (!run.start) return out;
+  const uint64_t entries = run.start->size();
+  Put(out, &entries, sizeof entries);
+  for (const auto& [key, value] : *run.start) {
+    PutText(out, key);
+    const auto kind = static_cast<uint8_t>(value.kind);
+    Put(out, &kind, 1);
+    Put(out, &value.i, sizeof value.i);
+    Put(out, &value.f, sizeof value.f);
+    PutText(out, value.s);
+  }
+  return out;
+}
+
+class Reader {
+ public:
+  explicit Reader(const std::string& in) : in_(in) {}
+  bool Get(void* bytes, size_t size) {
+    if (in_.size() - at_ < size) return false;
+    std::memcpy(bytes, in_.data() + at_, size);
+    at_ += size;
+    return true;
+  }
+  bool GetText(std::string& text) {
+    uint64_t size = 0;
+    if (!Get(&size, sizeof size) || in_.size() - at_ < size) return false;
+    text.assign(in_, at_, size);
+    at_ += size;
+    return true;
+  }
+
+ private:
+  const std::string& in_;
+  size_t at_ = 0;
+};
+
+bool DecodeJob(const std::string& job, size_t& index, std::string& loadout, bool& hasStore,
+               engine::ProgressStore::EntryMap& store) {
+  Reader in(job);
+  uint64_t at = 0, entries = 0;
+  uint8_t given = 0;
+  if (!in.Get(&at, sizeof at) || !in.GetText(loadout) || !in.Get(&given, 1)) return false;
+  index = at;
+  hasStore = given != 0;
+  if (!hasStore) return true;
+  if (!in.Get(&entries, sizeof entries)) return false;
+  for (uint64_t e = 0; e < entries; ++e) {
+    std::string key;
+    engine::ProgressStore::Value value;
+    uint8_t kind = 0;
+    if (!in.GetText(key) || !in.Get(&kind, 1) || !in.Get(&value.i, sizeof value.i) ||
+        !in.Get(&value.f, sizeof value.f) || !in.GetText(value.s) || kind > 2)
+      return false;
+    value.kind = static_cast<engine::ProgressStore::Kind>(kind);
+    store.emplace(std::move(key), std::move(value));
+  }
+  return true;
+}
+
+// A result as a helper sends it back: the line it would have written.
+Result FromJson(const nlohmann::json& j) {
+  Result r;
+  r.level = j.at("level").get<int>();
+  r.grade = j.at("grade").get<int>();
+  r.loadout = j.at("loadout").get<std::string>();
+  const std::string result = j.at("result").get<std::string>();
+  r.finished = result != "unfinished";
+  r.won = result == "won";
+  r.health = j.at("health").get<int>();
+  r.kills = j.at("kills").get<int>();
+  r.score = j.at("score").get<int>();
+  r.money = j.at("money").get<int>();
+  for (const auto& [kind, coins] : j.at("spent").items())
+    r.spent[kind == "a" ? 10 : std::stoi(kind)] = coins.get<int>();
+  // The steps not taken are only counted here: the line itself is written as it came.
+  r.planned = j.contains("missed");
+  if (r.planned) r.missed.resize(j.at("missed").size());
+  r.gameSeconds = j.at("gameSeconds").get<double>();
+  r.frames = j.at("frames").get<long long>();
+  r.wallSeconds = j.at("wallSeconds").get<double>();
+  return r;
+}
+
 void PrintTable(const std::vector<Result>& results) {
   std::printf("%-6s %-6s %-7s %-6s %7s %6s %7s %6s %4s %9s %8s %8s\n", "level", "grade", "loadout",
               "result", "health", "kills", "score", "money", "most", "gameSecs", "frames",
@@ -282,75 +387,139 @@ int RunSim(int argc, char** argv) {
     return 2;
   }
   const int levels = static_cast<int>(data->levels.size());
-  std::vector<RunOptions> runs;
-  // Each level is played with what a player who came through the campaign
-  // has there: the campaign is played first, at the three grades, and its
-  // store at the start of each battle becomes that run's store. A level the
-  // campaign did not reach (it lost, or stopped, before) starts from the last
-  // store it had. Without towers the loadout plays no part, and an explicit
-  // --loadout stands for every level with a new player's shop.
-  LevelStarts starts;
-  const bool fromCampaign = all && o.plan != "none" && loadoutOption->count() == 0;
-  if (fromCampaign) {
-    spdlog::set_default_logger(spdlog::stderr_color_mt("sim"));
-    spdlog::set_level(spdlog::level::warn);
-    try {
-      starts = CollectLevelStarts(data, o.seed, {1, 2, 3});
-    } catch (const content::DataError& e) {
-      std::cerr << e.what() << "\n";
-      return 2;
-    }
-    if (starts.starts.empty()) {
-      std::cerr << "the campaign reached no level (" << starts.result << ": " << starts.reason
-                << ")\n";
-      return 2;
-    }
-    if (starts.starts.size() < static_cast<size_t>(3 * levels)) {
-      const LevelStart& last = starts.starts.back();
-      std::cerr << "the campaign ended at level " << last.level << " grade " << last.grade << " ("
-                << starts.result << (starts.reason.empty() ? "" : ": ") << starts.reason
-                << "); the levels after it start from its store there\n";
-    }
-  }
-  const auto startOf = [&starts](int level, int grade) -> const LevelStart* {
-    for (const LevelStart& s : starts.starts)
-      if (s.level == level && s.grade == grade) return &s;
-    return starts.starts.empty() ? nullptr : &starts.starts.back();
-  };
-  if (all) {
-    for (int level = 1; level <= levels; ++level)
-      for (int grade = 1; grade <= 3; ++grade) {
-        RunOptions r = o;
-        r.level = level;
-        r.grade = grade;
-        if (const LevelStart* start = fromCampaign ? startOf(level, grade) : nullptr) {
-          r.start = &start->store;
-          const auto loadout = start->store.find(keys::kNumberGun);
-          if (loadout != start->store.end()) r.loadout = loadout->second.s;
-        }
-        runs.push_back(r);
-      }
-  } else {
+  if (!all) {
     if (o.level > levels) {
       std::cerr << "--level " << o.level << ": only " << levels << " levels are shipped\n";
       return 2;
     }
-    runs.push_back(o);
+    std::vector<Result> results;
+    try {
+      results.push_back(RunOne(data, o, steps));
+    } catch (const content::DataError& e) {
+      std::cerr << e.what() << "\n";
+      return 2;
+    }
+    if (table) {
+      PrintTable(results);
+    } else {
+      std::cout << ToJson(results.back()).dump() << std::endl;
+    }
+    // A plan the game did not follow is no result to rely on.
+    return results.back().missed.empty() ? 0 : 1;
   }
-  std::vector<Result> results;
+  // Every level at every grade, in that order. Each level is played with what a player who
+  // came through the campaign has there: the campaign is played first, at the three grades,
+  // and its store at the start of each battle becomes that run's store. A level the campaign
+  // did not reach (it lost, or stopped, before) starts from the last store it had. Without
+  // towers the loadout plays no part, and an explicit --loadout stands for every level with a
+  // new player's shop.
+  //
+  // A run is played as soon as its store is known, by a helper process while the campaign goes
+  // on, or here once it is over; the results are written in their order all the same, each as
+  // soon as those before it are in.
+  const bool fromCampaign = o.plan != "none" && loadoutOption->count() == 0;
+  const size_t count = static_cast<size_t>(3 * levels);
+  std::vector<RunOptions> runs(count, o);
+  for (size_t i = 0; i < count; ++i) {
+    runs[i].level = static_cast<int>(i / 3) + 1;
+    runs[i].grade = static_cast<int>(i % 3) + 1;
+  }
+  std::vector<engine::ProgressStore::EntryMap> stores(count);
+  std::vector<bool> known(count, false);
+  std::set<size_t> ready;
+  std::vector<std::optional<Result>> results(count);
+  std::vector<std::string> lines(count);  // as written, whoever played the run
+  size_t written = 0;
+  const auto writeDone = [&] {
+    for (; written < count && results[written]; ++written)
+      if (!table) std::cout << lines[written] << std::endl;
+  };
+  const auto know = [&](size_t i, const engine::ProgressStore::EntryMap* store) {
+    if (i >= count || known[i]) return;
+    known[i] = true;
+    if (store) {
+      stores[i] = *store;
+      runs[i].start = &stores[i];
+      const auto loadout = store->find(keys::kNumberGun);
+      if (loadout != store->end()) runs[i].loadout = loadout->second.s;
+    }
+    ready.insert(i);
+  };
+  // The helpers are copies of this process as it is here: they know every run's level and grade
+  // and are told its store and loadout.
+  Workers workers(Workers::Suggested(), [&](const std::string& job) {
+    size_t i = 0;
+    std::string loadout;
+    bool hasStore = false;
+    engine::ProgressStore::EntryMap store;
+    if (!DecodeJob(job, i, loadout, hasStore, store) || i >= count)
+      throw std::runtime_error("a job that cannot be read");
+    RunOptions run = runs[i];
+    run.loadout = loadout;
+    run.start = hasStore ? &store : nullptr;
+    return ToJson(RunOne(data, run, steps)).dump();
+  });
+  const auto pump = [&](bool wait) {
+    for (auto& [tag, answer] : workers.Collect(wait)) {
+      results[static_cast<size_t>(tag)] = FromJson(nlohmann::json::parse(answer));
+      lines[static_cast<size_t>(tag)] = std::move(answer);
+    }
+    for (auto& lost : workers.TakeLost()) ready.insert(static_cast<size_t>(lost.first));
+    while (!ready.empty() && workers.idle() > 0) {
+      const size_t i = *ready.begin();
+      if (!workers.Give(static_cast<int>(i), EncodeJob(i, runs[i]))) break;
+      ready.erase(ready.begin());
+    }
+    writeDone();
+  };
   try {
-    for (const RunOptions& run : runs) {
-      results.push_back(RunOne(data, run, steps));
-      if (!table) std::cout << ToJson(results.back()).dump() << std::endl;
+    if (fromCampaign) {
+      spdlog::set_default_logger(spdlog::stderr_color_mt("sim"));
+      spdlog::set_level(spdlog::level::warn);
+      const LevelStarts starts =
+          CollectLevelStarts(data, o.seed, {1, 2, 3}, [&](const LevelStart& start) {
+            know(static_cast<size_t>((start.level - 1) * 3 + (start.grade - 1)), &start.store);
+            pump(false);
+          });
+      if (starts.starts.empty()) {
+        std::cerr << "the campaign reached no level (" << starts.result << ": " << starts.reason
+                  << ")\n";
+        return 2;
+      }
+      if (starts.starts.size() < count) {
+        const LevelStart& last = starts.starts.back();
+        std::cerr << "the campaign ended at level " << last.level << " grade " << last.grade << " ("
+                  << starts.result << (starts.reason.empty() ? "" : ": ") << starts.reason
+                  << "); the levels after it start from its store there\n";
+      }
+      for (size_t i = 0; i < count; ++i) know(i, &starts.starts.back().store);
+    } else {
+      for (size_t i = 0; i < count; ++i) know(i, nullptr);
+    }
+    while (written < count) {
+      pump(false);
+      if (!ready.empty()) {
+        const size_t i = *ready.begin();
+        ready.erase(ready.begin());
+        results[i] = RunOne(data, runs[i], steps);
+        lines[i] = ToJson(*results[i]).dump();
+        writeDone();
+      } else {
+        pump(true);
+      }
     }
   } catch (const content::DataError& e) {
     std::cerr << e.what() << "\n";
     return 2;
   }
-  if (table) PrintTable(results);
+  if (table) {
+    std::vector<Result> played;
+    for (const auto& r : results) played.push_back(*r);
+    PrintTable(played);
+  }
   // A plan the game did not follow is no result to rely on.
-  for (const Result& r : results)
-    if (!r.missed.empty()) return 1;
+  for (const auto& r : results)
+    if (!r->missed.empty()) return 1;
   return 0;
 }
 
