@@ -296,8 +296,9 @@ void AutoStrategy::Act(SimPlayer& player) {
           {field_.spots[s], t->range,
            ValueAt(*catalog_, *t, data->currentLevelIndex, field_, field_.spots[s], {}) / road});
   }
+  std::vector<Cover> others;  // reused from call to call
   const auto valueAt = [&](const TowerSpec& t, int level, size_t spot) {
-    std::vector<Cover> others;
+    others.clear();
     for (const Cover& c : covering)
       if (c.at.x != field_.spots[spot].x || c.at.y != field_.spots[spot].y) others.push_back(c);
     return ValueAt(*catalog_, t, level, field_, field_.spots[spot], others);
