@@ -297,6 +297,13 @@ class Engine {
   std::vector<Updater> updaters_;
   // Components gone since the two lists above were last swept of dead ids.
   size_t deadSinceSweep_ = 0;
+  // RefreshActivation's lists, one pair per level of activations made from its hooks.
+  struct ActivationLists {
+    std::vector<ObjectId> order;
+    std::vector<GameObject*> stack;
+  };
+  std::vector<ActivationLists> activationLists_;
+  size_t activationDepth_ = 0;
   std::vector<ObjectId> startQueue_;
   std::vector<ObjectId> destroyQueue_;
   std::vector<ObjectId> constructed_;

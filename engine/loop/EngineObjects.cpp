@@ -124,9 +124,15 @@ void Engine::ApplyComponentState(Component& c) {
 
 void Engine::RefreshActivation(GameObject& object) {
   if (constructionDepth_ > 0) return;
-  // Components may change the tree from their hooks; walk a snapshot by id.
-  std::vector<ObjectId> order;
-  std::vector<GameObject*> stack{&object};
+  // Components may change the tree from their hooks; walk a snapshot by id. The hooks may also
+  // switch other objects, so each level of that keeps its own lists, kept from call to call
+  // (this runs for every sprite shown or hidden).
+  if (activationLists_.size() <= activationDepth_) activationLists_.emplace_back();
+  ActivationLists& lists = activationLists_[activationDepth_];
+  std::vector<ObjectId>& order = lists.order;
+  std::vector<GameObject*>& stack = lists.stack;
+  order.clear();
+  stack.assign(1, &object);
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();
@@ -134,8 +140,16 @@ void Engine::RefreshActivation(GameObject& object) {
     for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
       stack.push_back(it->get());
   }
-  for (ObjectId id : order)
-    if (auto* c = static_cast<Component*>(ObjectDB::Get(id))) ApplyComponentState(*c);
+  ++activationDepth_;
+  struct Leave {
+    size_t& depth;
+    ~Leave() { --depth; }
+  } leave{activationDepth_};
+  // `lists` may move while deeper calls add levels: read this level's list by index.
+  const size_t level = activationDepth_ - 1;
+  for (size_t i = 0; i < activationLists_[level].order.size(); ++i)
+    if (auto* c = static_cast<Component*>(ObjectDB::Get(activationLists_[level].order[i])))
+      ApplyComponentState(*c);
 }
 
 void Engine::TearDown(const std::vector<GameObject*>& roots) {
