@@ -122,6 +122,12 @@ class Engine {
   // Object by slash path from a scene root: "/Canvas/Panel".
   GameObject* FindByPath(std::string_view path) const;
 
+  // The objects tagged "MainCamera", without a lookup by name (null until one is), and the
+  // camera last found among them: the main camera is asked for every time a world point is put
+  // on the screen.
+  const OrderedIndex<GameObject, &GameObject::tagSlot_>* mainCameraTagged() const;
+  ObjectId& mainCameraHint() const { return mainCameraHint_; }
+
   // --- subsystems -------------------------------------------------------
   Time& time() { return time_; }
   const Time& time() const { return time_; }
@@ -284,6 +290,8 @@ class Engine {
   };
   mutable std::array<TagLookup, 4> tagLookups_;
   mutable uint8_t nextTagLookup_ = 0;
+  mutable const OrderedIndex<GameObject, &GameObject::tagSlot_>* mainCameraTagged_ = nullptr;
+  mutable ObjectId mainCameraHint_;
   std::unordered_map<std::string_view, OrderedIndex<Component, &Component::typeSlot_>> byType_;
   std::vector<ObjectId> components_;  // creation order
   // The ones with an Update, in the same order, each with whether it is due an Update (started,

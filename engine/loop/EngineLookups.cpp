@@ -66,6 +66,15 @@ const std::vector<GameObject*>* Engine::Tagged(std::string_view tag) const {
   return &it->second.items();
 }
 
+const OrderedIndex<GameObject, &GameObject::tagSlot_>* Engine::mainCameraTagged() const {
+  if (!mainCameraTagged_) {
+    // Kept once found: a tag's list lives as long as the engine.
+    auto it = byTag_.find("MainCamera");
+    if (it != byTag_.end()) mainCameraTagged_ = &it->second;
+  }
+  return mainCameraTagged_;
+}
+
 std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
   if (const std::vector<GameObject*>* tagged = Tagged(tag))

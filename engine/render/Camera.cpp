@@ -18,11 +18,24 @@ Vec2 Rotate(Vec2 v, float degrees) {
 }  // namespace
 
 Camera* Camera::main(const Engine& engine) {
-  const GameObject* object = engine.FindWithTag("MainCamera", [](const GameObject& o) {
-    const Camera* camera = o.GetComponent<Camera>();
-    return camera && camera->enabled();
-  });
-  return object ? object->GetComponent<Camera>() : nullptr;
+  const auto* tagged = engine.mainCameraTagged();
+  if (!tagged) return nullptr;
+  // With one object tagged, the camera found last time is still the answer while it is that
+  // object's camera, enabled, active and tagged.
+  if (tagged->size() == 1)
+    if (auto* hinted = static_cast<Camera*>(ObjectDB::Get(engine.mainCameraHint()))) {
+      const GameObject& o = hinted->gameObject();
+      if (hinted->enabled() && o.CompareTag("MainCamera") && o.activeInHierarchy() &&
+          o.GetComponent<Camera>() == hinted)
+        return hinted;
+    }
+  for (GameObject* o : tagged->items())
+    if (o && o->activeInHierarchy())
+      if (Camera* camera = o->GetComponent<Camera>(); camera && camera->enabled()) {
+        engine.mainCameraHint() = camera->id();
+        return camera;
+      }
+  return nullptr;
 }
 
 float Camera::pixelsPerUnit() const {

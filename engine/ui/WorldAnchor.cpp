@@ -8,14 +8,47 @@
 
 namespace engine {
 
+bool WorldAnchor::ParentFrameHolds(const GameObject& parent) const {
+  if (!parentFrame_ || parentFrame_->screenWidth != engine().screenWidth() ||
+      parentFrame_->screenHeight != engine().screenHeight())
+    return false;
+  const GameObject* o = &parent;
+  for (const Link& link : parentFrame_->chain) {
+    if (o != link.object) return false;
+    const RectTransform* rect = const_cast<GameObject*>(o)->rectTransform();
+    if (rect ? !(link.rect && *link.rect == *rect) : link.rect.has_value()) return false;
+    const Canvas* canvas = o->GetComponent<Canvas>();
+    if (!(o->transform().localScale == link.scale) || canvas != link.canvas ||
+        (canvas && !(canvas->referenceResolution == link.reference)))
+      return false;
+    o = o->parent();
+  }
+  return o == nullptr;
+}
+
 void WorldAnchor::Follow() {
   GameObject* world = target.get();
   const Camera* camera = Camera::main(engine());
   RectTransform* rect = gameObject().rectTransform();
   if (!world || !camera || !rect) return;
-  const Canvas* canvas = nullptr;
   const GameObject* parent = gameObject().parent();
-  const std::optional<RectFrame> parentFrame = parent ? FrameOf(*parent, &canvas) : std::nullopt;
+  if (parent && !ParentFrameHolds(*parent)) {
+    ParentFrame remembered;
+    remembered.screenWidth = engine().screenWidth();
+    remembered.screenHeight = engine().screenHeight();
+    for (const GameObject* o = parent; o; o = o->parent()) {
+      const RectTransform* r = const_cast<GameObject*>(o)->rectTransform();
+      const Canvas* c = o->GetComponent<Canvas>();
+      remembered.chain.push_back({o, r ? std::optional<RectTransform>(*r) : std::nullopt,
+                                  o->transform().localScale, c,
+                                  c ? c->referenceResolution : Vec2{}});
+    }
+    remembered.frame = FrameOf(*parent, &remembered.outermost);
+    parentFrame_ = std::move(remembered);
+  }
+  if (!parent) parentFrame_.reset();
+  const Canvas* canvas = parent ? parentFrame_->outermost : nullptr;
+  const std::optional<RectFrame> parentFrame = parent ? parentFrame_->frame : std::nullopt;
   if (!canvas) canvas = gameObject().GetComponent<Canvas>();
   if (!canvas || canvas->scaleFactor() <= 0) return;
   const float canvasPerWorld = camera->pixelsPerUnit() / canvas->scaleFactor();

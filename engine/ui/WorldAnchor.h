@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vec.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/RectLayout.h"
 
 namespace engine {
+
+class Canvas;
 
 // Keeps a UI object over a world object as the main camera sees it, sized
 // `worldSize` world units, whatever the camera's size, position or the
@@ -37,6 +40,25 @@ class WorldAnchor : public Component {
     RectTransform rect;
   };
   std::optional<Placed> placed_;
+
+  // The parent's frame, with everything it was worked out from: each object from the parent
+  // up (its layout, its scale, its canvas and that canvas's reference size) and the screen.
+  // While all of these are as they were, so is the frame.
+  struct Link {
+    const GameObject* object;
+    std::optional<RectTransform> rect;
+    Vec3 scale;
+    const Canvas* canvas;
+    Vec2 reference;
+  };
+  struct ParentFrame {
+    std::vector<Link> chain;
+    int screenWidth = 0, screenHeight = 0;
+    std::optional<RectFrame> frame;
+    const Canvas* outermost = nullptr;
+  };
+  bool ParentFrameHolds(const GameObject& parent) const;
+  std::optional<ParentFrame> parentFrame_;
 };
 
 }  // namespace engine

@@ -166,6 +166,16 @@ TEST(ScreenShape, AWorldAnchorFollowsEveryChangeOfWhatItHangsOn) {
          holder.transform().localScale = {2, 2, 1};
        },
        {720, 360 + 60 - 120, 120, 120}},
+      {"the canvas's reference size changes",
+       [&] {
+         s.canvasObject.GetComponent<Canvas>()->referenceResolution = {640, 360};
+       },
+       {720, 360 + 60 - 120, 120, 120}},
+      {"the holder is scaled back",
+       [&] {
+         holder.transform().localScale = {1, 1, 1};
+       },
+       {720, 360 + 60 - 60, 60, 60}},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
