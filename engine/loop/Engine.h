@@ -126,7 +126,11 @@ class Engine {
   // camera last found among them: the main camera is asked for every time a world point is put
   // on the screen.
   const OrderedIndex<GameObject, &GameObject::tagSlot_>* mainCameraTagged() const;
-  ObjectId& mainCameraHint() const { return mainCameraHint_; }
+  struct CameraHint {
+    ObjectId camera;
+    size_t slot = SIZE_MAX;  // of its object in the list
+  };
+  CameraHint& mainCameraHint() const { return mainCameraHint_; }
 
   // --- subsystems -------------------------------------------------------
   Time& time() { return time_; }
@@ -291,7 +295,7 @@ class Engine {
   mutable std::array<TagLookup, 4> tagLookups_;
   mutable uint8_t nextTagLookup_ = 0;
   mutable const OrderedIndex<GameObject, &GameObject::tagSlot_>* mainCameraTagged_ = nullptr;
-  mutable ObjectId mainCameraHint_;
+  mutable CameraHint mainCameraHint_;
   std::unordered_map<std::string_view, OrderedIndex<Component, &Component::typeSlot_>> byType_;
   std::vector<ObjectId> components_;  // creation order
   // The ones with an Update, in the same order, each with whether it is due an Update (started,

@@ -21,18 +21,20 @@ Camera* Camera::main(const Engine& engine) {
   const auto* tagged = engine.mainCameraTagged();
   if (!tagged) return nullptr;
   // With one object tagged, the camera found last time is still the answer while it is that
-  // object's camera, enabled, active and tagged.
-  if (tagged->size() == 1)
-    if (auto* hinted = static_cast<Camera*>(ObjectDB::Get(engine.mainCameraHint()))) {
+  // object's camera, enabled and active, and the object is still in the list where it was.
+  const std::vector<GameObject*>& items = tagged->items();
+  Engine::CameraHint& hint = engine.mainCameraHint();
+  if (tagged->size() == 1 && hint.slot < items.size())
+    if (auto* hinted = static_cast<Camera*>(ObjectDB::Get(hint.camera))) {
       const GameObject& o = hinted->gameObject();
-      if (hinted->enabled() && o.CompareTag("MainCamera") && o.activeInHierarchy() &&
+      if (items[hint.slot] == &o && hinted->enabled() && o.activeInHierarchy() &&
           o.GetComponent<Camera>() == hinted)
         return hinted;
     }
-  for (GameObject* o : tagged->items())
-    if (o && o->activeInHierarchy())
+  for (size_t i = 0; i < items.size(); ++i)
+    if (GameObject* o = items[i]; o && o->activeInHierarchy())
       if (Camera* camera = o->GetComponent<Camera>(); camera && camera->enabled()) {
-        engine.mainCameraHint() = camera->id();
+        hint = {camera->id(), i};
         return camera;
       }
   return nullptr;

@@ -156,6 +156,14 @@ inline Vec3 Transform::position() const {
   return parent ? parent->transform().TransformPoint(localPosition) : localPosition;
 }
 
+inline float Transform::rotationZ() const {
+  const GameObject* parent = owner_->parent();
+  // An unrotated object (the most of them) has an angle of exactly 0 without atan2.
+  const Quat& q = localRotation;
+  const float own = q.x == 0 && q.y == 0 && q.z == 0 ? 0.0f : q.EulerZ();
+  return parent ? parent->transform().rotationZ() + own : own;
+}
+
 inline Vec3 Transform::lossyScale() const {
   const GameObject* parent = owner_->parent();
   if (!parent) return localScale;

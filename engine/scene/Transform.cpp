@@ -44,12 +44,6 @@ void Transform::SetPosition(Vec3 world) {
   localPosition = parent ? parent->transform().InverseTransformPoint(world) : world;
 }
 
-float Transform::rotationZ() const {
-  const GameObject* parent = owner_->parent();
-  const float own = Unrotated(localRotation) ? 0.0f : localRotation.EulerZ();
-  return parent ? parent->transform().rotationZ() + own : own;
-}
-
 void Transform::SetRotationZ(float worldDegrees) {
   const GameObject* parent = owner_->parent();
   localRotation =

@@ -1,5 +1,7 @@
 #include "engine/ui/WorldAnchor.h"
 
+#include <cstring>
+
 #include "engine/inspect/Inspector.h"
 #include "engine/loop/Engine.h"
 #include "engine/render/Camera.h"
@@ -7,6 +9,17 @@
 #include "engine/ui/RectLayout.h"
 
 namespace engine {
+
+namespace {
+
+// Bit for bit: a value that reads the same gives the same frame (and a -0 that became 0 only
+// costs working the frame out again).
+template <class T>
+bool Same(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
 
 bool WorldAnchor::ParentFrameHolds(const GameObject& parent) const {
   if (!parentFrame_ || parentFrame_->screenWidth != engine().screenWidth() ||
@@ -16,10 +29,10 @@ bool WorldAnchor::ParentFrameHolds(const GameObject& parent) const {
   for (const Link& link : parentFrame_->chain) {
     if (o != link.object) return false;
     const RectTransform* rect = const_cast<GameObject*>(o)->rectTransform();
-    if (rect ? !(link.rect && *link.rect == *rect) : link.rect.has_value()) return false;
+    if (rect ? !(link.rect && Same(*link.rect, *rect)) : link.rect.has_value()) return false;
     const Canvas* canvas = o->GetComponent<Canvas>();
-    if (!(o->transform().localScale == link.scale) || canvas != link.canvas ||
-        (canvas && !(canvas->referenceResolution == link.reference)))
+    if (!Same(o->transform().localScale, link.scale) || canvas != link.canvas ||
+        (canvas && !Same(canvas->referenceResolution, link.reference)))
       return false;
     o = o->parent();
   }
