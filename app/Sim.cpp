@@ -465,7 +465,7 @@ int RunSim(int argc, char** argv) {
       lines[static_cast<size_t>(tag)] = std::move(answer);
     }
     for (auto& lost : workers.TakeLost()) ready.insert(static_cast<size_t>(lost.first));
-    while (!ready.empty() && workers.idle() > 0) {
+    while (!ready.empty() && workers.canTake()) {
       const size_t i = *ready.begin();
       if (!workers.Give(static_cast<int>(i), EncodeJob(i, runs[i]))) break;
       ready.erase(ready.begin());

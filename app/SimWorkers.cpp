@@ -105,7 +105,7 @@ Workers::Workers(int count, Work work) {
       ServeJobs(pair[1], work);
     }
     ::close(pair[1]);
-    helpers_.push_back({pid, pair[0], -1, {}});
+    helpers_.push_back({pid, pair[0], {}});
   }
 }
 
@@ -113,43 +113,41 @@ Workers::~Workers() {
   for (Helper& h : helpers_) {
     // An idle helper sees the end and leaves; one still busy (the pool given up early) is
     // stopped.
-    if (h.tag >= 0 && h.pid > 0) ::kill(h.pid, SIGKILL);
+    if (!h.jobs.empty() && h.pid > 0) ::kill(h.pid, SIGKILL);
     if (h.socket >= 0) ::close(h.socket);
     if (h.pid > 0) ::waitpid(h.pid, nullptr, 0);
   }
 }
 
-int Workers::idle() const {
-  return static_cast<int>(std::count_if(helpers_.begin(), helpers_.end(), [](const Helper& h) {
-    return h.socket >= 0 && h.tag < 0;
-  }));
+bool Workers::canTake() const {
+  return std::any_of(helpers_.begin(), helpers_.end(),
+                     [](const Helper& h) { return h.socket >= 0 && h.jobs.size() < kQueued; });
 }
 
 int Workers::busy() const {
-  return static_cast<int>(
-      std::count_if(helpers_.begin(), helpers_.end(), [](const Helper& h) { return h.tag >= 0; }));
+  return static_cast<int>(std::count_if(helpers_.begin(), helpers_.end(),
+                                        [](const Helper& h) { return !h.jobs.empty(); }));
 }
 
 void Workers::Lose(Helper& h) {
-  if (h.tag >= 0) lost_.push_back({h.tag, std::move(h.job)});
-  h.tag = -1;
-  h.job.clear();
+  for (auto& job : h.jobs) lost_.push_back(std::move(job));
+  h.jobs.clear();
   ::close(h.socket);
   h.socket = -1;
 }
 
 bool Workers::Give(int tag, const std::string& job) {
-  for (Helper& h : helpers_) {
-    if (h.socket < 0 || h.tag >= 0) continue;
-    h.tag = tag;
-    h.job = job;
-    if (!Send(h.socket, job)) {
-      Lose(h);
-      continue;
-    }
-    return true;
+  for (;;) {
+    Helper* least = nullptr;
+    for (Helper& h : helpers_)
+      if (h.socket >= 0 && h.jobs.size() < kQueued &&
+          (!least || h.jobs.size() < least->jobs.size()))
+        least = &h;
+    if (!least) return false;
+    least->jobs.push_back({tag, job});
+    if (Send(least->socket, job)) return true;
+    Lose(*least);
   }
-  return false;
 }
 
 std::vector<std::pair<int, std::string>> Workers::Collect(bool wait) {
@@ -158,7 +156,7 @@ std::vector<std::pair<int, std::string>> Workers::Collect(bool wait) {
     std::vector<pollfd> fds;
     std::vector<Helper*> of;
     for (Helper& h : helpers_)
-      if (h.tag >= 0) {
+      if (!h.jobs.empty()) {
         fds.push_back({h.socket, POLLIN, 0});
         of.push_back(&h);
       }
@@ -174,9 +172,8 @@ std::vector<std::pair<int, std::string>> Workers::Collect(bool wait) {
         Lose(h);
         continue;
       }
-      answers.push_back({h.tag, std::move(answer)});
-      h.tag = -1;
-      h.job.clear();
+      answers.push_back({h.jobs.front().first, std::move(answer)});
+      h.jobs.pop_front();
     }
     if (!answers.empty() || !wait) return answers;
   }

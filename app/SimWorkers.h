@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <utility>
@@ -10,8 +11,9 @@ namespace vornhold::sim {
 // Helper processes that take jobs beside the main one: `sim --all` plays the levels whose store
 // the campaign pass has already reached while the pass goes on. Each helper is a copy of this
 // process made when the pool starts (so it holds whatever was loaded by then, and nothing made
-// later), and runs one job at a time: a job and its answer are bytes, passed over a socket.
-// A helper that dies leaves its job to be run elsewhere; none outlives the pool.
+// later), and runs its jobs one at a time, in the order given, with the next one or two already
+// waiting so that it never stands idle between them: a job and its answer are bytes, passed
+// over a socket. A helper that dies leaves its jobs to be run elsewhere; none outlives the pool.
 class Workers {
  public:
   // Runs in a helper: the answer to one job.
@@ -23,10 +25,10 @@ class Workers {
   Workers(const Workers&) = delete;
   Workers& operator=(const Workers&) = delete;
 
-  // How many helpers may take a job now.
-  int idle() const;
+  // Whether a helper may take another job now.
+  bool canTake() const;
   int busy() const;
-  // Hands the job to an idle helper; false when none is.
+  // Hands the job to the helper with the fewest; false when every one has enough.
   bool Give(int tag, const std::string& job);
   // The answers that have come in, by their job's tag; with `wait`, waits until one comes
   // while any helper is busy.
@@ -39,11 +41,12 @@ class Workers {
   static int Suggested();
 
  private:
+  // Jobs a helper holds at once: the one it runs and the next.
+  static constexpr size_t kQueued = 2;
   struct Helper {
     int pid = -1;
     int socket = -1;
-    int tag = -1;  // the job it is running, -1 while idle
-    std::string job;
+    std::deque<std::pair<int, std::string>> jobs;  // given and not yet answered, in order
   };
   void Lose(Helper& h);
 
