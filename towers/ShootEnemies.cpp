@@ -180,7 +180,8 @@ void ShootEnemies::Rotation_gun(int32_t number) {
   if (towerData->CurrentLevel().levelCurrent == 0) {
     Show(stype2, lastStype2, false);
     Show(stype3, lastStype3, false);
-    Show(stype1, lastStype1, false);
+    // A gun that keeps its direction stays shown rather than being hidden and shown again.
+    if (hideOnly || lastStype1 != n) Show(stype1, lastStype1, false);
     if (!hideOnly) {
       Show(stype1, n, true);
       lastStype1 = n;
@@ -189,7 +190,7 @@ void ShootEnemies::Rotation_gun(int32_t number) {
   if (towerData->currentLevelIndex == 1) {
     Show(stype1, lastStype1, false);
     Show(stype3, lastStype3, false);
-    Show(stype2, lastStype2, false);
+    if (hideOnly || lastStype2 != n) Show(stype2, lastStype2, false);
     if (!hideOnly) {
       Show(stype2, n, true);
       lastStype2 = n;
@@ -198,7 +199,7 @@ void ShootEnemies::Rotation_gun(int32_t number) {
   if (towerData->currentLevelIndex == 2) {
     Show(stype1, lastStype1, false);
     Show(stype2, lastStype2, false);
-    Show(stype3, lastStype3, false);
+    if (hideOnly || lastStype3 != n) Show(stype3, lastStype3, false);
     if (!hideOnly) {
       Show(stype3, n, true);
       lastStype3 = n;

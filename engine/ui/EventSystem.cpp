@@ -33,8 +33,9 @@ void HitWalk(const GameObject& object, const RectFrame& frame, std::optional<Scr
     clip = clip ? clip->Intersect(rect) : rect;
     if (!clip->Contains(point)) return;  // nothing below can be seen here
   }
-  if (EventSystem::TakesRaycasts(object) && rect.Contains(point) &&
-      (!clip || clip->Contains(point)))
+  // The cheap tests first: most objects are nowhere near the point.
+  if (rect.Contains(point) && (!clip || clip->Contains(point)) &&
+      EventSystem::TakesRaycasts(object))
     hit = &object;
   for (const auto& child : object.children())
     HitWalk(*child, ChildFrame(frame, *child), clip, point, hit);

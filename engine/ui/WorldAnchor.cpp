@@ -29,7 +29,7 @@ bool WorldAnchor::ParentFrameHolds(const GameObject& parent) const {
   for (const Link& link : parentFrame_->chain) {
     if (o != link.object) return false;
     const RectTransform* rect = const_cast<GameObject*>(o)->rectTransform();
-    if (rect ? !(link.rect && Same(*link.rect, *rect)) : link.rect.has_value()) return false;
+    if (rect ? !(link.hasRect && Same(link.rect, *rect)) : link.hasRect) return false;
     const Canvas* canvas = o->GetComponent<Canvas>();
     if (!Same(o->transform().localScale, link.scale) || canvas != link.canvas ||
         (canvas && !Same(canvas->referenceResolution, link.reference)))
@@ -52,7 +52,7 @@ void WorldAnchor::Follow() {
     for (const GameObject* o = parent; o; o = o->parent()) {
       const RectTransform* r = const_cast<GameObject*>(o)->rectTransform();
       const Canvas* c = o->GetComponent<Canvas>();
-      remembered.chain.push_back({o, r ? std::optional<RectTransform>(*r) : std::nullopt,
+      remembered.chain.push_back({o, r != nullptr, r ? *r : RectTransform{},
                                   o->transform().localScale, c,
                                   c ? c->referenceResolution : Vec2{}});
     }
@@ -67,8 +67,9 @@ void WorldAnchor::Follow() {
   const float canvasPerWorld = camera->pixelsPerUnit() / canvas->scaleFactor();
   const Vec2 size = worldSize * canvasPerWorld;
   const Vec2 screen = camera->WorldToScreenPoint(world->transform().position());
-  if (placed_ && parentFrame && placed_->screen == screen && placed_->parent == *parentFrame &&
-      placed_->rect.sizeDelta == size && placed_->rect == *rect)
+  if (placed_ && parentFrame && Same(placed_->screen, screen) &&
+      Same(placed_->parent, *parentFrame) && Same(placed_->rect.sizeDelta, size) &&
+      Same(placed_->rect, *rect))
     return;
   rect->sizeDelta = size;
   placed_.reset();

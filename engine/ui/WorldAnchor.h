@@ -46,7 +46,8 @@ class WorldAnchor : public Component {
   // While all of these are as they were, so is the frame.
   struct Link {
     const GameObject* object;
-    std::optional<RectTransform> rect;
+    bool hasRect;
+    RectTransform rect;  // when it has one
     Vec3 scale;
     const Canvas* canvas;
     Vec2 reference;
