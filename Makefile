@@ -72,8 +72,10 @@ asan: deps
 # Every benchmark at full length (minutes): the crowded battle, the trigger
 # physics against Box2D, drawing, and the balance simulator's speed; then one
 # table of every figure beside its reference and goal. BENCH_REPETITIONS=5
-# shows medians of five runs.
+# shows medians of five runs. Last, a window on the title and in a level beside the
+# floor program, WINDOW_ROUNDS interleaved rounds (bench/window_bench.sh).
 BENCH_REPETITIONS ?= 1
+WINDOW_ROUNDS ?= 5
 BENCH_OUT := build/bench-results
 bench: build
 	@rm -rf $(BENCH_OUT) && mkdir -p $(BENCH_OUT)
@@ -81,8 +83,15 @@ bench: build
 	  $$b --benchmark_repetitions=$(BENCH_REPETITIONS) \
 	    --benchmark_out=$(BENCH_OUT)/$$(basename $$b).json --benchmark_out_format=json || exit 1; \
 	done
-	@echo "== build/vornhold sim --all"; build/vornhold sim --all > $(BENCH_OUT)/sim.jsonl
+	@echo "== build/vornhold sim --all"; start=$$(date +%s.%N); \
+	  build/vornhold sim --all > $(BENCH_OUT)/sim.jsonl; \
+	  echo "{\"commandSeconds\": $$(awk "BEGIN { print $$(date +%s.%N) - $$start }")}" >> $(BENCH_OUT)/sim.jsonl
 	@echo; build/bench/bench_table $(BENCH_OUT)/*_bench.json $(BENCH_OUT)/sim.jsonl
+	@echo; if command -v xvfb-run >/dev/null; then \
+	  echo "== a window beside the floor (Xvfb, software GL, processors 0 and 1)"; \
+	  LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x720x24' \
+	    taskset -c 0,1 bench/window_bench.sh -r $(WINDOW_ROUNDS) build/vornhold; \
+	else echo "== no xvfb-run: the window beside the floor is not measured"; fi
 
 debug: deps
 	cmake --preset debug

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <spdlog/spdlog.h>
 
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -75,6 +76,13 @@ double PeakResidentMiB() {
   return 0;
 }
 
+double ProcessCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
 int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
   engine::SdlInput::ConfigureHints();
   std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open(options.window);
@@ -104,6 +112,8 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
   Uint64 lastShown = 0;
   double longestFrame = 0;  // between two shown frames, after the first
   bool watching = false;
+  long framesShown = 0;
+  double cpuAtFirstFrame = 0;
   while (!engine.quitRequested()) {
     // A replay plays on the screen it was recorded on, scaled into the window; the window's own
     // size comes back when it ends.
@@ -168,7 +178,9 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
     if (presented)
       longestFrame = std::max(longestFrame, static_cast<double>(shown - lastShown) / frequency);
     lastShown = shown;
+    ++framesShown;
     if (!presented) {
+      cpuAtFirstFrame = ProcessCpuSeconds();
       presented = true;
       const double age = ProcessAgeSeconds();
       spdlog::info("first frame presented {:.0f} ms after the process started", age * 1000);
@@ -180,6 +192,10 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
     if (!window->vsync()) SDL_Delay(1);
   }
   const double peak = PeakResidentMiB();
+  // What each frame cost once the game was up, start-up left out.
+  const double cpuPerFrame = framesShown > 1 ? (ProcessCpuSeconds() - cpuAtFirstFrame) /
+                                                   static_cast<double>(framesShown - 1)
+                                             : 0;
   const auto* sprites = engine.service<engine::SpriteSet>();
   const double mib = 1024.0 * 1024.0;
   const double textures = static_cast<double>(presenter.textureBytes()) / mib;
@@ -192,7 +208,9 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
     std::cout << "peak memory: " << static_cast<int>(peak + 0.5) << " MiB (textures "
               << static_cast<int>(textures + 0.5) << " MiB, pixels kept "
               << static_cast<int>(pixels + 0.5)
-              << " MiB)\nlongest frame: " << static_cast<int>(longestFrame * 1000 + 0.5) << " ms\n";
+              << " MiB)\nlongest frame: " << static_cast<int>(longestFrame * 1000 + 0.5)
+              << " ms\nframes shown: " << framesShown << "\ncpu per frame: " << cpuPerFrame * 1000
+              << " ms\n";
   engine.SetPresenter(nullptr);
   engine.SetService<engine::ScreenCapture>(nullptr);
   engine.SetService<engine::SdlHaptic>(nullptr);

@@ -46,6 +46,8 @@ struct WindowOptions {
 double ProcessAgeSeconds();
 // The process's peak resident memory in MiB (VmHWM), 0 where unknown.
 double PeakResidentMiB();
+// Processor seconds used by every thread of this process so far (the GL rasteriser's too).
+double ProcessCpuSeconds();
 
 // Plays the engine in a window until it quits: simulation at the engine's
 // fixed step, drawing once per displayed frame, sound when a device opens.

@@ -166,21 +166,28 @@ void AddBenchmarks(const std::string& bench, const nlohmann::json& file, std::ve
   }
 }
 
-// Every run of `sim --all`: game seconds played against the wall seconds they took.
+// Every run of `sim --all`: game seconds played against the wall seconds they took. A line
+// {"commandSeconds": S} (make bench adds it) is the whole command's time, the campaign pass that
+// prepares each level's store included, and is what the game seconds are held against; without
+// it the runs' own times are summed.
 void AddSimulator(std::ifstream& in, std::vector<Row>& rows) {
-  double game = 0, wall = 0;
+  double game = 0, wall = 0, command = 0;
   int runs = 0;
   for (std::string line; std::getline(in, line);) {
     const nlohmann::json run = nlohmann::json::parse(line, nullptr, false);
+    if (run.is_object() && run.contains("commandSeconds") && run["commandSeconds"].is_number())
+      command = run["commandSeconds"].get<double>();
     if (!run.is_object() || !run.contains("gameSeconds") || !run.contains("wallSeconds")) continue;
     game += run["gameSeconds"].get<double>();
     wall += run["wallSeconds"].get<double>();
     ++runs;
   }
+  if (command > 0) wall = command;
   if (runs == 0 || wall <= 0) return;
-  rows.push_back(
-      {"sim --all, " + std::to_string(runs) + " runs, " + Format("%.0f", game) + " s of play",
-       Time(wall), "real time " + Format("%.0f s", game), Ratio(game / wall), ">= 5000x"});
+  rows.push_back({"sim --all" + std::string(command > 0 ? " (whole command), " : ", ") +
+                      std::to_string(runs) + " runs, " + Format("%.0f", game) + " s of play",
+                  Time(wall), "real time " + Format("%.0f s", game), Ratio(game / wall),
+                  ">= 5000x"});
 }
 
 }  // namespace
