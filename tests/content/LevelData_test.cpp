@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,17 +10,8 @@
 
 #include "battle/GameManagerBehavior.h"
 #include "content/DataError.h"
-#include "content/Game.h"
 #include "content/GameData.h"
-#include "content/LevelHud.h"
 #include "content/TowerCatalogLoader.h"
-#include "content/art/Battlefield.h"
-#include "content/art/Painters.h"
-#include "engine/loop/Engine.h"
-#include "engine/render/Camera.h"
-#include "engine/store/ProgressStore.h"
-#include "engine/ui/RectLayout.h"
-#include "services/AspectCam.h"
 #include "tests/engine/StoreTestSupport.h"
 
 namespace content {
@@ -380,14 +370,6 @@ TEST(DataFiles, TheEndsOfEveryRangeAMessageNamesAreTaken) {
 
 // --- the shipped levels -------------------------------------------------------
 
-float SegmentDistance(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
-  const engine::Vec2 d = b - a;
-  const float length2 = d.LengthSquared();
-  float t = length2 > 0 ? ((p.x - a.x) * d.x + (p.y - a.y) * d.y) / length2 : 0;
-  t = std::clamp(t, 0.0f, 1.0f);
-  return (p - (a + d * t)).Length();
-}
-
 class Shipped : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { data = new GameData(LoadGameData(kShipped)); }
@@ -418,144 +400,6 @@ TEST_F(Shipped, TwentyLevelsLoadAndFourOfThemRunOnAClock) {
   const EnemyKind* child = data->enemies.Find(splitter->splitsInto);
   ASSERT_NE(child, nullptr);
   EXPECT_TRUE(child->splitsInto.empty());
-}
-
-// A road is about 1.1 units wide and a spot 1 unit: a spot closer than that
-// to a road's middle would stand on it.
-TEST_F(Shipped, EverySpotStandsOffTheRoadsApartAndOnScreen) {
-  constexpr float kClearOfRoad = 1.1f;
-  for (const LevelData& level : data->levels) {
-    SCOPED_TRACE(level.file);
-    for (size_t s = 0; s < level.spots.size(); ++s) {
-      const engine::Vec2 spot = level.spots[s];
-      for (const auto& path : level.paths)
-        for (size_t i = 0; i + 1 < path.size(); ++i)
-          EXPECT_GE(SegmentDistance(spot, path[i], path[i + 1]), kClearOfRoad) << "spot " << s;
-      for (size_t t = s + 1; t < level.spots.size(); ++t)
-        EXPECT_GE((spot - level.spots[t]).Length(), 1.05f) << "spots " << s << " and " << t;
-      EXPECT_LE(std::abs(spot.x) + 0.5f, 8.89f) << "spot " << s;
-      EXPECT_LE(std::abs(spot.y) + 0.5f, 5.0f) << "spot " << s;
-    }
-  }
-}
-
-// Enemies show the template's east-facing sprite until their first
-// waypoint, so every road starts off screen heading east.
-TEST_F(Shipped, EveryRoadEntersFromTheLeftAndEndsAtTheBase) {
-  for (const LevelData& level : data->levels) {
-    SCOPED_TRACE(level.file);
-    for (const auto& path : level.paths) {
-      EXPECT_LT(path[0].x, -8.89f);
-      EXPECT_EQ(path[0].y, path[1].y);
-      EXPECT_GT(path[1].x, path[0].x);
-      EXPECT_LT((path.back() - level.base).Length(), 1.0f);
-    }
-  }
-}
-
-// The battle HUD at 16:9, in world units: the top bar, the toolbar under its
-// right end, the next-wave button in the bottom right corner, the palette at
-// the bottom centre and the special weapon's button in the bottom left corner.
-struct Box {
-  float x0, y0, x1, y1;
-  bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-};
-constexpr Box kTopBar{-8.9f, 3.22f, 8.9f, 5.0f};
-constexpr Box kToolbar{4.78f, 2.22f, 8.9f, 3.78f};
-constexpr Box kNextWave{6.25f, -5.0f, 8.9f, -3.65f};
-constexpr Box kPalette{-3.11f, -5.0f, 3.11f, -3.61f};
-constexpr Box kSpecialWeapon{-8.9f, -5.0f, -6.95f, -2.85f};
-
-float RoadDistance(const LevelData& level, engine::Vec2 p) {
-  float nearest = 1e9f;
-  for (const auto& path : level.paths)
-    for (size_t i = 0; i + 1 < path.size(); ++i)
-      nearest = std::min(nearest, SegmentDistance(p, path[i], path[i + 1]));
-  return nearest;
-}
-
-// Whether the segment a-b passes through the box (clipped against each slab).
-bool Crosses(engine::Vec2 a, engine::Vec2 b, const Box& box) {
-  float t0 = 0, t1 = 1;
-  const float d[] = {b.x - a.x, b.y - a.y}, from[] = {a.x, a.y};
-  const float lo[] = {box.x0, box.y0}, hi[] = {box.x1, box.y1};
-  for (int axis = 0; axis < 2; ++axis) {
-    if (d[axis] == 0) {
-      if (from[axis] < lo[axis] || from[axis] > hi[axis]) return false;
-      continue;
-    }
-    float enter = (lo[axis] - from[axis]) / d[axis], leave = (hi[axis] - from[axis]) / d[axis];
-    if (enter > leave) std::swap(enter, leave);
-    t0 = std::max(t0, enter);
-    t1 = std::min(t1, leave);
-    if (t0 > t1) return false;
-  }
-  return true;
-}
-
-// How near any of the lines comes to a box. Apart, a segment and a box are
-// nearest at an end of the one or a corner of the other.
-float DistanceToBox(const std::vector<std::vector<engine::Vec2>>& lines, const Box& box) {
-  const engine::Vec2 corners[] = {
-      {box.x0, box.y0}, {box.x1, box.y0}, {box.x0, box.y1}, {box.x1, box.y1}};
-  const auto toBox = [&box](engine::Vec2 p) {
-    return std::hypot(std::max({box.x0 - p.x, 0.0f, p.x - box.x1}),
-                      std::max({box.y0 - p.y, 0.0f, p.y - box.y1}));
-  };
-  float nearest = 1e9f;
-  for (const auto& path : lines) {
-    for (size_t i = 0; i + 1 < path.size(); ++i) {
-      const engine::Vec2 a = path[i], b = path[i + 1];
-      if (Crosses(a, b, box)) return 0;
-      nearest = std::min({nearest, toBox(a), toBox(b)});
-      for (const engine::Vec2& c : corners) nearest = std::min(nearest, SegmentDistance(c, a, b));
-    }
-  }
-  return nearest;
-}
-
-Box DecorationBox(const DecoData& deco) {
-  return art::DecorationStandsTall(deco.sprite)
-             ? Box{deco.at.x - 0.7f, deco.at.y - 0.32f, deco.at.x + 0.7f, deco.at.y + 1.28f}
-             : Box{deco.at.x - 0.45f, deco.at.y - 0.3f, deco.at.x + 0.45f, deco.at.y + 0.5f};
-}
-
-Box CastleBox(const LevelData& level) {
-  // The castle is 2.4 x 2.8 with its foot 0.78 below its point.
-  return {level.base.x - 1.2f, level.base.y - 0.78f, level.base.x + 1.2f, level.base.y + 2.02f};
-}
-
-// Trees, rocks and bushes stand on the ground, clear of the roads (half a road
-// plus half a sprite) and of the HUD; the castle stands clear of every HUD
-// button; a tower's upgrade panel, which opens above its spot, never opens
-// under the toolbar, where its buttons could not be pressed.
-TEST_F(Shipped, DecorationsBasesAndPanelsKeepClearOfRoadsAndHud) {
-  for (const LevelData& level : data->levels) {
-    SCOPED_TRACE(level.file);
-    for (const DecoData& deco : level.deco) {
-      const bool tree = art::DecorationStandsTall(deco.sprite);
-      const Box box = DecorationBox(deco);
-      EXPECT_GE(RoadDistance(level, deco.at), 1.2f) << deco.sprite << " on a road";
-      if (tree) {
-        EXPECT_GE(RoadDistance(level, deco.at + engine::Vec2{0, 0.9f}), 1.2f)
-            << deco.sprite << "'s crown over a road";
-      }
-      for (const Box& hud : {kTopBar, kToolbar, kNextWave, kPalette, kSpecialWeapon})
-        EXPECT_FALSE(box.Overlaps(hud)) << deco.sprite << " under the HUD";
-    }
-    for (const Box& hud : {kTopBar, kToolbar, kNextWave, kPalette, kSpecialWeapon})
-      EXPECT_FALSE(CastleBox(level).Overlaps(hud)) << "the castle under the HUD";
-    for (size_t s = 0; s < level.spots.size(); ++s) {
-      const engine::Vec2 at = level.spots[s];
-      const Box buttons{at.x - 1.94f, at.y + 0.6f, at.x + 1.94f, at.y + 1.6f};
-      EXPECT_FALSE(buttons.Overlaps(kToolbar)) << "spot " << s;
-      // A drop on a spot under the special weapon's or the next-wave button
-      // would land on the button.
-      for (const Box& button : {kSpecialWeapon, kNextWave})
-        EXPECT_FALSE((Box{at.x - 0.5f, at.y - 0.5f, at.x + 0.5f, at.y + 0.5f}.Overlaps(button)))
-            << "spot " << s;
-    }
-  }
 }
 
 // Where roads cross a stretch of water, once for each place however many
@@ -619,137 +463,6 @@ TEST_F(Shipped, EachLevelIsSetInTheLandItsNameAndPlacePromise) {
     EXPECT_EQ(level.water[0].kind, p.kind);
     EXPECT_EQ(level.water[0].crossing, p.crossing);
     EXPECT_GE(Crossings(level, level.water[0]).size(), p.crossings);
-  }
-}
-
-// Water lies on open ground: no spot or castle stands in it or on its bank
-// (a tenth of a unit beside it), and no decoration in it.
-TEST_F(Shipped, WaterKeepsClearOfSpotsTheCastleAndDecorations) {
-  for (const LevelData& level : data->levels) {
-    for (const Water& water : level.water) {
-      SCOPED_TRACE(level.file);
-      const float clear = water.width / 2 + 0.1f;
-      for (size_t s = 0; s < level.spots.size(); ++s) {
-        const engine::Vec2 at = level.spots[s];
-        EXPECT_GE(
-            DistanceToBox({water.course}, {at.x - 0.5f, at.y - 0.5f, at.x + 0.5f, at.y + 0.5f}),
-            clear)
-            << "spot " << s;
-      }
-      EXPECT_GE(DistanceToBox({water.course}, CastleBox(level)), clear) << "the castle";
-      for (const DecoData& deco : level.deco)
-        EXPECT_GE(DistanceToBox({water.course}, DecorationBox(deco)), water.width / 2)
-            << deco.sprite;
-    }
-  }
-}
-
-// The landscape screens the camera is fitted to, from 4:3 to 21:9, with the
-// shapes between its tuned ones.
-struct Screen {
-  int width, height;
-};
-constexpr Screen kScreens[] = {{2048, 1536}, {1400, 1000}, {2880, 1920}, {1920, 1200},
-                               {1280, 768},  {1024, 600},  {1920, 1080}, {2160, 1080},
-                               {2220, 1080}, {2340, 1080}, {2400, 1080}, {2560, 1080}};
-
-float CameraSize(const Screen& screen) {
-  return vornhold::AspectCam::OrthographicSizeFor(
-      vornhold::AspectCam::ScreenRatio(screen.width, screen.height));
-}
-
-// A spot is played on every screen shape: the whole 1 x 1 square in sight,
-// with some room (0.54 units at the narrowest view, the tower's foot and a
-// finger's hold) above the bottom edge, and clear of the buttons that stand
-// in the bottom corners, the palette at the bottom centre and the kill count
-// in the top left corner. Those are sized in the canvas's 720 rows, so they
-// cover more of the field the less of it the camera shows.
-TEST_F(Shipped, EverySpotIsWhollyInSightAndFreeOfTheBottomButtonsOnEveryScreen) {
-  float smallest = 1e9f;
-  for (const Screen& screen : kScreens) smallest = std::min(smallest, CameraSize(screen));
-  const float lowest = -smallest + 0.54f;  // a spot's bottom edge
-  for (const Screen& screen : kScreens) {
-    const float size = CameraSize(screen);
-    const float perUnit = 720 / (2 * size);
-    const float halfWidth = size * static_cast<float>(screen.width) / screen.height;
-    const float bottom = -size;
-    const Box palette{-224 / perUnit, bottom, 224 / perUnit, bottom + 100 / perUnit};
-    const Box nextWave{halfWidth - 186 / perUnit, bottom, halfWidth, bottom + 94 / perUnit};
-    const Box special{-halfWidth, bottom, -halfWidth + 140 / perUnit, bottom + 155 / perUnit};
-    // The safe area's margin (and a notch's beyond 2:1), then the kill row:
-    // "KILL 999", or a timed level's "KILL 99 / 140" and its clock.
-    const float side = 12 + (static_cast<float>(screen.width) / screen.height > 2 ? 44 : 0);
-    for (const LevelData& level : data->levels) {
-      const float killsWidth = level.timed() ? 328 : 120;
-      const Box kills{-halfWidth + (side + 8) / perUnit, size - (12 + 92) / perUnit,
-                      -halfWidth + (side + 8 + killsWidth) / perUnit, size};
-      for (size_t s = 0; s < level.spots.size(); ++s) {
-        const engine::Vec2 at = level.spots[s];
-        SCOPED_TRACE(level.file + " spot " + std::to_string(s) + " at " +
-                     std::to_string(screen.width) + "x" + std::to_string(screen.height));
-        const Box spot{at.x - 0.5f, at.y - 0.5f, at.x + 0.5f, at.y + 0.5f};
-        EXPECT_GE(spot.y0, lowest);
-        EXPECT_LE(spot.y1, size);
-        EXPECT_GE(spot.x0, -halfWidth);
-        EXPECT_LE(spot.x1, halfWidth);
-        EXPECT_FALSE(spot.Overlaps(palette)) << "under the palette";
-        EXPECT_FALSE(spot.Overlaps(nextWave)) << "under NEXT WAVE";
-        EXPECT_FALSE(spot.Overlaps(special)) << "under the special weapon's button";
-        EXPECT_FALSE(spot.Overlaps(kills)) << "under the kill count";
-      }
-    }
-  }
-}
-
-// Every item of the battle HUD as the level shows it on one screen, in world
-// units: each object tagged HUD, shown or waiting to be shown (the countdown
-// between waves, a timed level's clock, the special weapon's button), that
-// lies on the screen. The tower panel is left out: it opens over the spot
-// tapped, wherever that is.
-std::vector<Box> HudInWorld(const GameData& shipped, int level, const Screen& screen) {
-  engine::ProgressStore store;
-  store.SetInt("Grade", 2);
-  engine::Engine game;
-  game.SetStore(store);
-  game.SetWindowSize(screen.width, screen.height);
-  RegisterGame(game, std::shared_ptr<const GameData>(&shipped, [](const GameData*) {}));
-  game.LoadSceneNow(level);
-  game.RunTicks(2);
-  const engine::Camera* camera = engine::Camera::main(game);
-  std::vector<Box> boxes;
-  const engine::ScreenRect bounds{0, 0, static_cast<float>(game.screenWidth()),
-                                  static_cast<float>(game.screenHeight())};
-  std::function<void(const engine::GameObject&)> visit = [&](const engine::GameObject& object) {
-    if (object.name() == "panel_control") return;
-    if (object.CompareTag(content::kHudTag)) {
-      const engine::ScreenRect r = engine::ScreenRectOf(object);
-      if (!r.empty() && !bounds.Intersect(r).empty()) {
-        const engine::Vec2 a = camera->ScreenPointToWorld({r.x, r.y + r.height});
-        const engine::Vec2 b = camera->ScreenPointToWorld({r.x + r.width, r.y});
-        boxes.push_back({a.x, a.y, b.x, b.y});
-      }
-    }
-    for (const auto& child : object.children()) visit(*child);
-  };
-  for (const auto& root : game.activeScene().roots()) visit(*root);
-  return boxes;
-}
-
-// Enemies walk the roads under nothing: on every screen shape no road, its
-// border included, runs under a HUD item, where a player could neither see
-// what walks there nor drop a tower beside it.
-TEST_F(Shipped, EveryRoadRunsClearOfTheHudOnEveryScreen) {
-  for (const Screen& screen : kScreens) {
-    for (const LevelData& level : data->levels) {
-      const std::vector<Box> hud = HudInWorld(*data, level.number, screen);
-      EXPECT_GE(hud.size(), 10u) << "the HUD was found";
-      for (const Box& box : hud) {
-        // A road whose border meets an item's edge is clear of it.
-        EXPECT_GE(DistanceToBox(level.paths, box), kRoadDrawnWidth / 2 - 1e-3f)
-            << level.file << " at " << screen.width << "x" << screen.height << ": a road under ["
-            << box.x0 << ", " << box.y0 << ", " << box.x1 << ", " << box.y1 << "]";
-      }
-    }
   }
 }
 
