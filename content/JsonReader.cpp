@@ -44,6 +44,13 @@ JsonReader::Json JsonReader::Load(const std::filesystem::path& path) const {
     case engine::ReadOutcome::Failed:
       throw DataError(file_ + ": cannot be read (" + error + ")");
   }
+  return Parse(text);
+}
+
+JsonReader::Json JsonReader::Parse(std::string_view text) const {
+  if (text.size() > kMaxFileBytes)
+    throw DataError(file_ + ": is larger than " + std::to_string(kMaxFileBytes >> 20) +
+                    " MB, the most a data file may be");
   if (const auto tooDeep = engine::CheckJsonNesting(text)) throw DataError(file_ + ": " + *tooDeep);
   if (const auto twice = engine::FindDuplicateKey(text))
     throw DataError(file_ + ": " + *twice +

@@ -28,6 +28,8 @@ class JsonReader {
 
   // The file's top-level object.
   Json Load(const std::filesystem::path& path) const;
+  // The same from the file's text, already read.
+  Json Parse(std::string_view text) const;
 
   [[noreturn]] void Fail(std::string_view field, std::string_view problem) const;
   const std::string& file() const { return file_; }

@@ -167,17 +167,17 @@ size_t LevelData::maxGroups() const {
   return groups;
 }
 
-LevelData LoadLevel(const std::filesystem::path& file, const std::string& label, int32_t number,
-                    const EnemyTable& enemies) {
-  const R r(label);
-  const Json root = r.Load(file);
+namespace {
+
+LevelData ReadLevel(const R& r, const Json& root, int32_t number, const EnemyTable& enemies) {
   r.OnlyKnown(root, "",
-              {"name", "land", "castle", "paths", "base", "spots", "money", "health",
-               "timeBetweenWaves", "timeUp", "waves", "deco", "water"});
+              {"name", "author", "land", "castle", "paths", "base", "spots", "money", "health",
+               "timeBetweenWaves", "timeUp", "killTarget", "waves", "deco", "water"});
   LevelData level;
-  level.file = label;
+  level.file = r.file();
   level.number = number;
   level.name = r.String(r.Require(root, "", "name"), "name");
+  if (const Json* author = r.Optional(root, "author")) level.author = r.String(*author, "author");
   // A file written before the lands (or by a player) is a meadow.
   if (const Json* land = r.Optional(root, "land")) {
     const std::string name = r.String(*land, "land");
@@ -216,6 +216,17 @@ LevelData LoadLevel(const std::filesystem::path& file, const std::string& label,
     level.timeBetweenWaves = r.Int(*gap, "timeBetweenWaves", 1, 60);
   if (const Json* clock = r.Optional(root, "timeUp"))
     level.timeUp = r.Number(*clock, "timeUp", 1, 3600);
+  // A clock without a target would win every such level when it runs out.
+  const Json* target = r.Optional(root, "killTarget");
+  if (level.timed() && !target)
+    r.Fail("killTarget",
+           "is missing (a level with timeUp needs the kills to reach by the end "
+           "of its clock, [Easy, Medium, Hard])");
+  if (target && !level.timed()) r.Fail("killTarget", "is only for a level with a clock (timeUp)");
+  if (target) {
+    level.killTarget =
+        ReadPerGrade(r, root, "killTarget", 1, static_cast<int32_t>(kMaxEnemiesPerLevel));
+  }
 
   const Json& waves = r.Require(root, "", "waves");
   r.RequireArray(waves, "waves");
@@ -247,6 +258,20 @@ LevelData LoadLevel(const std::filesystem::path& file, const std::string& label,
   }
   if (const Json* water = r.Optional(root, "water")) level.water = ReadWater(r, *water);
   return level;
+}
+
+}  // namespace
+
+LevelData LoadLevel(const std::filesystem::path& file, const std::string& label, int32_t number,
+                    const EnemyTable& enemies) {
+  const R r(label);
+  return ReadLevel(r, r.Load(file), number, enemies);
+}
+
+LevelData ReadLevelText(std::string_view text, const std::string& label, int32_t number,
+                        const EnemyTable& enemies) {
+  const R r(label);
+  return ReadLevel(r, r.Parse(text), number, enemies);
 }
 
 }  // namespace content

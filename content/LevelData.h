@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/art/Land.h"
@@ -20,11 +21,15 @@ struct WaveData {
   std::vector<float> spawnInterval;      // seconds between two spawns, at Easy
   std::vector<int32_t> maxEnemies;
   std::vector<int32_t> numberWave;  // path code 1..7
+
+  bool operator==(const WaveData&) const = default;
 };
 
 struct DecoData {
   std::string sprite;
   engine::Vec2 at;
+
+  bool operator==(const DecoData&) const = default;
 };
 
 struct LevelData {
@@ -34,6 +39,7 @@ struct LevelData {
   std::string file;    // as named in messages
   int32_t number = 0;  // 1-based; the level's build index is the same number
   std::string name;
+  std::string author;                            // who made the level; empty for ours
   std::vector<std::vector<engine::Vec2>> paths;  // world units; path 1 first
   engine::Vec2 base;
   std::vector<engine::Vec2> spots;
@@ -41,6 +47,10 @@ struct LevelData {
   std::array<int32_t, kGrades> health{};
   int32_t timeBetweenWaves = 5;
   float timeUp = 0;  // above 0: a timed level with this many seconds on its clock
+  // A timed level's kills to reach by the end of the clock, at Easy, Medium,
+  // Hard. The shipped levels' battles take theirs from the level state, which
+  // the files repeat; a player's level has only the file's.
+  std::array<int32_t, kGrades> killTarget{};
   std::vector<WaveData> waves;
   std::vector<DecoData> deco;
   // Where the battle is fought: the ground's look, and the castle's sprite
@@ -50,6 +60,7 @@ struct LevelData {
   std::vector<Water> water;
 
   bool timed() const { return timeUp > 0; }
+  bool operator==(const LevelData&) const = default;
   // The largest number of groups in any wave: the size of the spawner's
   // per-group arrays.
   size_t maxGroups() const;
@@ -58,5 +69,8 @@ struct LevelData {
 // Reads and checks one level file. Throws DataError naming `label` and the field.
 LevelData LoadLevel(const std::filesystem::path& file, const std::string& label, int32_t number,
                     const EnemyTable& enemies);
+// The same from a file's text, already read.
+LevelData ReadLevelText(std::string_view text, const std::string& label, int32_t number,
+                        const EnemyTable& enemies);
 
 }  // namespace content

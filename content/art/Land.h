@@ -41,6 +41,8 @@ struct Water {
   // A broken bridge is an old stone one with its middle fallen in and planks
   // laid over the gap.
   Crossing crossing = Crossing::Bridge;
+
+  bool operator==(const Water&) const = default;
 };
 
 // "stream", "marsh" and "bridge", "ford", "broken", as level files write them.

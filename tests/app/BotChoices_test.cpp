@@ -46,8 +46,12 @@ TEST(BotChoices, TheAuraIsPickedWhereTheEnemiesCrowdAndNotWhereKillsCount) {
       {"crowded road", 1, everyInterval(0.4), "4", true},
       {"one enemy at a time", 1, everyInterval(5.0), "3", false},
       {"timed level", 4, [](nlohmann::json&) {}, "3", false},
-      {"the same level without its clock", 4, [](nlohmann::json& l) { l.erase("timeUp"); }, "",
-       true},
+      {"the same level without its clock", 4,
+       [](nlohmann::json& l) {
+         l.erase("timeUp");
+         l.erase("killTarget");
+       },
+       "", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -112,6 +112,22 @@ TEST(LevelFile, EachMistakeNamesTheFileAndTheField) {
        "waves should hold at least one wave"},
       {"clock", [](json& l) { l["timeUp"] = 0; },
        "timeUp should be a number from 1 to 3600, got 0"},
+      {"clock without a target", [](json& l) { l["timeUp"] = 120; },
+       "killTarget is missing (a level with timeUp needs the kills to reach by the end of its "
+       "clock, [Easy, Medium, Hard])"},
+      {"target without a clock",
+       [](json& l) {
+         l["killTarget"] = {10, 20, 30};
+       },
+       "killTarget is only for a level with a clock (timeUp)"},
+      {"target of nothing",
+       [](json& l) {
+         l["timeUp"] = 120;
+         l["killTarget"] = {0, 20, 30};
+       },
+       "killTarget[0] should be a whole number from 1 to 5000, got 0"},
+      {"author not a text", [](json& l) { l["author"] = 7; },
+       "author should be a non-empty text, got 7"},
       // The format's limits, each far above any real level.
       {"crowded wave",
        [](json& l) {
@@ -244,6 +260,8 @@ TEST(LevelFile, AValidLevelReadsAsWritten) {
   DataDir data;
   json level = ValidLevel();
   level["timeUp"] = 120;
+  level["killTarget"] = {40, 45, 50};
+  level["author"] = "Ada";
   data.Write("levels/level01.json", level.dump());
   const GameData game = LoadGameData(data.path());
   ASSERT_EQ(game.levels.size(), 1u);
@@ -254,6 +272,8 @@ TEST(LevelFile, AValidLevelReadsAsWritten) {
   EXPECT_EQ(l.money[2], 160);
   EXPECT_EQ(l.timeBetweenWaves, 5) << "the default";
   EXPECT_TRUE(l.timed());
+  EXPECT_EQ(l.killTarget, (std::array<int32_t, 3>{40, 45, 50}));
+  EXPECT_EQ(l.author, "Ada");
   EXPECT_EQ(l.maxGroups(), 3u);
   EXPECT_EQ(l.waves[1].numberWave, (std::vector<int32_t>{7, 2, 1}));
   // A file that names no land, as every one written before the lands and a
@@ -347,7 +367,11 @@ TEST(DataFiles, TheEndsOfEveryRangeAMessageNamesAreTaken) {
   const Edge cases[] = {
       {"slowest enemy", [](json& e, json&, json&) { e["kinds"]["1Enemy"]["speed"] = 0.05; }},
       {"fastest enemy", [](json& e, json&, json&) { e["kinds"]["1Enemy"]["speed"] = 20; }},
-      {"shortest clock", [](json&, json& l, json&) { l["timeUp"] = 1; }},
+      {"shortest clock",
+       [](json&, json& l, json&) {
+         l["timeUp"] = 1;
+         l["killTarget"] = {1, 1, 1};
+       }},
       {"longest interval", [](json&, json& l, json&) { l["waves"][0]["spawnInterval"][0] = 600; }},
       {"quickest tower",
        [](json&, json&, json& t) { t["towers"][0]["levels"][0]["fireRate"] = 0.01; }},
@@ -393,6 +417,11 @@ TEST_F(Shipped, TwentyLevelsLoadAndFourOfThemRunOnAClock) {
     for (const WaveData& w : level.waves)
       for (int32_t count : w.maxEnemies) enemies += count;
     EXPECT_GT(enemies, vornhold::GameManagerBehavior::KillTarget(n, 3) + 20) << level.file;
+    // The battle takes its target from the level state; the file says the same, so the level
+    // played from its file alone (a player's copy of it) is the same level.
+    for (int grade = 1; grade <= 3; ++grade)
+      EXPECT_EQ(level.killTarget[grade - 1], vornhold::GameManagerBehavior::KillTarget(n, grade))
+          << level.file << " at grade " << grade;
   }
   EXPECT_GE(manyRoads, 6) << "levels with three or more roads";
   const EnemyKind* splitter = data->enemies.Find("9Enemy");
