@@ -84,6 +84,7 @@ struct Checker {
   void Water();
   void Roads();
   void RoadsUnderTheHud(const HudMap& hud);
+  void SpotsUnderTheHud(const HudMap& hud);
 };
 
 const Box kHud16by9[] = {kTopBar, kToolbar, kNextWave, kPalette, kSpecialWeapon};
@@ -250,6 +251,26 @@ void Checker::RoadsUnderTheHud(const HudMap& hud) {
   }
 }
 
+// A tower on a spot under a HUD item could neither be seen nor tapped: the
+// middle of every spot, half a unit across where its tower stands, is clear
+// of the HUD on every screen (an edge may reach under a label's box).
+void Checker::SpotsUnderTheHud(const HudMap& hud) {
+  constexpr float kMiddle = 0.25f;
+  for (size_t s = 0; s < level.spots.size(); ++s) {
+    const engine::Vec2 at = level.spots[s];
+    const Box spot{at.x - kMiddle, at.y - kMiddle, at.x + kMiddle, at.y + kMiddle};
+    bool reported = false;
+    for (size_t screen = 0; screen < Screens().size() && !reported; ++screen)
+      for (const Box& box : hud.For(screen, level.timed()))
+        if (spot.Overlaps(box)) {
+          Add(Part::Spot, static_cast<int>(s),
+              "lies under the HUD at " + ScreenName(Screens()[screen]));
+          reported = true;
+          break;
+        }
+  }
+}
+
 // Every HUD item of the loaded battle, in world units.
 std::vector<Box> HudInWorld(engine::Engine& game) {
   const engine::Camera* camera = engine::Camera::main(game);
@@ -333,7 +354,10 @@ std::vector<Finding> CheckLevel(const LevelData& level, const HudMap* hud) {
   check.Castle();
   check.Water();
   check.Roads();
-  if (hud && hud->plain.size() == Screens().size()) check.RoadsUnderTheHud(*hud);
+  if (hud && hud->plain.size() == Screens().size()) {
+    check.RoadsUnderTheHud(*hud);
+    check.SpotsUnderTheHud(*hud);
+  }
   return std::move(check.found);
 }
 

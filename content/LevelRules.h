@@ -12,11 +12,11 @@ struct GameData;
 
 // Where a level's pieces may stand so that the battle reads and plays on every
 // screen the game is fitted to: spots off the roads and apart, wholly in sight
-// and clear of the buttons; decorations and the castle off the roads and clear
-// of the HUD; roads entering from the left, ending at the castle and running
-// under no HUD item; water clear of spots, the castle and decorations. The
-// level test checks every shipped level with these rules and the editor marks
-// in red what breaks one, so a player's level is held to what ours are.
+// and clear of the buttons and the rest of the HUD; decorations and the castle off the roads and
+// clear of the HUD; roads entering from the left, ending at the castle and running under no HUD
+// item; water clear of spots, the castle and decorations. The level test checks every shipped level
+// with these rules and the editor marks in red what breaks one, so a player's level is held to what
+// ours are.
 namespace rules {
 
 // An axis-aligned box in world units.
@@ -83,8 +83,8 @@ struct Finding {
   std::string Describe() const;
 };
 
-// Every rule the level breaks. Without a HUD map the rule of the roads under
-// the HUD is left out.
+// Every rule the level breaks. Without a HUD map the rules of the roads and
+// spots under the HUD are left out.
 std::vector<Finding> CheckLevel(const LevelData& level, const HudMap* hud = nullptr);
 
 // --- the geometry the rules use ---------------------------------------------

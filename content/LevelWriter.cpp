@@ -10,6 +10,7 @@ namespace content {
 namespace {
 
 std::string NumberText(float v) {
+  if (v == 0) return "0";
   char text[48];
   for (int decimals = 0; decimals <= 6; ++decimals) {
     std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(v));

@@ -123,6 +123,11 @@ TEST_F(ShippedRules, EachRuleNamesThePieceThatBreaksIt) {
          l.spots[0] = {8.7f, 1.4f};
        },
        Part::Spot, 0, -1, "is not wholly in sight"},
+      {"spot under the pills",
+       [](LevelData& l) {
+         l.spots[0] = {-4, 3.5f};
+       },
+       Part::Spot, 0, -1, "lies under the HUD at"},
       {"rock on the road",
        [](LevelData& l) {
          l.deco[0].at = {-6, 0.9f};
