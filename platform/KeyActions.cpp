@@ -46,6 +46,14 @@ std::string_view TargetOf(Action action) {
       return "speed";
     case Action::Confirm:
       return "confirm";
+    case Action::Undo:
+      return "undo";
+    case Action::Redo:
+      return "redo";
+    case Action::Save:
+      return "save";
+    case Action::Delete:
+      return "delete";
     default:
       return {};
   }
@@ -94,9 +102,16 @@ void KeyActions::Handle(const std::vector<engine::KeyInput>& keys) {
       Press(pending_->at);
     }
   }
-  for (const engine::KeyInput& key : keys)
-    if (key.down)
-      if (const std::optional<Action> action = bindings_.ActionOf(key.key)) Do(*action);
+  // With Ctrl held a key is its "ctrl+" name, and only that.
+  const bool ctrl = input.Held("leftctrl") || input.Held("rightctrl");
+  for (const engine::KeyInput& key : keys) {
+    if (!key.down) continue;
+    if (input.textSink && !HelpOpen() && !ctrl && input.textSink(key)) continue;
+    const std::string name = ctrl && !key.key.starts_with("ctrl+") && !key.key.starts_with("pad:")
+                                 ? "ctrl+" + key.key
+                                 : key.key;
+    if (const std::optional<Action> action = bindings_.ActionOf(name)) Do(*action);
+  }
   DrawPick();
 }
 
@@ -131,6 +146,10 @@ void KeyActions::Do(Action action) {
     case Action::Pause:
     case Action::Speed:
     case Action::Confirm:
+    case Action::Undo:
+    case Action::Redo:
+    case Action::Save:
+    case Action::Delete:
       Click(TargetOf(action));
       break;
     case Action::Back:

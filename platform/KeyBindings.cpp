@@ -44,6 +44,13 @@ const std::vector<ActionInfo>& Actions() {
        "Pick the next tower of the palette",
        {"pad:rightshoulder"}},
       {Action::PalettePrevious, "palettePrevious", "Pick the previous tower", {"pad:leftshoulder"}},
+      {Action::Undo, "undo", "The level editor: undo", {"ctrl+z"}},
+      {Action::Redo, "redo", "The level editor: redo", {"ctrl+y"}},
+      {Action::Save, "save", "The level editor: save", {"ctrl+s"}},
+      {Action::Delete,
+       "delete",
+       "The level editor: throw away what is selected",
+       {"delete", "backspace"}},
   };
   return actions;
 }

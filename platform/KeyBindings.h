@@ -32,6 +32,10 @@ enum class Action {
   Tap,      // at a controller's cursor
   PaletteNext,
   PalettePrevious,
+  Undo,  // the level editor's
+  Redo,
+  Save,
+  Delete,
 };
 
 struct ActionInfo {

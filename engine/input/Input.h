@@ -63,6 +63,10 @@ class Input {
   bool Held(const std::string& key) const;
 
   void SetTickHandler(TickHandler handler) { handler_ = std::move(handler); }
+  // While set, the game's key layer offers it every key pressed before doing
+  // anything else with it (a text being typed); a key it takes does nothing
+  // more.
+  std::function<bool(const KeyInput&)> textSink;
 
   // What the next tick will take (see BeginTick): an input journal reads it there, and a replay
   // puts the recorded input in its place.

@@ -69,6 +69,11 @@ bool IsFunctionKey(std::string_view name) {
 }  // namespace
 
 bool IsKeyName(std::string_view name) {
+  // A key held with Ctrl: "ctrl+z".
+  if (name.starts_with("ctrl+")) {
+    const std::string_view key = name.substr(5);
+    return !key.starts_with("pad:") && !key.starts_with("ctrl+") && IsKeyName(key);
+  }
   if (name.size() == 1)
     return (name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9');
   if (IsFunctionKey(name)) return true;
@@ -81,6 +86,7 @@ bool IsKeyName(std::string_view name) {
 }
 
 std::string KeyLabel(std::string_view name) {
+  if (name.starts_with("ctrl+")) return "Ctrl+" + KeyLabel(name.substr(5));
   if (name.size() == 1)
     return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))));
   if (IsFunctionKey(name)) return "F" + std::string(name.substr(1));

@@ -14,7 +14,8 @@ namespace engine {
 //   "keypadenter"; a controller's "pad:a", "pad:b", "pad:x", "pad:y",
 //   "pad:back", "pad:start", "pad:guide", "pad:leftstick", "pad:rightstick",
 //   "pad:leftshoulder", "pad:rightshoulder", "pad:dpup", "pad:dpdown",
-//   "pad:dpleft", "pad:dpright".
+//   "pad:dpleft", "pad:dpright"; and a key held with Ctrl, "ctrl+" and its
+//   name ("ctrl+z").
 bool IsKeyName(std::string_view name);
 
 // The same list, shortened for a message.

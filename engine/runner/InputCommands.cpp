@@ -70,8 +70,9 @@ void AddInputCommands(ScenarioRunner& runner) {
   });
   runner.AddCommand("point", [r](const ScenarioRunner::Args& a) {
     if (a.size() != 2) ScenarioRunner::Usage("usage: point TARGET");
-    GameObject& object = r->ResolveObject(a[1]);
-    r->engine().eventSystem().Queue({PointerInput::Type::Move, r->PointerPositionOf(object, a[1])});
+    std::optional<Vec2> at = r->WorldPoint(a[1]);
+    if (!at) at = r->PointerPositionOf(r->ResolveObject(a[1]), a[1]);
+    r->engine().eventSystem().Queue({PointerInput::Type::Move, *at});
     r->RunTicks(1);
   });
   runner.AddCommand("wheel", [r](const ScenarioRunner::Args& a) {

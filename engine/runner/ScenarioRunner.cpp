@@ -8,6 +8,7 @@
 #include "engine/core/JsonText.h"
 #include "engine/inspect/FieldPath.h"
 #include "engine/loop/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/runner/InputCommands.h"
 #include "engine/runner/LayoutCommands.h"
 #include "engine/runner/Pointer.h"
@@ -302,6 +303,20 @@ Vec2 ScenarioRunner::PointerPositionOf(GameObject& object, std::string_view targ
   return *at;
 }
 
+std::optional<Vec2> ScenarioRunner::WorldPoint(std::string_view target) {
+  if (!target.starts_with('@')) return std::nullopt;
+  const std::string text(target.substr(1));
+  const size_t comma = text.find(',');
+  double x = 0, y = 0;
+  if (comma == std::string::npos || !TryParseDouble(text.substr(0, comma), x) ||
+      !TryParseDouble(text.substr(comma + 1), y) || !(std::fabs(x) <= 1e6) ||
+      !(std::fabs(y) <= 1e6))
+    Usage("a world point is written @X,Y (world units), got '" + std::string(target) + "'");
+  const Camera* camera = Camera::main(*engine_);
+  if (!camera) Fail("cannot touch '" + std::string(target) + "': there is no main camera");
+  return camera->WorldToScreenPoint({static_cast<float>(x), static_cast<float>(y), 0});
+}
+
 // A script may only touch what a player could: the object must be shown and
 // be the one the pointer reaches at that point.
 void ScenarioRunner::CheckReachable(GameObject& object, Vec2 screen, std::string_view target) {
@@ -426,6 +441,10 @@ void ScenarioRunner::RegisterBuiltins() {
     RunTicks(static_cast<int>(std::ceil(seconds / engine_->time().stepSeconds - 1e-6)));
   });
   auto press = [this](const std::string& target, bool world) {
+    if (const std::optional<Vec2> point = WorldPoint(target)) {
+      PressAt(*engine_, *point);
+      return;
+    }
     GameObject& object = ResolveObject(target);
     if (world && object.rectTransform()) Fail("'" + target + "' is a UI object; use click");
     if (!world && !object.rectTransform()) Fail("'" + target + "' is not a UI object; use tap");
@@ -443,13 +462,16 @@ void ScenarioRunner::RegisterBuiltins() {
   });
   AddCommand("drag", [this](const Args& a) {
     Arity(a, 3, "drag FROM TO");
-    GameObject& from = ResolveObject(a[1]);
-    GameObject& to = ResolveObject(a[2]);
-    const Vec2 start = PointerPositionOf(from, a[1]);
-    const Vec2 end = PointerPositionOf(to, a[2]);
-    CheckReachable(from, start, a[1]);
+    std::optional<Vec2> start = WorldPoint(a[1]);
+    if (!start) {
+      GameObject& from = ResolveObject(a[1]);
+      start = PointerPositionOf(from, a[1]);
+      CheckReachable(from, *start, a[1]);
+    }
+    std::optional<Vec2> end = WorldPoint(a[2]);
+    if (!end) end = PointerPositionOf(ResolveObject(a[2]), a[2]);
     constexpr int kMoves = 8;
-    DragBetween(*engine_, start, end, kMoves);
+    DragBetween(*engine_, *start, *end, kMoves);
   });
   AddCommand("store", [this](const Args& a) {
     ProgressStore& store = engine_->store();

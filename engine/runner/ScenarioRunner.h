@@ -6,6 +6,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -67,6 +68,10 @@ class ScenarioRunner {
   // Where a pointer must go to touch the object: its UI rectangle's centre, or
   // its world position seen through the main camera.
   Vec2 PointerPositionOf(GameObject& object, std::string_view target);
+  // A target written "@X,Y" is a point of the world (X and Y in world units)
+  // seen through the main camera: the screen point there, or nothing for any
+  // other target. Whatever the pointer finds at that point takes the press.
+  std::optional<Vec2> WorldPoint(std::string_view target);
   void RunTicks(int ticks);
   nlohmann::json Dump();
   // Fails unless a player's touch at that screen point reaches the object.

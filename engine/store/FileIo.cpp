@@ -94,13 +94,18 @@ int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::pa
 }  // namespace
 
 ReadOutcome ReadWholeFile(const std::filesystem::path& file, std::string& content,
-                          std::string& error, size_t maxBytes) {
+                          std::string& error, size_t maxBytes, bool followLinks) {
   content.clear();
   // Non-blocking, so a FIFO opens at once and is turned away below instead of waiting forever
   // for a writer.
-  Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  Fd fd(::open(file.c_str(),
+               O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (followLinks ? 0 : O_NOFOLLOW)));
   if (fd.get() < 0) {
     if (errno == ENOENT) return ReadOutcome::Missing;
+    if (errno == ELOOP && !followLinks) {
+      error = file.string() + " is a symbolic link";
+      return ReadOutcome::NotAFile;
+    }
     error = Describe("cannot open", file, errno);
     return errno == ENXIO ? ReadOutcome::NotAFile : ReadOutcome::Failed;
   }
@@ -165,8 +170,10 @@ int RemoveStaleTemporaries(const std::filesystem::path& file) {
   return removed;
 }
 
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
-                         std::string& error) {
+namespace {
+
+bool WriteAtomically(const std::filesystem::path& file, std::string_view content,
+                     std::string& error, bool replace) {
   // rename() would replace a link or a special file, not write through it; but the user put it
   // there, so it is refused rather than replaced.
   struct stat existing;
@@ -198,11 +205,13 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
   // leave an empty file under the real name.
   if (::fsync(fd.get()) != 0) return fail("cannot sync");
   if (fd.Close() != 0) return fail("cannot close");
-  if (::rename(temporary.c_str(), file.c_str()) != 0) {
-    const int err = errno;
+  const int renamed = replace ? (::rename(temporary.c_str(), file.c_str()) == 0 ? 0 : errno)
+                              : RenameNoReplace(temporary, file);
+  if (renamed != 0) {
     ::unlink(temporary.c_str());
-    error =
-        "cannot rename " + temporary.string() + " to " + file.string() + ": " + std::strerror(err);
+    error = renamed == EEXIST ? file.string() + " exists already; it is not replaced"
+                              : "cannot rename " + temporary.string() + " to " + file.string() +
+                                    ": " + std::strerror(renamed);
     return false;
   }
   // The new file is in place and readable from here on; a directory that cannot be synced only
@@ -215,6 +224,18 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
   }
   ++completedWrites;
   return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
+                         std::string& error) {
+  return WriteAtomically(file, content, error, true);
+}
+
+bool CreateFileAtomically(const std::filesystem::path& file, std::string_view content,
+                          std::string& error) {
+  return WriteAtomically(file, content, error, false);
 }
 
 uint64_t AtomicWritesCompleted() {

@@ -22,9 +22,12 @@ enum class ReadOutcome {
 };
 
 // Reads the whole regular file into `content`, at most `maxBytes` of it. Everything but Read and
-// Missing sets `error`. Opening never blocks, so a FIFO in the way cannot hang the game.
+// Missing sets `error`. Opening never blocks, so a FIFO in the way cannot hang the game. Without
+// `followLinks` a symbolic link at `file` is NotAFile (files from a folder of other people's
+// files are read as they stand, never through a link to somewhere else).
 ReadOutcome ReadWholeFile(const std::filesystem::path& file, std::string& content,
-                          std::string& error, size_t maxBytes = std::numeric_limits<size_t>::max());
+                          std::string& error, size_t maxBytes = std::numeric_limits<size_t>::max(),
+                          bool followLinks = true);
 
 // Replaces `file` with `content` so that a crash at any moment leaves either the old or the new
 // complete file: the data goes to a fresh temporary file in the same directory (created
@@ -35,8 +38,14 @@ ReadOutcome ReadWholeFile(const std::filesystem::path& file, std::string& conten
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
                          std::string& error);
 
-// How many WriteFileAtomically calls of this process have put their file in place. A file system
-// that keeps its files elsewhere (the browser build's) copies them out whenever this moves.
+// The same for a file that must not exist yet: the rename refuses to replace anything that took
+// the name in the meantime, and the call fails instead.
+bool CreateFileAtomically(const std::filesystem::path& file, std::string_view content,
+                          std::string& error);
+
+// How many WriteFileAtomically and CreateFileAtomically calls of this process have put their file
+// in place. A file system that keeps its files elsewhere (the browser build's) copies them out
+// whenever this moves.
 uint64_t AtomicWritesCompleted();
 
 // The prefix of the temporary files WriteFileAtomically makes next to `file`; a random suffix
