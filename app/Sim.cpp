@@ -26,6 +26,10 @@
 #include "content/Game.h"
 #include "content/GameData.h"
 #include "content/TowerControls.h"
+#include "content/editor/CustomLevelScene.h"
+#include "content/editor/CustomLevels.h"
+#include "content/editor/CustomSession.h"
+#include "content/editor/Verdict.h"
 #include "core/ProgressDefaults.h"
 #include "core/StoreKeys.h"
 #include "engine/loop/Engine.h"
@@ -57,10 +61,14 @@ struct RunOptions {
   // The store to start from, as the campaign had it at this level; null: a
   // new player's store (first-run values, the shop untouched).
   const engine::ProgressStore::EntryMap* start = nullptr;
+  // A level file's level (--level-file), played as a player's level is,
+  // instead of the shipped level `level`.
+  const content::CustomLevelFile* file = nullptr;
 };
 
 struct Result {
   int level = 0, grade = 0;
+  std::string file;  // the level file's name, for a level played from its file
   std::string loadout;
   bool won = false;
   bool finished = true;  // false: given up before the level ended
@@ -100,21 +108,22 @@ nlohmann::ordered_json MissedJson(const Result& r) {
 }
 
 nlohmann::ordered_json ToJson(const Result& r) {
-  nlohmann::ordered_json line = {{"level", r.level},
-                                 {"grade", r.grade},
-                                 {"loadout", r.loadout},
-                                 {"result", !r.finished ? "unfinished"
-                                            : r.won     ? "won"
-                                                        : "lost"},
-                                 {"health", r.health},
-                                 {"kills", r.kills},
-                                 {"score", r.score},
-                                 {"money", r.money},
-                                 {"spent", SpentJson(r.spent)},
-                                 {"missed", MissedJson(r)},
-                                 {"gameSeconds", r.gameSeconds},
-                                 {"frames", r.frames},
-                                 {"wallSeconds", r.wallSeconds}};
+  nlohmann::ordered_json line = {
+      {"level", r.file.empty() ? nlohmann::ordered_json(r.level) : nlohmann::ordered_json(r.file)},
+      {"grade", r.grade},
+      {"loadout", r.loadout},
+      {"result", !r.finished ? "unfinished"
+                 : r.won     ? "won"
+                             : "lost"},
+      {"health", r.health},
+      {"kills", r.kills},
+      {"score", r.score},
+      {"money", r.money},
+      {"spent", SpentJson(r.spent)},
+      {"missed", MissedJson(r)},
+      {"gameSeconds", r.gameSeconds},
+      {"frames", r.frames},
+      {"wallSeconds", r.wallSeconds}};
   if (!r.planned) line.erase("missed");
   return line;
 }
@@ -147,18 +156,25 @@ Result RunOne(const std::shared_ptr<const content::GameData>& data, const RunOpt
   options.seed = o.seed;
   engine::Engine engine(options);
   engine.SetStore(store);
-  content::RegisterGame(engine, data);
+  const content::LevelData& level =
+      o.file ? *o.file->level : data->levels[static_cast<size_t>(o.level - 1)];
+  auto session = std::make_shared<content::CustomSession>();
+  if (o.file) session->play = content::CustomSession::Play{level, o.file->hash, false};
+  content::RegisterGame(engine, data, session);
   content::EnsureTowerTemplates(engine, data->directory);
-  engine.LoadSceneNow(o.level);
+  if (o.file) {
+    engine.LoadSceneNow(content::kCustomLevelScene);
+  } else {
+    engine.LoadSceneNow(o.level);
+  }
   engine.Tick();  // everything starts
 
   SimPlayer player(engine);
   const TowerCatalog* catalog = engine.service<TowerCatalog>();
   std::optional<AutoStrategy> automatic;
   if (o.plan == "auto" && catalog)
-    automatic.emplace(
-        engine, *catalog, LoadoutKinds(o.loadout),
-        FieldView::Of(data->levels[static_cast<size_t>(o.level - 1)], data->enemies, o.grade));
+    automatic.emplace(engine, *catalog, LoadoutKinds(o.loadout),
+                      FieldView::Of(level, data->enemies, o.grade));
   PlanRunner plan(planSteps);
   auto* gm = engine.FindObjectOfType<GameManagerBehavior>();
   double lastLook = -kLookEverySeconds;
@@ -182,14 +198,15 @@ Result RunOne(const std::shared_ptr<const content::GameData>& data, const RunOpt
               << m.step.atSeconds << " s was not taken: " << m.why << " (level " << o.level
               << " grade " << o.grade << ", given up at " << m.atSeconds << " s)\n";
   r.level = o.level;
+  if (o.file) r.file = o.file->label;
   r.grade = o.grade;
   r.loadout = o.loadout;
   r.finished = gm && gm->gameOver;
   r.won = r.finished && gm->Health() > 0;
   if (!r.finished)
-    std::cerr << "level " << o.level << " grade " << o.grade << ": given up after "
-              << engine.time().frameCount << " frames at " << engine.time().time
-              << " s of game time; the level did not end\n";
+    std::cerr << (o.file ? o.file->label : "level " + std::to_string(o.level)) << " grade "
+              << o.grade << ": given up after " << engine.time().frameCount << " frames at "
+              << engine.time().time << " s of game time; the level did not end\n";
   r.health = gm ? std::max(gm->Health(), 0) : 0;
   r.kills = store.GetInt(keys::kCountAllEnemiesIsKilled) - killsBefore;
   r.score = gm ? gm->Score() : 0;
@@ -305,17 +322,68 @@ Result FromJson(const nlohmann::json& j) {
 }
 
 void PrintTable(const std::vector<Result>& results) {
-  std::printf("%-6s %-6s %-7s %-6s %7s %6s %7s %6s %4s %9s %8s %8s\n", "level", "grade", "loadout",
+  std::printf("%-14s %-6s %-7s %-6s %7s %6s %7s %6s %4s %9s %8s %8s\n", "level", "grade", "loadout",
               "result", "health", "kills", "score", "money", "most", "gameSecs", "frames",
               "wallSecs");
   for (const Result& r : results)
-    std::printf("%-6d %-6d %-7s %-6s %7d %6d %7d %6d %4s %9.1f %8lld %8.2f\n", r.level, r.grade,
+    std::printf("%-14s %-6d %-7s %-6s %7d %6d %7d %6d %4s %9.1f %8lld %8.2f\n",
+                r.file.empty() ? std::to_string(r.level).c_str() : r.file.c_str(), r.grade,
                 r.loadout.c_str(),
                 !r.finished ? "unfin."
                 : r.won     ? "won"
                             : "lost",
                 r.health, r.kills, r.score, r.money, MostSpentOn(r.spent).c_str(), r.gameSeconds,
                 r.frames, r.wallSeconds);
+}
+
+content::Verdict::Battle BattleOf(const Result& r) {
+  return {r.grade, r.won, r.finished, r.health, r.money, r.kills, r.score};
+}
+
+// A level file: one run as the options say, or the verdict's six (the
+// built-in player, then no towers, at each grade) and the verdict itself.
+int RunLevelFile(const std::shared_ptr<const content::GameData>& data, const RunOptions& o,
+                 const std::string& path, bool verdict, bool table,
+                 const std::vector<PlanStep>& steps) {
+  const content::CustomLevelFile file = content::ReadCustomLevel(path, data->enemies);
+  if (!file.level) {
+    std::cerr << file.error << "\n";
+    return 2;
+  }
+  std::vector<RunOptions> runs;
+  if (!verdict) {
+    runs.push_back(o);
+  } else {
+    for (const char* plan : {"auto", "none"})
+      for (int grade = 1; grade <= 3; ++grade) {
+        RunOptions r = o;
+        r.grade = grade;
+        r.plan = plan;
+        runs.push_back(r);
+      }
+  }
+  std::vector<Result> results;
+  for (RunOptions& run : runs) {
+    run.file = &file;
+    results.push_back(RunOne(data, run, run.plan == o.plan ? steps : std::vector<PlanStep>{}));
+    if (!table) std::cout << ToJson(results.back()).dump() << std::endl;
+  }
+  if (table) PrintTable(results);
+  if (!verdict) return 0;
+  content::Verdict v;
+  v.file = file.label;
+  v.hash = file.hash;
+  for (size_t g = 0; g < 3; ++g) {
+    v.withTowers[g] = BattleOf(results[g]);
+    v.withoutTowers[g] = BattleOf(results[3 + g]);
+  }
+  v.warnings = content::VerdictWarnings(v);
+  if (table) {
+    for (const std::string& w : v.warnings) std::cout << "warning: " << w << "\n";
+  } else {
+    std::cout << content::VerdictJson(v).dump() << std::endl;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -332,12 +400,18 @@ int RunSim(int argc, char** argv) {
   app.add_option("--level", o.level, "Level number, from 1")
       ->type_name("N")
       ->check(CLI::Validator(CLI::PositiveNumber).description(""));
-  app.add_option("--grade", o.grade, "1 Easy, 2 Medium, 3 Hard")
-      ->type_name("G")
-      ->check(CLI::Validator(CLI::Range(1, 3)).description(""));
-  app.add_option("--plan", o.plan,
-                 "A plan file, auto (the built-in player) or none (build nothing)")
-      ->type_name("FILE|auto|none");
+  CLI::Option* gradeOption = app.add_option("--grade", o.grade, "1 Easy, 2 Medium, 3 Hard")
+                                 ->type_name("G")
+                                 ->check(CLI::Validator(CLI::Range(1, 3)).description(""));
+  CLI::Option* planOption =
+      app.add_option("--plan", o.plan,
+                     "A plan file, auto (the built-in player) or none (build nothing)")
+          ->type_name("FILE|auto|none");
+  std::string levelFile;
+  app.add_option("--level-file", levelFile,
+                 "A level file, played as a player's level is; without --grade or --plan,\n"
+                 "the verdict: the built-in player and no towers at every grade")
+      ->type_name("FILE");
   CLI::Option* loadoutOption =
       app.add_option("--loadout", o.loadout,
                      "The five palette positions, as the store keeps them (default 14789; with "
@@ -385,6 +459,10 @@ int RunSim(int argc, char** argv) {
     // The loaders turn every fault of a file into a DataError; this is the last guard.
     std::cerr << "Game data could not be loaded: " << e.what() << "\n";
     return 2;
+  }
+  if (!levelFile.empty()) {
+    const bool verdict = gradeOption->count() == 0 && planOption->count() == 0;
+    return RunLevelFile(data, o, levelFile, verdict, table, steps);
   }
   const int levels = static_cast<int>(data->levels.size());
   if (!all) {

@@ -25,6 +25,11 @@
 #include "content/Presentation.h"
 #include "content/ReplayContent.h"
 #include "content/art/ArtLibrary.h"
+#include "content/editor/CustomLevels.h"
+#include "content/editor/CustomSession.h"
+#include "content/editor/EditorDocument.h"
+#include "content/editor/EditorScene.h"
+#include "content/editor/SimulatorVerdicts.h"
 #include "core/StoreKeys.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
@@ -60,7 +65,9 @@ struct Options {
   std::string assetCache;
   std::string screenMap;
   bool noAssetCache = false;
-  std::string replay;  // --replay FILE: watch it (in a window) or print its outcome (headless)
+  std::string replay;     // --replay FILE: watch it (in a window) or print its outcome (headless)
+  std::string levelsDir;  // another folder of level files for the Custom page
+  std::string editFile;   // --edit: the editor opens on this file
 };
 
 // "WxH" with both sides at least 64 pixels; false for anything else.
@@ -172,6 +179,19 @@ std::string FirstScene(const Options& options) {
   return options.gallery ? std::string("Gallery") : std::string();
 }
 
+// The level editor opened from the command line: a store that never saw the
+// menu gets one frame of it first, as for --level, so a test-play finds the
+// loadout and the shop a player would have.
+void OpenEditor(engine::Engine& engine) {
+  engine::ProgressStore& store = engine.store();
+  if (store.GetInt(vornhold::keys::kFirstOnApp) == 0 ||
+      store.GetFloat(vornhold::keys::MachineDamageKey(1)) <= 0.0f) {
+    engine.LoadSceneNow(0);
+    engine.Tick();
+  }
+  engine.LoadSceneNow(content::kEditorScene);
+}
+
 // A level opened from the command line skips the title and the map. A store
 // that never saw the menu gets one frame of it first, so the menu's own
 // components write the first-run and shop values as they do for a player;
@@ -191,6 +211,8 @@ void OpenLevel(engine::Engine& engine, const Options& options) {
 void OpenFirstScene(engine::Engine& engine, const Options& options) {
   if (options.gallery)
     engine.LoadSceneNow(FirstScene(options));
+  else if (!options.editFile.empty())
+    OpenEditor(engine);
   else if (options.level > 0)
     OpenLevel(engine, options);
   else
@@ -361,6 +383,13 @@ int main(int argc, char** argv) {
                  "Keep painted art and sound between runs in DIR (default for a window\n"
                  "$XDG_CACHE_HOME/vornhold/assets; headless runs keep none without it)")
       ->type_name("DIR");
+  app.add_option("--levels-dir", options.levelsDir,
+                 "Another folder of level files for the level map's Custom page, beside\n"
+                 "$XDG_DATA_HOME/vornhold/levels")
+      ->type_name("DIR");
+  app.add_option("--edit", options.editFile,
+                 "Open the level editor on FILE (a new level when there is none yet)")
+      ->type_name("FILE");
   app.add_option("--screen-map", options.screenMap,
                  "With a window: keep FILE up to date with where every shown object lies\n"
                  "(window pixels), for programs that drive the game through its window")
@@ -442,8 +471,31 @@ int main(int argc, char** argv) {
               << " exist.\n";
     return 2;
   }
+  // The players' own levels, and the editor's verdicts by the simulator in a process of its own.
+  auto session = std::make_shared<content::CustomSession>();
+  session->folders = content::CustomLevelFolders(
+      engine::DataDirectory() / "levels",
+      options.levelsDir.empty() ? std::vector<std::filesystem::path>{}
+                                : std::vector<std::filesystem::path>{options.levelsDir});
+  content::SimulatorVerdicts judge(engine::RunningExecutable(argv[0]), dataDir, options.headless);
+  session->judge = &judge;
+  if (!options.editFile.empty()) {
+    const content::CustomLevelFile file = content::ReadCustomLevel(options.editFile, data->enemies);
+    std::error_code missing;
+    if (file.level) {
+      session->editing =
+          std::make_unique<content::EditorDocument>(content::EditorDocument::Open(file));
+    } else if (!std::filesystem::exists(
+                   std::filesystem::symlink_status(options.editFile, missing))) {
+      session->editing =
+          std::make_unique<content::EditorDocument>(content::EditorDocument::New(options.editFile));
+    } else {
+      std::cerr << file.error << "\n";
+      return 2;
+    }
+  }
   try {
-    content::RegisterGame(engine, data);
+    content::RegisterGame(engine, data, session);
   } catch (const content::DataError& e) {
     return StartupError(e);
   }
@@ -470,6 +522,7 @@ int main(int argc, char** argv) {
                        ? RunHeadless(engine, options, services, presentation, journal, played)
                        : RunWindow(engine, options, services, presentation, journal, played);
   engine.SetService<vornhold::LevelRecords>(nullptr);
+  session->judge = nullptr;
   engine.Quit();
   // Closing normally flushes whatever the game wrote since its last save.
   store.Save();

@@ -12,6 +12,9 @@
 #include "content/ReplayContent.h"
 #include "content/TowerControls.h"
 #include "content/UpgradeScene.h"
+#include "content/editor/CustomLevelScene.h"
+#include "content/editor/CustomSession.h"
+#include "content/editor/EditorScene.h"
 #include "engine/loop/Engine.h"
 #include "frontend/SceneShopController.h"
 #include "services/ShopCoins.h"
@@ -20,13 +23,19 @@
 namespace content {
 
 void RegisterGame(engine::Engine& engine, std::shared_ptr<const GameData> data) {
+  RegisterGame(engine, std::move(data), std::make_shared<CustomSession>());
+}
+
+void RegisterGame(engine::Engine& engine, std::shared_ptr<const GameData> data,
+                  std::shared_ptr<CustomSession> session) {
   // Tower data is checked here too, so a broken file stops start-up rather than a level load.
   EnsureTowerTemplates(engine, data->directory);
   RegisterEnemyTemplates(engine.templates(), data->enemies);
   engine::SceneManager& scenes = engine.sceneManager();
   RegisterAchievementTemplates(engine.templates());
   RegisterReplayTemplates(engine.templates());
-  scenes.AddToBuild("GameMenu", [data](engine::Scene& scene) { BuildMenuScene(scene, *data); });
+  scenes.AddToBuild(
+      "GameMenu", [data, session](engine::Scene& scene) { BuildMenuScene(scene, *data, session); });
   for (size_t i = 0; i < data->levels.size(); ++i) {
     char name[16];
     std::snprintf(name, sizeof name, "Level%02d", data->levels[i].number);
@@ -35,6 +44,12 @@ void RegisterGame(engine::Engine& engine, std::shared_ptr<const GameData> data) 
   }
   scenes.AddNamed("Upgrade",
                   [data](engine::Scene& scene) { BuildUpgradeScene(scene, data->enemies); });
+  scenes.AddNamed(kCustomLevelScene, [data, session](engine::Scene& scene) {
+    BuildCustomLevelScene(scene, *data, *session);
+  });
+  scenes.AddNamed(kEditorScene, [data, session](engine::Scene& scene) {
+    BuildEditorScene(scene, *data, session);
+  });
   // A finished video pays the screens that asked for one.
   using vornhold::VideoAdManager;
   VideoAdManager::SetReceiver(vornhold::VideoReward::FreeGems,

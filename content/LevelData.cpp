@@ -17,29 +17,27 @@ namespace {
 using Json = nlohmann::json;
 using R = JsonReader;
 
-constexpr int kMaxSpots = 24;
-constexpr float kMaxInterval = 600.0f;
+constexpr int kMaxSpots = LevelData::kMaxSpots;
+constexpr float kMaxInterval = LevelData::kMaxInterval;
 constexpr int32_t kMaxPathCode = 7;
 // What the format accepts, far above any real level (the shipped ones have at most 10 waves of
 // 9 groups, 115 enemies a wave, 654 a level, 14 waypoints and 43 units a path, 8 decorations,
 // every point within x -10..10 and y -4.6..4.6), so a hostile file cannot stall the battle or
 // the loading: the ground's painting and the enemies' walk grow with the roads' length, and a
 // road of 256 waypoints across ±999 took 12 s to its first frame and a quarter of an hour in the
-// simulator.
-constexpr int32_t kMaxGroupSize = 500;
-constexpr size_t kMaxWaves = 100;
-constexpr size_t kMaxGroups = 50;
-constexpr int64_t kMaxEnemiesPerWave = 500;
-constexpr int64_t kMaxEnemiesPerLevel = 5000;
-constexpr size_t kMaxWaypoints = 48;
-constexpr float kMaxPathLength = 200;
-// Where anything of a level may stand: the battlefield seen at every screen shape from 4:3 to
-// 21:9 (17.8 by 10 units at 16:9), with room off its edges for entries.
-constexpr float kFieldHalfWidth = 20;
-constexpr float kFieldHalfHeight = 12;
-constexpr size_t kMaxDecorations = 200;
-constexpr int32_t kMaxMoney = 1000000;
-constexpr int32_t kMaxHealth = 10000;
+// simulator. The numbers are LevelData's, which the editor keeps to as well.
+constexpr int32_t kMaxGroupSize = LevelData::kMaxGroupSize;
+constexpr size_t kMaxWaves = LevelData::kMaxWaves;
+constexpr size_t kMaxGroups = LevelData::kMaxGroups;
+constexpr int64_t kMaxEnemiesPerWave = LevelData::kMaxEnemiesPerWave;
+constexpr int64_t kMaxEnemiesPerLevel = LevelData::kMaxEnemiesPerLevel;
+constexpr size_t kMaxWaypoints = LevelData::kMaxWaypoints;
+constexpr float kMaxPathLength = LevelData::kMaxPathLength;
+constexpr float kFieldHalfWidth = LevelData::kFieldHalfWidth;
+constexpr float kFieldHalfHeight = LevelData::kFieldHalfHeight;
+constexpr size_t kMaxDecorations = LevelData::kMaxDecorations;
+constexpr int32_t kMaxMoney = LevelData::kMaxMoney;
+constexpr int32_t kMaxHealth = LevelData::kMaxHealth;
 constexpr size_t kMaxWaters = 16;
 constexpr size_t kMaxCoursePoints = 64;
 
@@ -213,9 +211,9 @@ LevelData ReadLevel(const R& r, const Json& root, int32_t number, const EnemyTab
   level.money = ReadPerGrade(r, root, "money", 0, kMaxMoney);
   level.health = ReadPerGrade(r, root, "health", 1, kMaxHealth);
   if (const Json* gap = r.Optional(root, "timeBetweenWaves"))
-    level.timeBetweenWaves = r.Int(*gap, "timeBetweenWaves", 1, 60);
+    level.timeBetweenWaves = r.Int(*gap, "timeBetweenWaves", 1, LevelData::kMaxTimeBetweenWaves);
   if (const Json* clock = r.Optional(root, "timeUp"))
-    level.timeUp = r.Number(*clock, "timeUp", 1, 3600);
+    level.timeUp = r.Number(*clock, "timeUp", 1, LevelData::kMaxTimeUp);
   // A clock without a target would win every such level when it runs out.
   const Json* target = r.Optional(root, "killTarget");
   if (level.timed() && !target)

@@ -35,6 +35,27 @@ struct DecoData {
 struct LevelData {
   static constexpr int kMaxPaths = 5;
   static constexpr int kGrades = 3;
+  // What the loader accepts (data/levels/README.md), far above any real
+  // level; the editor keeps within the same.
+  static constexpr int kMaxSpots = 24;
+  static constexpr size_t kMaxWaypoints = 48;
+  static constexpr float kMaxPathLength = 200;  // units along a road
+  static constexpr size_t kMaxDecorations = 200;
+  static constexpr size_t kMaxWaves = 100;
+  static constexpr size_t kMaxGroups = 50;
+  static constexpr int32_t kMaxGroupSize = 500;
+  static constexpr int64_t kMaxEnemiesPerWave = 500;
+  static constexpr int64_t kMaxEnemiesPerLevel = 5000;
+  static constexpr float kMaxInterval = 600;
+  static constexpr int32_t kMaxMoney = 1000000;
+  static constexpr int32_t kMaxHealth = 10000;
+  static constexpr int32_t kMaxTimeBetweenWaves = 60;
+  static constexpr float kMaxTimeUp = 3600;
+  // Where a point may stand, in world units from the middle of the field: the
+  // battlefield seen at every screen shape from 4:3 to 21:9 (17.8 by 10 units
+  // at 16:9), with room off its edges for entries.
+  static constexpr float kFieldHalfWidth = 20;
+  static constexpr float kFieldHalfHeight = 12;
 
   std::string file;    // as named in messages
   int32_t number = 0;  // 1-based; the level's build index is the same number

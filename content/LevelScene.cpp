@@ -53,7 +53,8 @@ void BuildBattlefield(engine::Scene& scene, LevelObjects& out) {
   const LevelData& level = *out.level;
   // The ground is painted from the level's paths under this name.
   engine::GameObject& field = scene.CreateObject("Battlefield");
-  Sprite(field, "battlefield/" + TwoDigits(level.number), kGroundOrder).size = kGroundSize;
+  Sprite(field, out.groundSprite.empty() ? GroundSpriteOf(level) : out.groundSprite, kGroundOrder)
+      .size = kGroundSize;
   for (const DecoData& deco : level.deco) {
     engine::GameObject& item = field.CreateChild("Deco");
     PutAt(item, deco.at);
@@ -196,10 +197,20 @@ void BuildSpawner(engine::Scene& scene, LevelObjects& out) {
   out.timedSpawner = &spawner;
 }
 
+std::string GroundSpriteOf(const LevelData& level) {
+  return "battlefield/" + TwoDigits(level.number);
+}
+
 void BuildLevelScene(engine::Scene& scene, const GameData& data, const LevelData& level) {
+  BuildLevel(scene, data, level, GroundSpriteOf(level));
+}
+
+LevelObjects BuildLevel(engine::Scene& scene, const GameData& data, const LevelData& level,
+                        std::string groundSprite) {
   LevelObjects out;
   out.data = &data;
   out.level = &level;
+  out.groundSprite = std::move(groundSprite);
   const SceneFrame frame = BuildFrame(scene);
   out.camera = frame.camera;
   out.canvas = frame.canvas;
@@ -218,6 +229,7 @@ void BuildLevelScene(engine::Scene& scene, const GameData& data, const LevelData
   BuildTowerControls(scene, out);
   BuildFlowContent(scene, out);
   BuildBattleHover(out);
+  return out;
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "content/LevelHud.h"
@@ -29,6 +30,8 @@ struct LevelData;
 struct LevelObjects {
   const GameData* data = nullptr;
   const LevelData* level = nullptr;
+  // The ground's sprite: "battlefield/NN" for a shipped level.
+  std::string groundSprite;
   engine::GameObject* camera = nullptr;
   engine::GameObject* canvas = nullptr;  // the HUD canvas
   vornhold::SoundManager* sound = nullptr;
@@ -51,6 +54,12 @@ struct LevelObjects {
 
 // Builds level `level.number` (build index level.number).
 void BuildLevelScene(engine::Scene& scene, const GameData& data, const LevelData& level);
+// The same with the ground drawn from `groundSprite`; what was built, for a
+// caller that wires more (a player's own level).
+LevelObjects BuildLevel(engine::Scene& scene, const GameData& data, const LevelData& level,
+                        std::string groundSprite);
+// The name a shipped level's ground is painted under.
+std::string GroundSpriteOf(const LevelData& level);
 
 // The steps, in the order BuildLevelScene runs them.
 void BuildBattlefield(engine::Scene& scene, LevelObjects& out);

@@ -19,6 +19,8 @@
 #include "content/ServicesContent.h"
 #include "content/TitleShow.h"
 #include "content/UiFactory.h"
+#include "content/editor/CustomLevelsPage.h"
+#include "content/editor/CustomPageContent.h"
 #include "core/SoundManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/loop/Engine.h"
@@ -74,6 +76,9 @@ void Click() {
 }
 
 struct Menu {
+  std::shared_ptr<CustomSession> session;
+  const GameData* data = nullptr;
+  CustomLevelsPage* custom = nullptr;
   GameObject* canvas = nullptr;
   GameObject* map = nullptr;
   vornhold::SelectLevel* select = nullptr;
@@ -212,7 +217,7 @@ void BuildMap(Menu& menu, int playableLevels) {
   heading.color = ui::kGold;
   heading.shrinkToFit = true;
   if (engine::RectTransform* rect = heading.gameObject().rectTransform()) {
-    constexpr float kLeftRoom = 118 + 200 + 12, kRightRoom = 116 + 88 + 12;
+    constexpr float kLeftRoom = 118 + 200 + 12, kRightRoom = 210 + 84 + 12;
     rect->anchorMin = {0, 1};
     rect->anchorMax = {1, 1};
     rect->sizeDelta.x = -(kLeftRoom + kRightRoom);
@@ -251,6 +256,8 @@ void BuildMap(Menu& menu, int playableLevels) {
         menu.gift.dailyRewardBtn, &select.btn_Ranking->gameObject(),
         &select.btn_Upgrade->gameObject()})
     item->SetTag(kHudTag);
+  // Under the grade chooser, which opens over it for a level of its own.
+  if (menu.session) menu.custom = &BuildCustomPage(map, select, menu.session, *menu.data);
   BuildGradeChooser(map, select);
   map.SetActive(false);
 }
@@ -320,7 +327,8 @@ GameObject& BuildMenuBackdrop(engine::Scene& scene, GameObject& camera) {
   return ground;
 }
 
-void BuildMenuScene(engine::Scene& scene, const GameData& data) {
+void BuildMenuScene(engine::Scene& scene, const GameData& data,
+                    std::shared_ptr<CustomSession> session) {
   const SceneFrame frame = BuildFrame(scene);
   frame.camera->AddComponent<vornhold::AspectCam>();
   GameObject& backdrop = BuildMenuBackdrop(scene, *frame.camera);
@@ -331,6 +339,8 @@ void BuildMenuScene(engine::Scene& scene, const GameData& data) {
   scene.CreateObject("InitMachineInfo").AddComponent<vornhold::InitMachineInfo>();
 
   Menu menu;
+  menu.session = std::move(session);
+  menu.data = &data;
   menu.canvas = frame.canvas;
   GameObject& canvas = *frame.canvas;
   BuildTitle(menu);
@@ -348,6 +358,7 @@ void BuildMenuScene(engine::Scene& scene, const GameData& data) {
 
   vornhold::PickGun& loadout = BuildLoadout(canvas);
   menu.select->panel_PickGun = loadout.panel_PickGun;
+  if (menu.custom) ConnectCustomPage(*menu.custom, *menu.select, loadout);
   vornhold::ShopCoins& coinShop = BuildCoinShop(canvas);
   loadout.panel_ShopCoins = coinShop.ShopCoinsObj;
   GameObject& achievements = BuildAchievementsPage(canvas, data.achievements);

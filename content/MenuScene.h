@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace engine {
 class GameObject;
 class Scene;
@@ -7,6 +9,7 @@ class Scene;
 
 namespace content {
 
+struct CustomSession;
 struct GameData;
 
 // "GameMenu", build index 0, the first scene: the title panel, the level map
@@ -16,7 +19,8 @@ struct GameData;
 // the level state in its menu role (map music, first-run values, the
 // achievement badge "RedCircle" with its count "Text_Achi"), the
 // leaderboards, the back key and the gate canvas.
-void BuildMenuScene(engine::Scene& scene, const GameData& data);
+void BuildMenuScene(engine::Scene& scene, const GameData& data,
+                    std::shared_ptr<CustomSession> session = {});
 
 // A world backdrop behind a menu scene's canvas, and the camera's parallax
 // over it; the backdrop's object.

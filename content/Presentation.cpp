@@ -381,6 +381,17 @@ void Presentation::CacheGroundsInBackground() {
   });
 }
 
+GroundPlan GroundPlanOf(const LevelData& level) {
+  GroundPlan plan{level.land, level.paths, level.water};
+  for (std::vector<engine::Vec2>& road : plan.roads) {
+    if (road.size() < 2) continue;
+    const engine::Vec2 out = road[0] - road[1];
+    const float length = std::sqrt(out.x * out.x + out.y * out.y);
+    if (length > 0) road.insert(road.begin(), road[0] + out * (kGroundSize.x / length));
+  }
+  return plan;
+}
+
 void AddBattlefields(const GameData& data, engine::SpriteSet& sprites,
                      std::shared_ptr<const AssetCache> cache,
                      std::vector<std::function<void()>>* toCache) {
@@ -389,13 +400,7 @@ void AddBattlefields(const GameData& data, engine::SpriteSet& sprites,
   // wide), with room for the camera's shake. The roads come in from beyond
   // the view: each path's first leg is drawn on past the first waypoint.
   for (const LevelData& level : data.levels) {
-    GroundPlan plan{level.land, level.paths, level.water};
-    for (std::vector<engine::Vec2>& road : plan.roads) {
-      if (road.size() < 2) continue;
-      const engine::Vec2 out = road[0] - road[1];
-      const float length = std::sqrt(out.x * out.x + out.y * out.y);
-      if (length > 0) road.insert(road.begin(), road[0] + out * (kGroundSize.x / length));
-    }
+    GroundPlan plan = GroundPlanOf(level);
     char name[32];
     std::snprintf(name, sizeof name, "battlefield/%02d", level.number);
     constexpr int kWidth = static_cast<int>(kGroundSize.x * kGroundPixelsPerUnit);

@@ -21,6 +21,7 @@ class Engine;
 namespace content {
 
 struct GameData;
+struct LevelData;
 
 class ArtLibrary;
 class AssetCache;
@@ -81,6 +82,10 @@ void AddPaintedSprites(engine::SpriteSet& sprites, float pixelsPerUnit = 100);
 // The world size and resolution of a level's ground sprite.
 inline constexpr engine::Vec2 kGroundSize{24.4f, 13.8f};
 inline constexpr float kGroundPixelsPerUnit = 80;
+// What a level's ground is painted from: its land, water and roads, each road's
+// first leg drawn on past its first waypoint, so the road comes in from beyond
+// the view.
+GroundPlan GroundPlanOf(const LevelData& level);
 // With a cache, `toCache` (when given) gets one call per ground that puts it
 // in the cache.
 void AddBattlefields(const GameData& data, engine::SpriteSet& sprites,

@@ -28,4 +28,12 @@ std::string_view StarKey(int towerKind) {
   return IsTowerKind(towerKind) ? kStarKeys[towerKind - 1] : std::string_view();
 }
 
+std::string CustomStarsKey(std::string_view fileHash) {
+  return "CustomStars_" + std::string(fileHash);
+}
+
+std::string CustomBestKey(std::string_view fileHash) {
+  return "CustomBest_" + std::string(fileHash);
+}
+
 }  // namespace vornhold::keys

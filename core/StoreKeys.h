@@ -70,5 +70,9 @@ std::string AchiKey(int achievementIndex);    // "Achi" + i
 std::string MachineDamageKey(int towerKind);  // "Machine" + kind + "Damage"
 std::string MachineRateKey(int towerKind);    // "Machine" + kind + "Rate"
 std::string_view StarKey(int towerKind);
+// A player's own level, by the hash of its file's bytes (16 hex digits): the
+// highest grade it was won at, and its best score.
+std::string CustomStarsKey(std::string_view fileHash);  // "CustomStars_" + hash
+std::string CustomBestKey(std::string_view fileHash);   // "CustomBest_" + hash
 
 }  // namespace vornhold::keys

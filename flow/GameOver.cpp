@@ -44,13 +44,14 @@ void GameOver::OnclickFinish() {
 }
 
 engine::Routine GameOver::LoadHome() {
-  return GateTransition(engine(), SceneTarget::Named("GameMenu"), kFinishAdDrawOver);
+  return GateTransition(engine(), SceneTarget::Named(homeScene), kFinishAdDrawOver);
 }
 
 void GameOver::Inspect(engine::Inspector& in) {
   in("btn_Finish", btn_Finish);
   in("panel_victory", panel_victory);
   in("LoseAnimator", LoseAnimator);
+  in("homeScene", homeScene);
 }
 
 }  // namespace vornhold

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
@@ -18,6 +20,8 @@ class GameOver : public engine::Component {
   engine::Ref<engine::Button> btn_Finish;
   engine::Ref<engine::GameObject> panel_victory;
   engine::Ref<engine::Animator> LoseAnimator;
+  // Where Finish goes: a level tried from the editor goes back to it.
+  std::string homeScene = "GameMenu";
 
   void ShowLoseAnimaton();
   void OnclickFinish();

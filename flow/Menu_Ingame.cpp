@@ -97,7 +97,7 @@ void Menu_Ingame::OnclickButtonExit() {
 }
 
 engine::Routine Menu_Ingame::LoadHome() {
-  return GateTransition(engine(), SceneTarget::Named("GameMenu"));
+  return GateTransition(engine(), SceneTarget::Named(homeScene));
 }
 
 void Menu_Ingame::Inspect(engine::Inspector& in) {
@@ -108,6 +108,7 @@ void Menu_Ingame::Inspect(engine::Inspector& in) {
   in("panel_menu", panel_menu);
   in("panel_Setting", panel_Setting);
   in("panel_Dialog", panel_Dialog);
+  in("homeScene", homeScene);
 }
 
 }  // namespace vornhold

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -19,6 +21,8 @@ class Menu_Ingame : public engine::Component {
   engine::Ref<engine::GameObject> panel_menu;
   engine::Ref<engine::GameObject> panel_Setting;
   engine::Ref<engine::GameObject> panel_Dialog;
+  // Where Exit goes: a level tried from the editor goes back to it.
+  std::string homeScene = "GameMenu";
 
   void OnclickButtonResume();
   void OnclickButtonSetting();

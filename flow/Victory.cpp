@@ -48,6 +48,10 @@ void Victory::OnEnable() {
 
   engine::ProgressStore& store = engine().store();
   const int32_t grade = store.GetInt(keys::kGrade);
+  if (trial || !customStarsKey.empty()) {
+    SettleOwnLevel(grade);
+    return;
+  }
   const int32_t level = store.GetInt(keys::kLevel);
   const std::string starKey = keys::StarLevelKey(level);
   const int32_t stars = store.GetInt(starKey);
@@ -75,6 +79,21 @@ void Victory::OnEnable() {
   store.Save();
 }
 
+void Victory::SettleOwnLevel(int32_t grade) {
+  ShowWinAnimaton();
+  const int32_t levelScore = gameManager ? gameManager->Score() : 0;
+  if (score) score->text = "SCORE : " + std::to_string(levelScore);
+  takeMoney = 0;
+  if (money) money->text = "0";
+  if (trial || customStarsKey.empty()) return;
+  engine::ProgressStore& store = engine().store();
+  if (grade >= 1 && grade <= 3 && grade > store.GetInt(customStarsKey))
+    store.SetInt(customStarsKey, grade);
+  if (!customBestKey.empty() && levelScore > store.GetInt(customBestKey))
+    store.SetInt(customBestKey, levelScore);
+  store.Save();
+}
+
 void Victory::ShowWinAnimaton() {
   FinishToolbar(engine());
   // The panel waits parked above the screen and slides in as the defeat
@@ -95,14 +114,14 @@ void Victory::OnclickFinish() {
   if (SoundManager* sound = SoundManager::instance.get()) sound->ButtonOnclick();
   StopMusic();
   engine::ProgressStore& store = engine().store();
-  AddToCounter(store, keys::kVictoryTimes);
+  if (!trial && customStarsKey.empty()) AddToCounter(store, keys::kVictoryTimes);
   store.SetInt(keys::kIDSceneIsLoaded, 0);
   store.Save();
   StartCoroutine(LoadHome());
 }
 
 engine::Routine Victory::LoadHome() {
-  return GateTransition(engine(), SceneTarget::Named("GameMenu"), kFinishAdDrawOver);
+  return GateTransition(engine(), SceneTarget::Named(homeScene), kFinishAdDrawOver);
 }
 
 void Victory::Inspect(engine::Inspector& in) {
@@ -113,6 +132,10 @@ void Victory::Inspect(engine::Inspector& in) {
   in("money", money);
   in("score", score);
   in("takeMoney", takeMoney);
+  in("customStarsKey", customStarsKey);
+  in("customBestKey", customBestKey);
+  in("trial", trial);
+  in("homeScene", homeScene);
 }
 
 }  // namespace vornhold

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
@@ -27,6 +28,15 @@ class Victory : public engine::Component {
   engine::Ref<engine::Text> money;
   engine::Ref<engine::Text> score;
   float takeMoney = 0;
+  // A player's own level (the Custom page) keeps its stars and best score
+  // under these keys instead of the campaign's, and pays no coins, opens no
+  // level and counts no win: what is won on a level anyone can make must not
+  // buy the campaign's towers or fill its leaderboards. Empty for the
+  // campaign's levels.
+  std::string customStarsKey, customBestKey;
+  // A level tried from the editor settles nothing, and Finish goes back there.
+  bool trial = false;
+  std::string homeScene = "GameMenu";
 
   static constexpr float kSlideSeconds = 1.5f;
 
@@ -46,6 +56,8 @@ class Victory : public engine::Component {
   void OnEnable() override;
 
  private:
+  void SettleOwnLevel(int32_t grade);
+
   bool leaving_ = false;  // Finish was pressed: the way home is under way
 };
 

@@ -213,13 +213,15 @@ void PickGun::OnClickPlay() {
   WriteLoadout();
   Click();
   engine::ProgressStore& store = engine().store();
-  store.SetInt(keys::kIDSceneIsLoaded, SaturatingAdd(store.GetInt(keys::kLevel), 1));
+  if (levelScene.empty())
+    store.SetInt(keys::kIDSceneIsLoaded, SaturatingAdd(store.GetInt(keys::kLevel), 1));
   SoundManager* sound = SoundManager::instance.get();
   if (engine::AudioSource* music = sound ? sound->musicSource.get() : nullptr) music->Stop();
   StartCoroutine(LoadLevel());
 }
 
 engine::Routine PickGun::LoadLevel() {
+  if (!levelScene.empty()) return GateTransition(engine(), SceneTarget::Named(levelScene));
   return GateTransition(engine(), SceneTarget::IndexInStore(std::string(keys::kIDSceneIsLoaded)));
 }
 
@@ -256,6 +258,7 @@ void PickGun::Inspect(engine::Inspector& in) {
   in("gun_Number", gun_Number);
   in("NumberGun", NumberGun);
   in("GunBought", GunBought);
+  in("levelScene", levelScene);
   in("money", money);
   in("PickMONEYSound", PickMONEYSound);
   in("DontClick_sound", DontClick_sound);

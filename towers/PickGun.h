@@ -44,6 +44,9 @@ class PickGun : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> gun_War;
   std::array<int32_t, kPositions> gun_Number{};
   std::string NumberGun, GunBought;
+  // When set, Play opens this scene instead of the chosen level's (a
+  // player's own level, chosen on the Custom page).
+  std::string levelScene;
   engine::Ref<engine::Text> money;
   engine::AudioClipRef PickMONEYSound, DontClick_sound;
 

@@ -28,6 +28,7 @@ art::SpriteJobs AllJobs(float pixelsPerUnit) {
   art::PaintAuraEffects(jobs, pixelsPerUnit);
   art::PaintPanels(jobs, pixelsPerUnit);
   art::PaintIcons(jobs, pixelsPerUnit);
+  art::PaintEditorMarks(jobs, pixelsPerUnit);
   return jobs;
 }
 

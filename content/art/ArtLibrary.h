@@ -34,6 +34,10 @@
 //                    snowrock/0..1, snowman (snow); deadtree/0..1, ruin/0..1,
 //                    brazier, stakes, banner (stronghold)
 //   grid/cell        1 unit square
+//   editor/handle, editor/ring, editor/square
+//                    the level editor's white marks: a waypoint's handle (0.5
+//                    across), the ring round what is selected (1 across) and a
+//                    square to stretch into lines and boxes
 //   enemy/N/D        enemy kind N = 1..9 and the split-off kind N = 9s,
 //                    D = 0..7 in 45 degree steps, the direction it walks
 //   healthbar/back, healthbar/fill   same size, pivot at the left end, so the

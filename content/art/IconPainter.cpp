@@ -444,6 +444,51 @@ void Pip(cairo_t* cr, bool lit) {
   cairo_fill(cr);
 }
 
+// A player's own levels: a sheet of map with a road on it, and a pencil.
+void Custom(cairo_t* cr) {
+  Polygon(cr, {{10, 14}, {46, 8}, {50, 52}, {14, 58}});
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  Fill(cr, Hex(0xfff4d2), Hex(0xe8cf96));
+  cairo_move_to(cr, 16, 48);
+  cairo_curve_to(cr, 26, 44, 20, 30, 30, 28);
+  cairo_curve_to(cr, 38, 26, 34, 16, 42, 14);
+  SetRgb(cr, Hex(0xb8874a));
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+  Polygon(cr, {{56, 22}, {62, 28}, {36, 54}, {28, 58}, {30, 48}});
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  Fill(cr, Hex(0xffd44a), Hex(0xe09a1a));
+}
+
+// Undo: an arrow turning back to the left; redo is its mirror.
+void Undo(cairo_t* cr, bool redo) {
+  if (redo) {
+    cairo_translate(cr, kSize, 0);
+    cairo_scale(cr, -1, 1);
+  }
+  cairo_new_path(cr);
+  cairo_arc(cr, 36, 36, 16, -kPi / 2, kPi / 2);
+  cairo_line_to(cr, 18, 52);
+  Line(cr, 6, kWhite);
+  Polygon(cr, {{6, 20}, {24, 6}, {24, 34}});
+  Fill(cr, kWhite, Hex(0xd8dce4));
+}
+
+// A bin, for throwing a piece of the level away.
+void Bin(cairo_t* cr) {
+  RoundedRect(cr, 16, 20, 32, 38, 4);
+  Fill(cr, kWhite, Hex(0xc8ccd4));
+  RoundedRect(cr, 10, 12, 44, 8, 3);
+  Fill(cr, kWhite, Hex(0xd8dce4));
+  for (double x : {25.0, 32.0, 39.0}) {
+    cairo_move_to(cr, x, 27);
+    cairo_line_to(cr, x, 51);
+  }
+  SetRgb(cr, Hex(0x8a909c));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+}
+
 Look IconLook() {
   Look l;
   l.outline = 2.5;
@@ -543,6 +588,10 @@ void PaintIcons(SpriteJobs& out, float ppu) {
       {"ui/ring", Ring},
       {"ui/pip", [](cairo_t* cr) { Pip(cr, true); }},
       {"ui/pip/empty", [](cairo_t* cr) { Pip(cr, false); }},
+      {"ui/custom", Custom},
+      {"ui/undo", [](cairo_t* cr) { Undo(cr, false); }},
+      {"ui/redo", [](cairo_t* cr) { Undo(cr, true); }},
+      {"ui/bin", Bin},
   };
   for (const auto& [name, paint] : icons) {
     // A plain copy: clang 14 (the fuzz build) cannot capture a structured binding.

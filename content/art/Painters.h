@@ -48,6 +48,7 @@ void PaintPanels(SpriteJobs& out, float pixelsPerUnit);
 void PaintIcons(SpriteJobs& out, float pixelsPerUnit);
 void PaintTowerIcons(SpriteJobs& out, float pixelsPerUnit);
 void PaintAuraEffects(SpriteJobs& out, float pixelsPerUnit);
+void PaintEditorMarks(SpriteJobs& out, float pixelsPerUnit);
 
 // Single sprites of the families above, for painters that build on them.
 // Both share the tower canvas (TowerGeometry.h); a kind without a gun gives

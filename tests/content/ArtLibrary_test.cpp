@@ -33,9 +33,10 @@ std::vector<std::string> DocumentedNames() {
       }
     }
   }
-  for (const char* s : {"tower/electric", "spot", "spot/highlight/blue", "spot/highlight/red",
-                        "range", "grid/cell", "healthbar/back", "healthbar/fill", "shell", "bolt",
-                        "blast", "fx/impact", "fx/money", "fx/smoke", "fx/spark", "fx/arrow"}) {
+  for (const char* s :
+       {"tower/electric", "spot", "spot/highlight/blue", "spot/highlight/red", "range", "grid/cell",
+        "healthbar/back", "healthbar/fill", "shell", "bolt", "blast", "fx/impact", "fx/money",
+        "fx/smoke", "fx/spark", "fx/arrow", "editor/handle", "editor/ring", "editor/square"}) {
     add(s);
   }
   // Each land's castle, the gate, and what stands on each land's ground.
@@ -117,6 +118,10 @@ std::vector<std::string> DocumentedNames() {
                         "ring",
                         "pip",
                         "pip/empty",
+                        "custom",
+                        "undo",
+                        "redo",
+                        "bin",
                         "badge",
                         "sunburst",
                         "title",

@@ -1,0 +1,28 @@
+#include "content/editor/CustomLevelStart.h"
+
+#include "battle/GameManagerBehavior.h"
+#include "core/StoreKeys.h"
+#include "engine/inspect/Inspector.h"
+#include "engine/loop/Engine.h"
+#include "engine/store/ProgressStore.h"
+
+namespace content {
+
+void CustomLevelStart::Start() {
+  vornhold::GameManagerBehavior* gm = gameManager.get();
+  if (!gm) return;
+  const int32_t grade = engine().store().GetInt(vornhold::keys::kGrade);
+  if (grade < 1 || grade > 3) return;
+  static constexpr const char* kSuffix[] = {" - EASY", " - MEDIUM", " - HARD"};
+  if (engine::Text* caption = gm->Level_Infor.get()) caption->text = name + kSuffix[grade - 1];
+  if (timed) gm->MaxWave(killTarget[static_cast<size_t>(grade - 1)]);
+}
+
+void CustomLevelStart::Inspect(engine::Inspector& in) {
+  in("gameManager", gameManager);
+  in("name", name);
+  in("timed", timed);
+  in("killTarget", killTarget);
+}
+
+}  // namespace content

@@ -1,0 +1,98 @@
+#include "content/editor/CustomPageContent.h"
+
+#include "content/FlowContent.h"
+#include "content/LevelHud.h"
+#include "content/UiFactory.h"
+#include "content/editor/CustomLevelsPage.h"
+#include "content/editor/CustomPageOpener.h"
+#include "content/editor/CustomSession.h"
+#include "content/editor/EditorWords.h"
+#include "core/SoundManager.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "frontend/ColumnLayout.h"
+#include "frontend/SelectLevel.h"
+#include "towers/PickGun.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kBox{1040, 640};
+constexpr Vec2 kView{980, 410};
+constexpr float kViewRim = 8;
+
+}  // namespace
+
+CustomLevelsPage& BuildCustomPage(GameObject& map, vornhold::SelectLevel& select,
+                                  std::shared_ptr<CustomSession> session, const GameData& data) {
+  // A little narrower than its neighbours, so that the heading keeps its size on a 4:3 screen.
+  engine::Button& open = IconButton(map, "btn_Custom", "ui/button", "ui/custom",
+                                    {{1, 1}, {1, 1}, {-210, -16}, {84, 88}});
+  open.gameObject().SetTag(kHudTag);
+
+  const Popup popup = BuildPopup(map, "panel_Custom", kBox, words::kCustomTitle);
+  auto& page = popup.root->AddComponent<CustomLevelsPage>();
+  page.session = session;
+  page.data = &data;
+  page.page = popup.root;
+  engine::Image& view = ui::Picture(*popup.box, "panel_Scroll", "ui/panel/dark",
+                                    {kCentre, kCentre, {0, 10}, kView}, true);
+  view.type = engine::Image::Type::Sliced;
+  view.preserveAspect = false;
+  view.color = {1, 1, 1, 0.45f};
+  GameObject& scrollObject = view.gameObject();
+  const Vec2 inside = kView - Vec2{2 * kViewRim, 2 * kViewRim};
+  GameObject& viewport = ui::Node(scrollObject, "Viewport", {kCentre, kCentre, {}, inside});
+  viewport.AddComponent<engine::RectMask2D>();
+  GameObject& content =
+      ui::Node(viewport, "Content", {{0.5f, 1}, {0.5f, 1}, {}, {inside.x, inside.y}});
+  content.AddComponent<vornhold::ColumnLayout>().spacing = 8;
+  auto& scroll = scrollObject.AddComponent<engine::ScrollRect>();
+  scroll.content = &content;
+  scroll.viewport = &viewport;
+  scroll.horizontal = false;
+  scroll.vertical = true;
+  page.content = &content;
+  page.text_Info =
+      &ui::Label(*popup.box, "text_Info", "", 20, {{0.5f, 0}, {0.5f, 0}, {110, 52}, {740, 64}},
+                 engine::Text::Alignment::MiddleLeft);
+  page.btn_New = &ui::TextButton(*popup.box, "btn_New", "ui/button/green", words::kNewLevel, 28,
+                                 {{0, 0}, {0, 0}, {30, 26}, {220, 84}});
+  page.btn_Close = &IconButton(*popup.box, "btn_Close", "ui/button/red", "ui/close",
+                               {{1, 1}, {0.5f, 0.5f}, {-14, -14}, {72, 72}});
+  open.onClick.AddListener([root = popup.root->ref()] {
+    if (vornhold::SoundManager* sound = vornhold::SoundManager::instance.get())
+      sound->ButtonOnclick();
+    if (root) root->SetActive(true);
+  });
+  page.gradeChooser = select.panelStart;
+  auto& opener = map.AddComponent<CustomPageOpener>();
+  opener.session = std::move(session);
+  opener.page = popup.root;
+  return page;
+}
+
+void ConnectCustomPage(CustomLevelsPage& page, vornhold::SelectLevel& select,
+                       vornhold::PickGun& loadout) {
+  page.loadout = &loadout;
+  if (!page.gradeChooser) page.gradeChooser = select.panelStart;
+  // A level of the map is a campaign level: its loadout plays it, not the last custom one.
+  for (const engine::Ref<engine::Button>& button : select.btn_Level) {
+    if (!button) continue;
+    button->onClick.AddListener(
+        [pick = engine::Ref<vornhold::PickGun>(&loadout), session = page.session] {
+          if (pick) pick->levelScene.clear();
+          if (session) {
+            session->play.reset();
+            session->backToCustomPage = false;
+          }
+        });
+  }
+}
+
+}  // namespace content

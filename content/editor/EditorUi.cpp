@@ -1,0 +1,36 @@
+#include "content/editor/EditorUi.h"
+
+namespace content::editorui {
+
+engine::Button& Small(engine::GameObject& parent, std::string name, std::string caption,
+                      const Place& place, const char* sprite) {
+  engine::Button& button =
+      ui::TextButton(parent, std::move(name), sprite, std::move(caption), 26, place);
+  if (engine::GameObject* label = button.gameObject().FindChild("Caption"))
+    if (auto* text = label->GetComponent<engine::Text>()) text->shrinkToFit = true;
+  return button;
+}
+
+Stepper Step(engine::GameObject& parent, std::string name, std::string value, Place place,
+             float width, bool arrows) {
+  constexpr float kButton = 56;
+  Stepper s;
+  const engine::Vec2 centre = place.position;
+  Place side = place;
+  side.size = {kButton, kButton};
+  side.position = {centre.x - (width + kButton) / 2 - 4, centre.y};
+  s.down = &Small(parent, name + "Down", arrows ? "<" : "-", side);
+  side.position = {centre.x + (width + kButton) / 2 + 4, centre.y};
+  s.up = &Small(parent, name + "Up", arrows ? ">" : "+", side);
+  Place middle = place;
+  middle.size = {width, kButton};
+  s.value = &ui::Label(parent, name, std::move(value), 26, middle);
+  s.value->shrinkToFit = true;
+  return s;
+}
+
+void OnClick(engine::Button& button, std::function<void()> action) {
+  button.onClick.AddListener(std::move(action));
+}
+
+}  // namespace content::editorui

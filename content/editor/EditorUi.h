@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "content/UiFactory.h"
+
+namespace content::editorui {
+
+// The editor's small controls, built from the game's own skin.
+
+// A button with a short caption, or a sign ("-", "+", "<", ">").
+engine::Button& Small(engine::GameObject& parent, std::string name, std::string caption,
+                      const Place& place, const char* sprite = "ui/button");
+// A value between two buttons, "-" and "+" (or "<" and ">"): 56 wide each,
+// the value `width` between them, centred on `place.position`.
+struct Stepper {
+  engine::Button* down = nullptr;
+  engine::Text* value = nullptr;
+  engine::Button* up = nullptr;
+};
+Stepper Step(engine::GameObject& parent, std::string name, std::string value, Place place,
+             float width, bool arrows = false);
+// Calls `action` on each click, for as long as the button's scene runs.
+void OnClick(engine::Button& button, std::function<void()> action);
+
+}  // namespace content::editorui
