@@ -37,7 +37,7 @@ void Click() {
 
 // A long path keeps its end, where the folder's own name is.
 std::string ShortPath(const std::string& path) {
-  constexpr size_t kShown = 64;
+  constexpr size_t kShown = 46;
   if (path.size() <= kShown) return path;
   size_t from = path.size() - kShown;
   while (from < path.size() && (static_cast<unsigned char>(path[from]) & 0xC0) == 0x80) ++from;
@@ -70,6 +70,7 @@ void CustomLevelsPage::Refresh() {
   btn_Play.clear();
   btn_Edit.clear();
   text_Error.clear();
+  text_Author.clear();
   files_.clear();
   if (!session || !data) return;
   const CustomLevelFolders::Listing listing = session->folders.Scan(data->enemies);
@@ -107,6 +108,7 @@ void CustomLevelsPage::Row(size_t index, const CustomLevelFile& file) {
                                     engine::Text::Alignment::MiddleLeft);
     error.color = {1.0f, 0.62f, 0.55f, 1};
     text_Error.emplace_back(&error);
+    text_Author.emplace_back();
     btn_Play.emplace_back();
     btn_Edit.emplace_back();
     return;
@@ -129,6 +131,7 @@ void CustomLevelsPage::Row(size_t index, const CustomLevelFile& file) {
   engine::Text& author = ui::Label(row, "Author", by, 20, {kLeft, kLeft, {20, -20}, {430, 30}},
                                    engine::Text::Alignment::MiddleLeft);
   author.shrinkToFit = true;
+  text_Author.emplace_back(&author);
   const engine::ProgressStore& store = engine().store();
   const int32_t stars = store.GetInt(vornhold::keys::CustomStarsKey(file.hash));
   for (int s = 0; s < 3; ++s)
@@ -200,6 +203,8 @@ void CustomLevelsPage::Inspect(engine::Inspector& in) {
   in("btn_Play", btn_Play);
   in("btn_Edit", btn_Edit);
   in("text_Error", text_Error);
+  in("text_Author", text_Author);
+  in.ReadOnly("files", static_cast<int>(files_.size()));
 }
 
 }  // namespace content

@@ -42,7 +42,7 @@ class CustomLevelsPage : public engine::Component {
   // The rows' buttons as the page last built them, in the list's order;
   // a refused file has none.
   std::vector<engine::Ref<engine::Button>> btn_Play, btn_Edit;
-  std::vector<engine::Ref<engine::Text>> text_Error;
+  std::vector<engine::Ref<engine::Text>> text_Error, text_Author;
 
   void Refresh();
   void Play(size_t file);

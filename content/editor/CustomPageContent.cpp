@@ -57,9 +57,11 @@ CustomLevelsPage& BuildCustomPage(GameObject& map, vornhold::SelectLevel& select
   scroll.viewport = &viewport;
   scroll.horizontal = false;
   scroll.vertical = true;
+  // A wheel notch moves the list by a third of a row.
+  scroll.scrollSensitivity = 40;
   page.content = &content;
   page.text_Info =
-      &ui::Label(*popup.box, "text_Info", "", 20, {{0.5f, 0}, {0.5f, 0}, {110, 52}, {740, 64}},
+      &ui::Label(*popup.box, "text_Info", "", 19, {{0.5f, 0}, {0.5f, 0}, {128, 52}, {750, 64}},
                  engine::Text::Alignment::MiddleLeft);
   page.btn_New = &ui::TextButton(*popup.box, "btn_New", "ui/button/green", words::kNewLevel, 28,
                                  {{0, 0}, {0, 0}, {30, 26}, {220, 84}});

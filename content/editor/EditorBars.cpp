@@ -72,7 +72,7 @@ GameObject& Strip(GameObject& canvas, std::string name, const char* hint) {
     rect->anchorMax = {1, 1};
     rect->sizeDelta = {};
   }
-  engine::Text& words = ui::Label(strip, "Hint", hint, 20, {kRight, kRight, {-16, 0}, {300, 70}},
+  engine::Text& words = ui::Label(strip, "Hint", hint, 18, {kRight, kRight, {-16, 0}, {220, 76}},
                                   engine::Text::Alignment::MiddleRight);
   words.color = {0.85f, 0.85f, 0.9f, 1};
   return strip;
@@ -83,19 +83,19 @@ void BuildRoadStrip(GameObject& canvas, LevelEditor& editor) {
   for (int r = 0; r < LevelData::kMaxPaths; ++r) {
     engine::Button& tab =
         eu::Small(strip, "btn_Road" + std::to_string(r + 1), std::to_string(r + 1),
-                  {kLeft, kLeft, {16.0f + 64.0f * static_cast<float>(r), 0}, {58, 64}});
+                  {kLeft, kLeft, {16.0f + 60.0f * static_cast<float>(r), 0}, {56, 64}});
     Calls(tab, editor, [r](LevelEditor& e) { e.ChooseRoad(static_cast<size_t>(r)); });
     editor.btn_Road.emplace_back(&tab);
   }
-  const float x = 16 + 64 * LevelData::kMaxPaths + 12;
+  const float x = 16 + 60 * LevelData::kMaxPaths + 12;
   editor.btn_AddRoad = &eu::Small(strip, "btn_AddRoad", words::kAddRoad,
-                                  {kLeft, kLeft, {x, 0}, {120, 64}}, "ui/button/green");
+                                  {kLeft, kLeft, {x, 0}, {130, 64}}, "ui/button/green");
   Calls(*editor.btn_AddRoad, editor, [](LevelEditor& e) { e.AddRoad(); });
   editor.btn_Split =
-      &eu::Small(strip, "btn_Split", words::kSplit, {kLeft, kLeft, {x + 128, 0}, {110, 64}});
+      &eu::Small(strip, "btn_Split", words::kSplit, {kLeft, kLeft, {x + 138, 0}, {112, 64}});
   Calls(*editor.btn_Split, editor, [](LevelEditor& e) { e.Split(); });
   editor.btn_Merge =
-      &eu::Small(strip, "btn_Merge", words::kMerge, {kLeft, kLeft, {x + 246, 0}, {110, 64}});
+      &eu::Small(strip, "btn_Merge", words::kMerge, {kLeft, kLeft, {x + 258, 0}, {118, 64}});
   Calls(*editor.btn_Merge, editor, [](LevelEditor& e) { e.Merge(); });
   editor.strip.emplace_back(&strip);
 }
@@ -172,18 +172,25 @@ EditorButtons BuildEditorBars(GameObject& canvas, LevelEditor& editor) {
   engine::Button& test =
       eu::Small(top, "btn_Test", words::kTest, {kRight, kRight, {-290, 0}, {110, 72}});
   Calls(test, editor, [](LevelEditor& e) { e.AskTest(); });
-  engine::Text& title =
-      ui::Label(top, "text_Title", "", 28, {kCentre, kCentre, {-48, 0}, {100, 60}});
-  title.shrinkToFit = true;
-  if (engine::RectTransform* rect = title.gameObject().rectTransform()) {
-    // Between the left group (to 306) and the right one (from 408 off the right edge).
-    rect->anchorMin = {0, 0.5f};
-    rect->anchorMax = {1, 0.5f};
-    rect->sizeDelta.x = -(314 + 416);
-    rect->anchoredPosition.x = (314 - 416) / 2.0f;
-  }
+  // The level's name over its file, between the left group (to 306) and the
+  // right one (from 408 off the right edge).
+  const auto between = [&top](std::string name, int32_t size, float y,
+                              float height) -> engine::Text& {
+    engine::Text& text =
+        ui::Label(top, std::move(name), "", size, {kCentre, kCentre, {0, y}, {100, height}});
+    text.shrinkToFit = true;
+    if (engine::RectTransform* rect = text.gameObject().rectTransform()) {
+      rect->anchorMin = {0, 0.5f};
+      rect->anchorMax = {1, 0.5f};
+      rect->sizeDelta.x = -(314 + 416);
+      rect->anchoredPosition.x = (314 - 416) / 2.0f;
+    }
+    return text;
+  };
+  engine::Text& title = between("text_Title", 25, 11, 32);
   title.color = ui::kGold;
   editor.text_Title = &title;
+  editor.text_File = &between("text_File", 16, -16, 22);
 
   GameObject& status =
       ui::Node(canvas, "Status", {{0.5f, 1}, {0.5f, 1}, {0, -el::kTopBar}, {1280, el::kStatus}});

@@ -137,8 +137,9 @@ void LevelEditor::RefreshBars() {
   const EditorDocument* doc = document();
   const LevelData* l = level();
   if (!doc || !l) return;
-  if (engine::Text* title = text_Title.get())
-    title->text = words::EditorTitle(l->name, doc->file().filename().string(), doc->dirty());
+  if (engine::Text* title = text_Title.get()) title->text = l->name;
+  if (engine::Text* file = text_File.get())
+    file->text = words::FileState(doc->file().filename().string(), doc->dirty());
   if (engine::Text* status = text_Status.get()) {
     if (!message_.empty()) {
       status->text = message_;

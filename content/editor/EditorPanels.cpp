@@ -34,7 +34,7 @@ engine::Button& Closer(GameObject& box) {
 }
 
 engine::Text& RowLabel(GameObject& box, std::string name, const char* words, float y) {
-  return ui::Label(box, std::move(name), words, 24, {kCentre, kCentre, {-370, y}, {140, 50}},
+  return ui::Label(box, std::move(name), words, 24, {kCentre, kCentre, {-352, y}, {150, 50}},
                    Align::MiddleLeft);
 }
 
@@ -78,6 +78,8 @@ void BuildWaves(GameObject& canvas, LevelEditor& editor, const GameData& data,
   scroll.viewport = &viewport;
   scroll.horizontal = false;
   scroll.vertical = true;
+  // A wheel notch moves the list by a third of a row.
+  scroll.scrollSensitivity = 40;
   panel.list = &content;
   panel.btn_AddGroup = &eu::Small(box, "btn_AddGroup", words::kAddGroup,
                                   {kCentre, kCentre, {-330, -235}, {170, 64}}, "ui/button/green");
@@ -189,7 +191,7 @@ void BuildLevel(GameObject& canvas, LevelEditor& editor, engine::Button& open) {
       p->Edit([](LevelData& l) { return edits::ChangeTimeBetweenWaves(l, 1); });
   });
   panel.btn_Clock =
-      &eu::Small(box, "btn_Clock", words::kClockOff, {kCentre, kCentre, {110, -172}, {170, 60}});
+      &eu::Small(box, "btn_Clock", words::kClockOff, {kCentre, kCentre, {114, -172}, {196, 60}});
   eu::OnClick(*panel.btn_Clock, [self] {
     if (LevelPanel* p = self.get())
       p->Edit([](LevelData& l) {
@@ -224,7 +226,7 @@ void BuildVerdict(GameObject& canvas, LevelEditor& editor, engine::Button& open)
   panel.editor = &editor;
   panel.panel = popup.root;
   GameObject& box = *popup.box;
-  panel.text_State = &ui::Label(box, "text_State", "", 22, {kCentre, kCentre, {0, 200}, {840, 44}});
+  panel.text_State = &ui::Label(box, "text_State", "", 22, {kCentre, kCentre, {0, 206}, {840, 44}});
   const auto table = [&box](const char* heading, float y, const char* name) {
     ui::Label(box, std::string(name) + "Heading", heading, 26,
               {kCentre, kCentre, {0, y}, {800, 40}})
@@ -239,14 +241,14 @@ void BuildVerdict(GameObject& canvas, LevelEditor& editor, engine::Button& open)
     }
     return rows;
   };
-  panel.text_WithTowers = table(words::kWithTowers, 150, "With");
-  panel.text_WithoutTowers = table(words::kWithoutTowers, -20, "Without");
+  panel.text_WithTowers = table(words::kWithTowers, 164, "With");
+  panel.text_WithoutTowers = table(words::kWithoutTowers, -2, "Without");
   engine::Text& warnings =
-      ui::Label(box, "text_Warnings", "", 22, {kCentre, kCentre, {0, -210}, {840, 90}});
+      ui::Label(box, "text_Warnings", "", 22, {kCentre, kCentre, {0, -166}, {840, 74}});
   warnings.color = {1.0f, 0.75f, 0.35f, 1};
   panel.text_Warnings = &warnings;
   panel.btn_Again =
-      &eu::Small(box, "btn_Again", words::kRunAgain, {{0.5f, 0}, {0.5f, 0}, {0, 40}, {220, 64}});
+      &eu::Small(box, "btn_Again", words::kRunAgain, {{0.5f, 0}, {0.5f, 0}, {0, 24}, {220, 64}});
   panel.btn_Close = &Closer(box);
   eu::OnClick(open, [p = engine::Ref<VerdictPanel>(&panel)] {
     if (VerdictPanel* v = p.get()) v->Open();

@@ -23,8 +23,8 @@ std::string Best(int32_t score) {
   return "BEST " + std::to_string(score);
 }
 
-std::string EditorTitle(const std::string& name, const std::string& file, bool dirty) {
-  return name + "  (" + file + (dirty ? ", not saved)" : ")");
+std::string FileState(const std::string& file, bool dirty) {
+  return dirty ? file + ", not saved" : file;
 }
 
 std::string Problems(size_t count, const std::string& first) {

@@ -41,7 +41,8 @@ inline constexpr const char* kDragADecoration = "Drag onto the field:";
 inline constexpr const char* kRoadHint = "Tap the field: a bend before the castle";
 inline constexpr const char* kEveryRuleKept = "Every rule is kept on every screen.";
 inline constexpr const char* kChooseAWaypoint = "Choose a waypoint first: tap one.";
-std::string EditorTitle(const std::string& name, const std::string& file, bool dirty);
+// "level-1.json, not saved".
+std::string FileState(const std::string& file, bool dirty);
 std::string Problems(size_t count, const std::string& first);
 std::string TapsPutDown(const std::string& decoration);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "content/GameData.h"
 #include "content/Presentation.h"
@@ -214,7 +215,8 @@ void LevelEditor::DragTo(Vec2 at) {
     }
   });
   message_.clear();
-  Draw();
+  // The rules follow the hand: what the drag breaks turns red as it breaks it.
+  Changed();
 }
 
 void LevelEditor::EndDrag() {
@@ -546,10 +548,38 @@ void LevelEditor::Draw() {
   DrawMarks(*l);
 }
 
+// What is selected and where, as a script reads it: "spot 1 at 0.5, -1.2".
+std::string LevelEditor::SelectionText() const {
+  const LevelData* l = level();
+  if (!l) return {};
+  const auto at = [](Vec2 p) {
+    char text[64];
+    std::snprintf(text, sizeof text, " at %g, %g", static_cast<double>(p.x),
+                  static_cast<double>(p.y));
+    return std::string(text);
+  };
+  switch (selected.kind) {
+    case Kind::Waypoint:
+      return "road " + std::to_string(selected.index + 1) + " waypoint " +
+             std::to_string(selected.point + 1) + at(l->paths[selected.index][selected.point]);
+    case Kind::Spot:
+      return "spot " + std::to_string(selected.index + 1) + at(l->spots[selected.index]);
+    case Kind::Decoration:
+      return "decoration " + std::to_string(selected.index + 1) + at(l->deco[selected.index].at);
+    case Kind::Base:
+      return "the castle" + at(l->base);
+    case Kind::Leg:
+    case Kind::None:
+      break;
+  }
+  return {};
+}
+
 void LevelEditor::Inspect(engine::Inspector& in) {
   in("pieces", pieces);
   in("marks", marks);
   in("text_Title", text_Title);
+  in("text_File", text_File);
   in("text_Status", text_Status);
   in("btn_Undo", btn_Undo);
   in("btn_Redo", btn_Redo);
@@ -573,8 +603,10 @@ void LevelEditor::Inspect(engine::Inspector& in) {
   in.ReadOnly("spots", l ? static_cast<int>(l->spots.size()) : 0);
   in.ReadOnly("waves", l ? static_cast<int>(l->waves.size()) : 0);
   in.ReadOnly("decorations", l ? static_cast<int>(l->deco.size()) : 0);
+  in.ReadOnly("selection", SelectionText());
   const EditorDocument* doc = document();
   in.ReadOnly("dirty", doc && doc->dirty());
+  in.ReadOnly("canUndo", doc && doc->canUndo());
   in.ReadOnly("file", doc ? doc->file().filename().string() : std::string());
 }
 

@@ -46,7 +46,8 @@ class LevelEditor : public engine::Component {
   engine::Ref<engine::GameObject> pieces;  // the castle, spots and decorations as drawn
   engine::Ref<engine::GameObject> marks;   // roads, handles and the selection ring
   engine::Ref<LevelGround> ground;
-  engine::Ref<engine::Text> text_Title;
+  engine::Ref<engine::Text> text_Title;  // the level's name
+  engine::Ref<engine::Text> text_File;   // its file, and whether it is saved
   engine::Ref<engine::Text> text_Status;
   engine::Ref<engine::Button> btn_Undo, btn_Redo, btn_Save, btn_Verdict;
   std::vector<engine::Ref<engine::Button>> btn_Tool;   // Roads, Spots, Decorations
@@ -104,6 +105,7 @@ class LevelEditor : public engine::Component {
   // Whether the piece breaks a rule (it is drawn red).
   bool Fails(rules::Finding::Part part, size_t index) const;
   bool LegFails(size_t road, size_t leg) const;
+  std::string SelectionText() const;
 
   void Inspect(engine::Inspector& in) override;
 

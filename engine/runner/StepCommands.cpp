@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -56,9 +57,15 @@ void AddStepCommands(ScenarioRunner& runner) {
   ScenarioRunner* r = &runner;
   runner.AddCommand("press", [r](const ScenarioRunner::Args& a) {
     if (a.size() != 2) ScenarioRunner::Usage("usage: press TARGET");
-    GameObject& object = r->ResolveObject(a[1]);
-    const Vec2 at = r->PointerPositionOf(object, a[1]);
-    r->CheckReachable(object, at, a[1]);
+    // A point of the world (@X,Y) takes whatever lies there, as a click on it does.
+    Vec2 at;
+    if (std::optional<Vec2> world = r->WorldPoint(a[1])) {
+      at = *world;
+    } else {
+      GameObject& object = r->ResolveObject(a[1]);
+      at = r->PointerPositionOf(object, a[1]);
+      r->CheckReachable(object, at, a[1]);
+    }
     r->engine().eventSystem().Queue({PointerInput::Type::Down, at, kPointer});
     r->RunTicks(1);
   });
@@ -67,12 +74,13 @@ void AddStepCommands(ScenarioRunner& runner) {
     const PointerEventData* held = r->engine().eventSystem().pointer(kPointer);
     if (!held) ScenarioRunner::Fail("move: no pointer is pressed (use press first)");
     const Vec2 from = held->position;
-    GameObject& object = r->ResolveObject(a[1]);
-    const Vec2 to = r->PointerPositionOf(object, a[1]);
+    std::optional<Vec2> to = r->WorldPoint(a[1]);
+    if (!to) to = r->PointerPositionOf(r->ResolveObject(a[1]), a[1]);
     const long long steps = a.size() == 3 ? ParseCount(a[2], "the step count", 600) : 8;
     for (long long i = 1; i <= steps; ++i) {
       const float t = static_cast<float>(i) / static_cast<float>(steps);
-      r->engine().eventSystem().Queue({PointerInput::Type::Move, from + (to - from) * t, kPointer});
+      r->engine().eventSystem().Queue(
+          {PointerInput::Type::Move, from + (*to - from) * t, kPointer});
       r->RunTicks(1);
     }
   });
