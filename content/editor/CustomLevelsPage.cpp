@@ -15,6 +15,7 @@
 #include "engine/store/ProgressStore.h"
 #include "flow/GateTransition.h"
 #include "flow/PopIn.h"
+#include "frontend/ColumnLayout.h"
 #include "frontend/SelectLevel.h"
 #include "towers/PickGun.h"
 
@@ -65,8 +66,12 @@ void CustomLevelsPage::OnEnable() {
 }
 
 void CustomLevelsPage::Refresh() {
+  // The old rows go at the end of the frame; out of the list's way at once.
   if (GameObject* list = content.get())
-    for (const auto& child : list->children()) engine().Destroy(*child);
+    for (const auto& child : list->children()) {
+      child->SetActive(false);
+      engine().Destroy(*child);
+    }
   btn_Play.clear();
   btn_Edit.clear();
   text_Error.clear();
@@ -76,6 +81,8 @@ void CustomLevelsPage::Refresh() {
   const CustomLevelFolders::Listing listing = session->folders.Scan(data->enemies);
   files_ = listing.files;
   for (size_t i = 0; i < files_.size(); ++i) Row(i, files_[i]);
+  if (GameObject* list = content.get())
+    if (auto* column = list->GetComponent<vornhold::ColumnLayout>()) column->Arrange();
   std::string info;
   if (session->folders.own().empty()) {
     info = words::kNoFolder;

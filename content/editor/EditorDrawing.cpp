@@ -9,6 +9,7 @@
 #include "content/editor/EditorWords.h"
 #include "content/editor/LevelEditor.h"
 #include "engine/loop/Engine.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/ui/Image.h"
@@ -50,6 +51,16 @@ engine::SpriteRenderer& Put(GameObject& parent, const std::string& name, const s
   return renderer;
 }
 
+// A trigger a fingertip across on what the field lets a hand take hold of. The
+// editor finds what is under a press itself; a program that drives the game
+// through its window finds these by the screen map, which lists the world's
+// objects by their colliders.
+void Touchable(engine::SpriteRenderer& piece, float radius) {
+  auto& area = piece.gameObject().AddComponent<engine::CircleCollider2D>();
+  area.isTrigger = true;
+  area.radius = radius;
+}
+
 void Clear(engine::Engine& engine, GameObject& root) {
   for (const auto& child : root.children()) engine.Destroy(*child);
 }
@@ -59,6 +70,7 @@ void Line(GameObject& parent, Vec2 a, Vec2 b, float width, Color color, int orde
   const float length = d.Length();
   if (length <= 0) return;
   engine::SpriteRenderer& bar = Put(parent, "Leg", "editor/square", (a + b) * 0.5f, order);
+  Touchable(bar, 0.1f);
   bar.size = {length, width};
   bar.color = color;
   bar.gameObject().transform().localRotation =
@@ -76,7 +88,7 @@ void LevelEditor::DrawPieces(const LevelData& l) {
     if (Fails(Part::Decoration, d)) deco.color = kBrokenTint;
   }
   for (size_t s = 0; s < l.spots.size(); ++s) {
-    Put(*root, "Spot", "spot", l.spots[s], kSpotOrder);
+    Touchable(Put(*root, "Spot", "spot", l.spots[s], kSpotOrder), 0.4f);
     if (Fails(Part::Spot, s))
       Put(*root, "Broken", "spot/highlight/red", l.spots[s], kSpotOrder + 1);
     else if (selected.kind == Kind::Spot && selected.index == s)
@@ -101,6 +113,7 @@ void LevelEditor::DrawMarks(const LevelData& l) {
       engine::SpriteRenderer& handle =
           Put(*root, "Waypoint", "editor/handle", path[i], kHandleOrder + (chosen ? 1 : 0));
       handle.size = chosen ? Vec2{0.5f, 0.5f} : Vec2{0.36f, 0.36f};
+      Touchable(handle, 0.2f);
       handle.color = colour;
     }
     // The road's number where it comes in, kept in view.

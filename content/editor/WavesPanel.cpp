@@ -9,6 +9,7 @@
 #include "core/SoundManager.h"
 #include "engine/inspect/Inspector.h"
 #include "engine/loop/Engine.h"
+#include "frontend/ColumnLayout.h"
 
 namespace content {
 
@@ -101,8 +102,12 @@ void WavesPanel::Refresh() {
   for (auto* rows : {&btn_KindUp, &btn_CountDown, &btn_CountUp, &btn_IntervalDown, &btn_IntervalUp,
                      &btn_RoadUp, &btn_DeleteGroup})
     rows->clear();
+  // The old rows go at the end of the frame; out of the list's way at once.
   if (GameObject* l = list.get())
-    for (const auto& child : l->children()) engine().Destroy(*child);
+    for (const auto& child : l->children()) {
+      child->SetActive(false);
+      engine().Destroy(*child);
+    }
   const LevelData* l = editor ? editor->level() : nullptr;
   if (!l) return;
   if (!l->waves.empty() && wave >= l->waves.size()) wave = l->waves.size() - 1;
@@ -122,6 +127,9 @@ void WavesPanel::Refresh() {
   if (engine::Button* b = btn_NextWave.get()) b->interactable = wave + 1 < l->waves.size();
   if (l->waves.empty()) return;
   for (size_t g = 0; g < l->waves[wave].enemyPrefab.size(); ++g) Row(g);
+  // In place now, so that the new rows take a press in this very frame.
+  if (GameObject* rows = list.get())
+    if (auto* column = rows->GetComponent<vornhold::ColumnLayout>()) column->Arrange();
 }
 
 void WavesPanel::Row(size_t group) {

@@ -18,7 +18,12 @@
 #include "content/DataError.h"
 #include "content/Game.h"
 #include "content/GameData.h"
+#include "content/LevelRules.h"
 #include "content/TowerCatalogLoader.h"
+#include "content/editor/CustomLevels.h"
+#include "content/editor/CustomSession.h"
+#include "content/editor/EditorDocument.h"
+#include "content/editor/EditorScene.h"
 #include "core/StoreKeys.h"
 #include "engine/journal/InputPlayback.h"
 #include "engine/journal/JournalFormat.h"
@@ -107,8 +112,74 @@ int FuzzStore(const uint8_t* data, size_t size) {
   return 0;
 }
 
+namespace {
+
+// A player's level file as a player meets it: on the Custom page (its row or its message), played
+// from there when the loader takes it, and in the editor (drawn, its rules checked, changed by taps
+// and drags and saved); each stage runs whether or not the one before reached its end.
+constexpr const char* kCustomStages[] = {
+    "wait 1\nclick StartGame.btn_Start\nwait 1.1\nclick /Canvas/panelMap/btn_Custom\nframes 3\n",
+    "click CustomLevelsPage.btn_Play[0]\nwait 0.6\nclick SelectLevel.btn_Easy\nwait 0.6\n"
+    "click PickGun.btn_Play\nwait 2.1\n",
+    "drag Control_PlayGame.Gun_play[0] Control.towerUI[0]\nwait 20\n",
+};
+constexpr const char* kEditorStages[] = {
+    "frames 3\nclick @0,0\nclick @-4,2\ndrag @-4,2 @-3,-2\nclick @-10,0\n",
+    "click LevelEditor.btn_Split\nclick LevelEditor.btn_Merge\nclick LevelEditor.btn_AddRoad\n",
+    "click LevelEditor.btn_Tool[1]\ndrag /Canvas/SpotStrip/Spot @2,1\nkey delete\nkey ctrl+z\n",
+    "click /Canvas/BottomBar/btn_Waves\nframes 3\nclick WavesPanel.btn_AddWave\n"
+    "click WavesPanel.btn_AddGroup\nclick WavesPanel.btn_RoadUp[0]\nclick "
+    "WavesPanel.btn_CountUp[0]\n",
+    "click WavesPanel.btn_Close\n",
+    "click /Canvas/BottomBar/btn_Level\nframes 3\nclick /Canvas/panel_Level/Fit/Box/btn_Clock\n"
+    "click /Canvas/panel_Level/Fit/Box/LandUp\n",
+    "click /Canvas/panel_Level/Fit/Box/btn_Close\n",
+    "click LevelEditor.btn_Save\nclick LevelEditor.btn_Verdict\nframes 3\n",
+};
+
+void RunStages(engine::Engine& engine, const auto& stages) {
+  std::ostringstream out;
+  std::ostringstream err;
+  engine::ScenarioRunner runner(engine, out, err);
+  for (const char* stage : stages) runner.RunText(stage, "custom.vhs");
+}
+
+}  // namespace
+
+// The bytes are a level file twice over: in the data folder, where a malformed one stops the
+// start, and in a folder of a player's own levels, which must never let one stop anything.
 int FuzzLevel(const uint8_t* data, size_t size) {
-  return LoadData("levels/level02.json", data, size);
+  LoadData("levels/level02.json", data, size);
+  static const auto gameData =
+      (Scratch::Get(), std::make_shared<const content::GameData>(content::LoadGameData(kShipped)));
+  // The HUD is the same for every input; measured once.
+  static const content::rules::HudMap hud = content::rules::MeasureHud(*gameData);
+  const fs::path folder = Scratch::Get().root() / "custom";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::ofstream(folder / "fuzzed.json", std::ios::binary)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  const auto session = std::make_shared<content::CustomSession>();
+  session->folders = content::CustomLevelFolders(folder, {});
+  session->hud = hud;
+  engine::ProgressStore store;
+  {
+    engine::Engine engine;
+    engine.SetStore(store);
+    content::RegisterGame(engine, gameData, session);
+    engine.LoadSceneNow(0);
+    RunStages(engine, kCustomStages);
+    const content::CustomLevelFile file =
+        content::ReadCustomLevel(folder / "fuzzed.json", gameData->enemies);
+    session->editing = std::make_unique<content::EditorDocument>(
+        file.level ? content::EditorDocument::Open(file)
+                   : content::EditorDocument::New(folder / "fresh.json"));
+    engine.LoadSceneNow(content::kEditorScene);
+    RunStages(engine, kEditorStages);
+    engine.Quit();
+  }
+  fs::remove_all(folder);
+  return 0;
 }
 
 int FuzzEnemies(const uint8_t* data, size_t size) {

@@ -165,6 +165,17 @@ int VirtualScreen::CloseWindows() {
   return asked;
 }
 
+void VirtualScreen::KeyWithControl(const char* keysym) {
+  const KeyCode control = XKeysymToKeycode(x_, XStringToKeysym("Control_L"));
+  XTestFakeKeyEvent(x_, control, True, CurrentTime);
+  XSync(x_, False);
+  usleep(40 * 1000);
+  Key(keysym);
+  usleep(40 * 1000);
+  XTestFakeKeyEvent(x_, control, False, CurrentTime);
+  XSync(x_, False);
+}
+
 bool VirtualScreen::Screenshot(const std::filesystem::path& file) {
   XImage* image = XGetImage(x_, DefaultRootWindow(x_), 0, 0, static_cast<unsigned>(width_),
                             static_cast<unsigned>(height_), AllPlanes, ZPixmap);

@@ -33,6 +33,8 @@ class VirtualScreen {
   // What a window manager does when a window's close button is clicked: every top-level window
   // that takes WM_DELETE_WINDOW is asked to close. Returns how many were.
   int CloseWindows();
+  // The same with Control held down around it ("z" for Ctrl+Z).
+  void KeyWithControl(const char* keysym);
   // What the screen shows now, as a PNG; false when it cannot be taken.
   bool Screenshot(const std::filesystem::path& file);
 
