@@ -59,6 +59,8 @@ struct GroundPlan {
   // frame a battlefield; a ground under other things (the level map) goes
   // without.
   bool framed = true;
+
+  bool operator==(const GroundPlan&) const = default;
 };
 
 }  // namespace content

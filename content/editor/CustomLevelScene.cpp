@@ -37,7 +37,8 @@ void BuildCustomLevelScene(engine::Scene& scene, const GameData& data,
   if (engine::GameObject* field = engine.Find("Battlefield")) {
     auto& ground = field->AddComponent<LevelGround>();
     ground.sprite = kCustomGroundSprite;
-    ground.Show(GroundPlanOf(play.level), static_cast<uint32_t>(AssetCache::Hash(play.level.name)));
+    ground.Show(GroundPlanOf(play.level), GroundSeed(play.level));
+    ground.Prepare();
   }
   auto& start = scene.CreateObject("CustomLevelStart").AddComponent<CustomLevelStart>();
   start.gameManager = level.gameManager;

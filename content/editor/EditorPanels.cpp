@@ -306,6 +306,9 @@ void BuildEditorPanels(GameObject& canvas, LevelEditor& editor, const GameData& 
   if (buttons.level) BuildLevel(canvas, editor, *buttons.level);
   if (buttons.verdict) BuildVerdict(canvas, editor, *buttons.verdict);
   BuildQuestions(canvas, editor);
+  for (const char* name :
+       {"panel_Waves", "panel_Level", "panel_Verdict", "panel_Test", "panel_Leave"})
+    if (GameObject* panel = canvas.FindChild(name)) editor.panels.emplace_back(panel);
 }
 
 }  // namespace content

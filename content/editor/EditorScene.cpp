@@ -84,6 +84,8 @@ void BuildEditorScene(engine::Scene& scene, const GameData& data,
   auto& ground = field.AddComponent<LevelGround>();
   ground.sprite = kEditorGround;
   ground.live = true;
+  ground.Show(GroundPlanOf(session->editing->level()), GroundSeed(session->editing->level()));
+  ground.Prepare();
   GameObject& pieces = scene.CreateObject("EditorPieces");
   BuildHudShade(scene, *session->hud);
   GameObject& marks = scene.CreateObject("EditorMarks");

@@ -16,6 +16,7 @@
 #include "content/editor/Verdict.h"
 #include "core/SoundManager.h"
 #include "core/StoreKeys.h"
+#include "engine/input/Input.h"
 #include "engine/inspect/Inspector.h"
 #include "engine/loop/Engine.h"
 #include "engine/render/Camera.h"
@@ -67,6 +68,17 @@ void LevelEditor::Start() {
 
 void LevelEditor::Update() {
   FitCamera();
+  if (engine().input().GetKeyDown(engine::Key::Escape) &&
+      !vornhold::NextSceneAnimation::TransitionRunning()) {
+    bool closed = false;
+    for (auto it = panels.rbegin(); it != panels.rend() && !closed; ++it)
+      if (engine::GameObject* panel = it->get(); panel && panel->activeSelf()) {
+        Click();
+        panel->SetActive(false);
+        closed = true;
+      }
+    if (!closed) Leave();
+  }
   if (!session || !session->judge) return;
   std::optional<VerdictRunner::Outcome> outcome = session->judge->Take();
   if (!outcome) return;
@@ -541,8 +553,9 @@ void LevelEditor::Draw() {
   const LevelData* l = level();
   if (!l) return;
   if (LevelGround* g = ground.get()) {
-    const GroundPlan plan = GroundPlanOf(*l);
-    g->Show(plan, static_cast<uint32_t>(l->paths.size() * 7 + 1));
+    GroundPlan plan = GroundPlanOf(*l);
+    if (!(g->plan() == plan) || g->seed() != GroundSeed(*l))
+      g->Show(std::move(plan), GroundSeed(*l));
   }
   DrawPieces(*l);
   DrawMarks(*l);

@@ -56,6 +56,9 @@ class LevelEditor : public engine::Component {
   engine::Ref<engine::Button> btn_AddRoad, btn_Split, btn_Merge, btn_Delete;
   engine::Ref<engine::GameObject> panel_Leave;  // asks before unsaved changes are left
   engine::Ref<engine::GameObject> panel_Test;   // the grade to try the level at
+  // Every panel and question, the one in front last: the back key closes the
+  // one in front, and with none open it leaves.
+  std::vector<engine::Ref<engine::GameObject>> panels;
   // The chosen decoration for a tap, and the palette's row of the land's
   // decorations to drag.
   std::string decoration;

@@ -2,8 +2,11 @@
 
 #include <chrono>
 
+#include "content/AssetCache.h"
+#include "content/LevelData.h"
 #include "content/Presentation.h"
 #include "content/art/Battlefield.h"
+#include "engine/core/Concurrency.h"
 #include "engine/gfx/SpriteSet.h"
 #include "engine/loop/Engine.h"
 
@@ -23,6 +26,10 @@ engine::SpriteAsset GroundAsset(engine::Bitmap image) {
 
 }  // namespace
 
+uint32_t GroundSeed(const LevelData& level) {
+  return static_cast<uint32_t>(AssetCache::Hash(level.name)) | 1u;
+}
+
 void LevelGround::Show(GroundPlan plan, uint32_t seed) {
   plan_ = std::move(plan);
   seed_ = seed;
@@ -36,6 +43,11 @@ void LevelGround::Register(engine::SpriteSet& sprites) {
   });
   set_ = &sprites;
   registered_ = version_;
+}
+
+void LevelGround::Prepare() {
+  if (auto* sprites = engine().service<engine::SpriteSet>(); sprites && !sprite.empty())
+    Register(*sprites);
 }
 
 void LevelGround::StartPainting() {
@@ -53,7 +65,8 @@ void LevelGround::Update() {
     Register(*sprites);
     return;
   }
-  if (!live) {
+  // A build that cannot start a thread paints each plan when it is drawn, as a played level's.
+  if (!live || !engine::kThreadsAvailable) {
     if (registered_ != version_) Register(*sprites);
     return;
   }

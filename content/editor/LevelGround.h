@@ -14,6 +14,8 @@ class SpriteSet;
 
 namespace content {
 
+struct LevelData;
+
 // The ground of a level that is no shipped one (a player's level, the one in
 // the editor), painted from its plan under the name `sprite` into whatever
 // sprite set the renderer has, once there is one: a headless run paints
@@ -23,6 +25,10 @@ namespace content {
 // level's is. In the editor (`live`) every new plan is painted on a worker
 // thread while the old picture stays up, so the road follows the designer's
 // hand without holding up a frame.
+// The seed a level's ground is painted with in the editor: the same for the
+// same level, so that the grass stands still while the roads move.
+uint32_t GroundSeed(const LevelData& level);
+
 class LevelGround : public engine::Component {
   VH_COMPONENT(LevelGround)
  public:
@@ -30,8 +36,13 @@ class LevelGround : public engine::Component {
   bool live = false;
 
   void Show(GroundPlan plan, uint32_t seed);
+  // Puts the plan in the sprite set now, if there is one, so that a window
+  // paints it with the rest of a scene that has just loaded.
+  void Prepare();
   // True while a picture of an older plan is up and a newer one is being painted.
   bool painting() const { return worker_.valid(); }
+  const GroundPlan& plan() const { return plan_; }
+  uint32_t seed() const { return seed_; }
 
  protected:
   void Update() override;

@@ -84,7 +84,9 @@ expect text LevelEditor.text_Status == "Not saved: level-1.json: waves should ho
 click /Canvas/BottomBar/btn_Waves
 wait 0.6
 click WavesPanel.btn_AddWave
-click WavesPanel.btn_Close
+# The back key closes the panel in front.
+key escape
+expect active WavesPanel.panel false
 click /Canvas/TopBar/btn_Test
 wait 0.6
 click /Canvas/panel_Test/Fit/Box/btn_Grade1
@@ -105,12 +107,14 @@ expect text LevelEditor.text_File == "level-1.json, not saved"
 # The test-play settled nothing.
 expect store CountLevelPass == 0
 expect store VictoryTimes == 0
-# Leaving asks first; STAY stays, LEAVE goes to the Custom page with nothing written.
+# Leaving (BACK or the back key) asks first; STAY stays, LEAVE goes to the Custom page with
+# nothing written.
 click /Canvas/TopBar/btn_Back
 expect active LevelEditor.panel_Leave true
 click /Canvas/panel_Leave/Fit/Box/btn_Stay
 expect active LevelEditor.panel_Leave false
-click /Canvas/TopBar/btn_Back
+key escape
+expect active LevelEditor.panel_Leave true
 click /Canvas/panel_Leave/Fit/Box/btn_Leave
 wait 4
 click StartGame.btn_Start
