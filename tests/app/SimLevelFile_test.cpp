@@ -57,28 +57,35 @@ json Outcome(json line) {
   return line;
 }
 
-// A shipped level's file, judged, is its level: the built-in player's battles
-// and those without towers come out as `sim --all` plays them from a new
-// player's store (--loadout), to the frame.
+// A shipped level's file, sent to a player and judged as one of theirs, is its
+// level: the built-in player's battles and those without towers come out as
+// `sim --all` plays them from a new player's store (--loadout), to the frame.
+// The copy goes under a name of the player's, so nothing of the campaign's
+// (its file name, its level number) can reach the battle.
 TEST(SimLevelFile, EveryShippedLevelsFileGetsTheBattlesSimAllGivesItsLevel) {
   const SimRun all = Sim("--all --loadout 14789");
   const SimRun none = Sim("--all --plan none");
   ASSERT_EQ(all.lines.size(), 60u) << all.text;
   ASSERT_EQ(none.lines.size(), 60u) << none.text;
+  store_test::TempDir levels;
   for (int level = 1; level <= 20; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
-    const SimRun judged = Sim("--level-file " + LevelFile(level));
+    const std::string name = "from a friend " + std::to_string(21 - level) + ".json";
+    const fs::path copy = levels.path() / name;
+    fs::copy_file(LevelFile(level), copy);
+    const SimRun judged = Sim("--level-file '" + copy.string() + "'");
     ASSERT_EQ(judged.exitCode, 0) << judged.text;
     ASSERT_EQ(judged.lines.size(), 7u) << judged.text;
     for (size_t g = 0; g < 3; ++g) {
       const json& withTowers = all.lines[static_cast<size_t>(level - 1) * 3 + g];
       const json& without = none.lines[static_cast<size_t>(level - 1) * 3 + g];
       EXPECT_EQ(withTowers["level"], level);
+      EXPECT_EQ(judged.lines[g]["level"], name);
       EXPECT_EQ(Outcome(judged.lines[g]), Outcome(withTowers));
       EXPECT_EQ(Outcome(judged.lines[3 + g]), Outcome(without));
     }
     const json& verdict = judged.lines.back()["verdict"];
-    EXPECT_EQ(verdict["file"], fs::path(LevelFile(level)).filename().string());
+    EXPECT_EQ(verdict["file"], name);
     for (size_t g = 0; g < 3; ++g) {
       EXPECT_EQ(verdict["grades"][g]["result"], judged.lines[g]["result"]);
       EXPECT_EQ(verdict["grades"][g]["health"], judged.lines[g]["health"]);

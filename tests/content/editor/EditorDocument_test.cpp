@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "content/GameData.h"
 #include "content/editor/CustomLevels.h"
@@ -131,6 +136,45 @@ TEST_F(Document, NothingIsWrittenOverAFileTheEditorDidNotOpen) {
   ASSERT_TRUE(Save(linked).saved);
   EXPECT_EQ(store_test::ReadFile(Own("level-1.json")), "someone else's");
   EXPECT_EQ(linked.file().filename(), "level-4.json");
+}
+
+// What a file says never picks where the editor writes: a sent level whose
+// name and author read as paths is saved in the file it came in, and a file
+// the loader refused is left as it is while the level made in its place gets
+// a name of the game's own in the player's folder.
+TEST_F(Document, NoWordOfAFileSteersWhereItIsSaved) {
+  const fs::path sent = dir_.path() / "sent";
+  fs::create_directories(sent);
+  nlohmann::json level = nlohmann::json::parse(
+      store_test::ReadFile(fs::path(VH_SOURCE_DIR) / "data" / "levels" / "level01.json"));
+  level["name"] = "../../escaped.json";
+  level["author"] = "/tmp/" + dir_.path().filename().string() + "/author.json";
+  std::ofstream(sent / "gift.json") << level.dump();
+  EditorDocument gift =
+      EditorDocument::Open(ReadCustomLevel(sent / "gift.json", Shipped().enemies));
+  ASSERT_TRUE(gift.saved());
+  gift.Change([](LevelData& l) { return edits::ChangeHealth(l, 1, 1); });
+  ASSERT_TRUE(Save(gift).saved);
+  EXPECT_EQ(gift.file(), sent / "gift.json");
+  EXPECT_EQ(ReadCustomLevel(sent / "gift.json", Shipped().enemies).level->health[0],
+            level["health"][0].get<int>() + 1);
+
+  std::ofstream(sent / "broken.json") << R"({"name": "../../escaped.json", "paths": [[[0, 0]]]})";
+  const std::string broken = store_test::ReadFile(sent / "broken.json");
+  EditorDocument remade =
+      EditorDocument::Open(ReadCustomLevel(sent / "broken.json", Shipped().enemies));
+  ASSERT_FALSE(remade.saved());
+  remade.Change(MakeReady);
+  ASSERT_TRUE(Save(remade).saved);
+  EXPECT_EQ(remade.file(), Own("level-1.json"));
+  EXPECT_EQ(store_test::ReadFile(sent / "broken.json"), broken);
+
+  std::vector<std::string> everything;
+  for (const auto& e : fs::recursive_directory_iterator(dir_.path()))
+    everything.push_back(fs::relative(e.path(), dir_.path()).string());
+  std::sort(everything.begin(), everything.end());
+  EXPECT_EQ(everything, (std::vector<std::string>{"levels", "levels/level-1.json", "sent",
+                                                  "sent/broken.json", "sent/gift.json"}));
 }
 
 TEST_F(Document, AFileOutsideThePlayersFolderIsSavedInPlaceOrNotAtAll) {
