@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
+
+#include "battle/PathCode.h"
 
 namespace content::edits {
 
@@ -40,7 +43,9 @@ float Clamp(float v, float lo, float hi) {
 
 // Whether the level has every road a path code sends enemies along.
 bool CodeFits(const LevelData& level, int32_t code) {
-  for (int road : RoadsOfCode(code))
+  const std::vector<int32_t> roads = vornhold::RoadsOfCode(code);
+  if (roads.empty()) return false;
+  for (const int32_t road : roads)
     if (static_cast<size_t>(road) > level.paths.size()) return false;
   return true;
 }
@@ -172,12 +177,12 @@ bool DeleteRoad(LevelData& level, size_t road) {
   const int gone = static_cast<int>(road) + 1;
   for (WaveData& wave : level.waves)
     for (int32_t& code : wave.numberWave) {
-      const std::vector<int> roads = RoadsOfCode(code);
+      const std::vector<int32_t> roads = vornhold::RoadsOfCode(code);
       // A code for one road follows its road; one for a pair of roads ("3 or 4")
       // that moved or lost one goes to road 1, as do the groups of the road gone.
       if (roads.size() == 1 && roads[0] > gone) {
         code = CodeOfRoad(roads[0] - 1);
-      } else if (*std::max_element(roads.begin(), roads.end()) >= gone || !CodeFits(level, code)) {
+      } else if (!CodeFits(level, code) || *std::max_element(roads.begin(), roads.end()) >= gone) {
         code = 1;
       }
     }
@@ -405,19 +410,6 @@ bool ChangeKillTarget(LevelData& level, int grade, int delta) {
   if (next == target) return false;
   target = next;
   return true;
-}
-
-std::vector<int> RoadsOfCode(int32_t code) {
-  switch (code) {
-    case 5:
-      return {3, 4};
-    case 6:
-      return {5};
-    case 7:
-      return {1, 2};
-    default:
-      return {code};
-  }
 }
 
 std::string CodeText(int32_t code) {

@@ -85,8 +85,6 @@ void ToggleClock(LevelData& level);
 bool ChangeClock(LevelData& level, float delta);
 bool ChangeKillTarget(LevelData& level, int grade, int delta);
 
-// Which roads (1-based) a path code sends enemies along.
-std::vector<int> RoadsOfCode(int32_t code);
 // "1" to "4", "5" (3 or 4), "6" (road 5), "7" (1 or 2): as the waves panel shows a code.
 std::string CodeText(int32_t code);
 
