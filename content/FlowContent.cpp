@@ -163,10 +163,10 @@ Popup BuildPopup(GameObject& canvas, std::string name, Vec2 boxSize, std::string
   return {&root, &box.gameObject()};
 }
 
-ScrollList BuildScrollList(GameObject& parent, Vec2 position, Vec2 size) {
+ScrollList BuildScrollList(GameObject& parent, Vec2 position, Vec2 size, float rim) {
   // The rows scroll inside the view's frame (its panel's rim is 19 wide), so none is drawn over
   // the frame as it scrolls by.
-  constexpr float kViewRim = 19;
+  const float kViewRim = rim;
   engine::Image& view = ui::Picture(parent, "panel_Scroll", "ui/panel/dark",
                                     {kCentre, kCentre, position, size}, true);
   view.type = engine::Image::Type::Sliced;

@@ -27,12 +27,14 @@ Popup BuildPopup(engine::GameObject& canvas, std::string name, engine::Vec2 boxS
                  std::string title);
 
 // A list that scrolls up and down inside a dark framed view on `parent`, centred at `position`:
-// rows made children of `rows` stack from its top (ColumnLayout), clipped inside the view's rim.
+// rows made children of `rows` stack from its top (ColumnLayout), clipped inside the view's rim
+// (19, its panel's frame; less lets rows run over the frame's inner edge).
 struct ScrollList {
   engine::GameObject* view = nullptr;
   engine::GameObject* rows = nullptr;
 };
-ScrollList BuildScrollList(engine::GameObject& parent, engine::Vec2 position, engine::Vec2 size);
+ScrollList BuildScrollList(engine::GameObject& parent, engine::Vec2 position, engine::Vec2 size,
+                           float rim = 19);
 
 // An animator state played for `seconds`, looping or going on to `next`.
 engine::AnimatorState State(std::string name, float seconds, bool loop, std::string next = {});

@@ -6,11 +6,9 @@
 #include "content/editor/CustomLevelsPage.h"
 #include "content/editor/CustomPageOpener.h"
 #include "content/editor/CustomSession.h"
+#include "content/editor/EditorUi.h"
 #include "content/editor/EditorWords.h"
 #include "core/SoundManager.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
-#include "frontend/ColumnLayout.h"
 #include "frontend/SelectLevel.h"
 #include "towers/PickGun.h"
 
@@ -40,26 +38,7 @@ CustomLevelsPage& BuildCustomPage(GameObject& map, vornhold::SelectLevel& select
   page.session = session;
   page.data = &data;
   page.page = popup.root;
-  engine::Image& view = ui::Picture(*popup.box, "panel_Scroll", "ui/panel/dark",
-                                    {kCentre, kCentre, {0, 10}, kView}, true);
-  view.type = engine::Image::Type::Sliced;
-  view.preserveAspect = false;
-  view.color = {1, 1, 1, 0.45f};
-  GameObject& scrollObject = view.gameObject();
-  const Vec2 inside = kView - Vec2{2 * kViewRim, 2 * kViewRim};
-  GameObject& viewport = ui::Node(scrollObject, "Viewport", {kCentre, kCentre, {}, inside});
-  viewport.AddComponent<engine::RectMask2D>();
-  GameObject& content =
-      ui::Node(viewport, "Content", {{0.5f, 1}, {0.5f, 1}, {}, {inside.x, inside.y}});
-  content.AddComponent<vornhold::ColumnLayout>().spacing = 8;
-  auto& scroll = scrollObject.AddComponent<engine::ScrollRect>();
-  scroll.content = &content;
-  scroll.viewport = &viewport;
-  scroll.horizontal = false;
-  scroll.vertical = true;
-  // A wheel notch moves the list by a third of a row.
-  scroll.scrollSensitivity = 40;
-  page.content = &content;
+  page.content = &editorui::ScrollList(*popup.box, {0, 10}, kView, kViewRim);
   page.text_Info =
       &ui::Label(*popup.box, "text_Info", "", 19, {{0.5f, 0}, {0.5f, 0}, {128, 52}, {750, 64}},
                  engine::Text::Alignment::MiddleLeft);

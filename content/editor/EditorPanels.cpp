@@ -13,9 +13,6 @@
 #include "content/editor/VerdictPanel.h"
 #include "content/editor/WavesPanel.h"
 #include "engine/loop/Engine.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
-#include "frontend/ColumnLayout.h"
 
 namespace content {
 
@@ -63,24 +60,7 @@ void BuildWaves(GameObject& canvas, LevelEditor& editor, const GameData& data,
   ui::Picture(bin.gameObject(), "Icon", "ui/bin", {kCentre, kCentre, {0, 2}, {42, 42}});
   panel.btn_DeleteWave = &bin;
 
-  engine::Image& view = ui::Picture(box, "panel_Scroll", "ui/panel/dark",
-                                    {kCentre, kCentre, {0, -10}, {876, 350}}, true);
-  view.type = engine::Image::Type::Sliced;
-  view.preserveAspect = false;
-  view.color = {1, 1, 1, 0.45f};
-  GameObject& viewport =
-      ui::Node(view.gameObject(), "Viewport", {kCentre, kCentre, {}, {860, 334}});
-  viewport.AddComponent<engine::RectMask2D>();
-  GameObject& content = ui::Node(viewport, "Content", {{0.5f, 1}, {0.5f, 1}, {}, {860, 334}});
-  content.AddComponent<vornhold::ColumnLayout>().spacing = 8;
-  auto& scroll = view.gameObject().AddComponent<engine::ScrollRect>();
-  scroll.content = &content;
-  scroll.viewport = &viewport;
-  scroll.horizontal = false;
-  scroll.vertical = true;
-  // A wheel notch moves the list by a third of a row.
-  scroll.scrollSensitivity = 40;
-  panel.list = &content;
+  panel.list = &eu::ScrollList(box, {0, -10}, {876, 350}, 8);
   panel.btn_AddGroup = &eu::Small(box, "btn_AddGroup", words::kAddGroup,
                                   {kCentre, kCentre, {-330, -235}, {170, 64}}, "ui/button/green");
   panel.text_Count = &ui::Label(box, "text_Count", "", 22,

@@ -1,5 +1,9 @@
 #include "content/editor/EditorUi.h"
 
+#include "content/FlowContent.h"
+#include "engine/ui/ScrollRect.h"
+#include "frontend/ColumnLayout.h"
+
 namespace content::editorui {
 
 engine::Button& Small(engine::GameObject& parent, std::string name, std::string caption,
@@ -27,6 +31,15 @@ Stepper Step(engine::GameObject& parent, std::string name, std::string value, Pl
   s.value = &ui::Label(parent, name, std::move(value), 26, middle);
   s.value->shrinkToFit = true;
   return s;
+}
+
+engine::GameObject& ScrollList(engine::GameObject& parent, engine::Vec2 position, engine::Vec2 size,
+                               float rim) {
+  const content::ScrollList list = BuildScrollList(parent, position, size, rim);
+  list.rows->GetComponent<vornhold::ColumnLayout>()->spacing = 8;
+  // A wheel notch moves the list by a third of a row.
+  list.view->GetComponent<engine::ScrollRect>()->scrollSensitivity = 40;
+  return *list.rows;
 }
 
 void OnClick(engine::Button& button, std::function<void()> action) {

@@ -21,6 +21,11 @@ struct Stepper {
 };
 Stepper Step(engine::GameObject& parent, std::string name, std::string value, Place place,
              float width, bool arrows = false);
+// A list that scrolls up and down in a dark frame of `size` at `position` of
+// `parent`'s middle, `rim` inside it: "panel_Scroll", its "Viewport" and the
+// "Content" column (rows 8 apart) that is returned for the rows.
+engine::GameObject& ScrollList(engine::GameObject& parent, engine::Vec2 position, engine::Vec2 size,
+                               float rim);
 // Calls `action` on each click, for as long as the button's scene runs.
 void OnClick(engine::Button& button, std::function<void()> action);
 
