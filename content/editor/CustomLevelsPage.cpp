@@ -170,6 +170,7 @@ void CustomLevelsPage::Play(size_t index) {
   // Back from the level, the map opens this page again.
   session->backToCustomPage = true;
   if (vornhold::PickGun* pick = loadout.get()) pick->levelScene = kCustomLevelScene;
+  if (GameObject* button = replays.get()) button->SetActive(false);
   if (GameObject* chooser = gradeChooser.get())
     vornhold::PopIn(*chooser, vornhold::SelectLevel::kChooserPopSeconds,
                     vornhold::SelectLevel::kChooserPopScale);
@@ -207,6 +208,7 @@ void CustomLevelsPage::Inspect(engine::Inspector& in) {
   in("btn_Close", btn_Close);
   in("gradeChooser", gradeChooser);
   in("loadout", loadout);
+  in("replays", replays);
   in("btn_Play", btn_Play);
   in("btn_Edit", btn_Edit);
   in("text_Error", text_Error);

@@ -39,6 +39,9 @@ class CustomLevelsPage : public engine::Component {
   // Where PLAY leads: the map's grade chooser, then the loadout.
   engine::Ref<engine::GameObject> gradeChooser;
   engine::Ref<vornhold::PickGun> loadout;
+  // The chooser's REPLAYS: a player's level is not recorded, so it has none
+  // to offer while the chooser is open for one.
+  engine::Ref<engine::GameObject> replays;
   // The rows' buttons as the page last built them, in the list's order;
   // a refused file has none.
   std::vector<engine::Ref<engine::Button>> btn_Play, btn_Edit;

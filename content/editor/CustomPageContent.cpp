@@ -62,17 +62,21 @@ void ConnectCustomPage(CustomLevelsPage& page, vornhold::SelectLevel& select,
                        vornhold::PickGun& loadout) {
   page.loadout = &loadout;
   if (!page.gradeChooser) page.gradeChooser = select.panelStart;
-  // A level of the map is a campaign level: its loadout plays it, not the last custom one.
+  if (GameObject* chooser = page.gradeChooser.get())
+    page.replays = chooser->FindChild("Fit/Box/btn_Replays");
+  // A level of the map is a campaign level: its loadout plays it, not the last custom one, and
+  // its replays are offered.
   for (const engine::Ref<engine::Button>& button : select.btn_Level) {
     if (!button) continue;
-    button->onClick.AddListener(
-        [pick = engine::Ref<vornhold::PickGun>(&loadout), session = page.session] {
-          if (pick) pick->levelScene.clear();
-          if (session) {
-            session->play.reset();
-            session->backToCustomPage = false;
-          }
-        });
+    button->onClick.AddListener([pick = engine::Ref<vornhold::PickGun>(&loadout),
+                                 session = page.session, replays = page.replays] {
+      if (pick) pick->levelScene.clear();
+      if (GameObject* r = replays.get()) r->SetActive(true);
+      if (session) {
+        session->play.reset();
+        session->backToCustomPage = false;
+      }
+    });
   }
 }
 

@@ -50,6 +50,8 @@ expect active CustomLevelsPage.page true
 expect text /Canvas/panelMap/panel_Custom/Fit/Box/panel_Scroll/Viewport/Content/Row/Name == "New Level"
 click CustomLevelsPage.btn_Play[0]
 wait 0.6
+# A player's level is not recorded: its grade chooser offers no replays.
+expect active ReplayList.btn_Replays false
 click SelectLevel.btn_Easy
 wait 0.6
 click PickGun.btn_Play
@@ -75,3 +77,9 @@ click StartGame.btn_Start
 wait 1.2
 expect active /Canvas/panelMap/panel_Custom/Fit/Box/panel_Scroll/Viewport/Content/Row/Star1 true
 expect text /Canvas/panelMap/panel_Custom/Fit/Box/panel_Scroll/Viewport/Content/Row/Best == "BEST 40"
+# A level of the map opens the chooser with its replays again.
+click CustomLevelsPage.btn_Close
+wait 0.6
+click SelectLevel.btn_Level[0]
+wait 0.6
+expect active ReplayList.btn_Replays true
