@@ -2,12 +2,12 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -132,9 +132,23 @@ void WindowGame::TearDown() {
 }
 
 nlohmann::json WindowGame::Map() const {
-  std::ifstream in(map_);
-  nlohmann::json map = nlohmann::json::parse(in, nullptr, false);
-  return map.is_discarded() ? nlohmann::json::object() : map;
+  // The write time and the text from one open file: the game replaces the
+  // file by a rename, so a second look at its name may find the next map.
+  const int fd = open(map_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nlohmann::json::object();
+  struct stat status {};
+  std::string text;
+  if (fstat(fd, &status) == 0) {
+    char buffer[1 << 16];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+      text.append(buffer, static_cast<size_t>(n));
+  }
+  close(fd);
+  nlohmann::json map = nlohmann::json::parse(text, nullptr, false);
+  if (map.is_discarded() || !map.is_object()) return nlohmann::json::object();
+  mapWritten_ = static_cast<double>(status.st_mtim.tv_sec) +
+                static_cast<double>(status.st_mtim.tv_nsec) * 1e-9;
+  return map;
 }
 
 nlohmann::json WindowGame::WaitFor(const std::string& what,
@@ -175,20 +189,29 @@ Point WindowGame::CentreOf(const nlohmann::json& entry) {
 }
 
 Point WindowGame::WaitShown(const std::string& path, size_t nth, double seconds) {
-  // A hand waits for what it aims at to stand still on the screen: two maps
-  // a tenth of a second apart with it in the same place.
+  // A hand waits for what it aims at to stand still on the screen: the same
+  // place in two maps the game wrote a tenth of a second apart. The game
+  // writes its map a few times a second, and less often while a frame is
+  // slow: two reads of the file a tenth of a second apart may be one map read
+  // twice, with the object still moving in the game.
   nlohmann::json last;
+  double since = 0;
   const nlohmann::json map = WaitFor(
       path + " to stand still on the screen",
       [&](const nlohmann::json& m) {
         std::optional<nlohmann::json> entry = Find(m, path, nth);
-        if (!entry) return false;
+        if (!entry) {
+          last = nullptr;
+          return false;
+        }
         const nlohmann::json& place = entry->contains("rect") ? (*entry)["rect"] : (*entry)["at"];
         if (entry->contains("rect") && !Within(place, m)) return false;
-        const bool still = last == place;
-        last = place;
-        if (!still) Sleep(100);
-        return still;
+        if (last != place) {
+          last = place;
+          since = mapWritten_;
+          return false;
+        }
+        return mapWritten_ - since >= 0.1;
       },
       seconds);
   std::optional<nlohmann::json> entry = Find(map, path, nth);

@@ -76,6 +76,8 @@ class WindowGame : public ::testing::Test {
 
   pid_t game_ = -1;
   std::filesystem::path map_;
+  // When the game wrote the map Map() read last (the file's modification time, in seconds).
+  mutable double mapWritten_ = 0;
   std::string size_;
 };
 
