@@ -18,13 +18,7 @@ constexpr const char* kContinue = "/panelStart/panel_Continue/btn_Continue";
 constexpr const char* kSpeed = "/Control_PlayGame/btn_x2";
 constexpr const char* kFinish = "/VictoryPanel/Finish";
 
-class ContinueInAWindow : public WindowGame {
- protected:
-  static std::string TextOf(const nlohmann::json& map, const char* path) {
-    const auto entry = Find(map, path);
-    return entry && entry->contains("text") ? (*entry)["text"].get<std::string>() : std::string();
-  }
-};
+class ContinueInAWindow : public WindowGame {};
 
 TEST_F(ContinueInAWindow, ALevelClosedMidWaveIsContinuedOnTheNextStartAndWon) {
   Launch(1280, 720);

@@ -188,6 +188,11 @@ Point WindowGame::CentreOf(const nlohmann::json& entry) {
           static_cast<int>(std::lround(r[1].get<double>() + r[3].get<double>() / 2))};
 }
 
+std::string WindowGame::TextOf(const nlohmann::json& map, const std::string& path) {
+  const std::optional<nlohmann::json> entry = Find(map, path);
+  return entry && entry->contains("text") ? (*entry)["text"].get<std::string>() : std::string();
+}
+
 Point WindowGame::WaitShown(const std::string& path, size_t nth, double seconds) {
   // A hand waits for what it aims at to stand still on the screen: the same
   // place in two maps the game wrote a tenth of a second apart. The game

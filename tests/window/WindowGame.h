@@ -50,6 +50,8 @@ class WindowGame : public ::testing::Test {
   static std::optional<nlohmann::json> Find(const nlohmann::json& map, const std::string& path,
                                             size_t nth = 0);
   static Point CentreOf(const nlohmann::json& entry);
+  // The text the shown object at `path` says, or "" when it is not shown or says nothing.
+  static std::string TextOf(const nlohmann::json& map, const std::string& path);
   // Waits for the object to be shown and returns its centre.
   Point WaitShown(const std::string& path, size_t nth = 0, double seconds = 15);
   // Waits until the object is no longer shown; false if it stays.
