@@ -13,6 +13,7 @@
 #include "content/LevelData.h"
 #include "engine/loop/Engine.h"
 #include "towers/Control.h"
+#include "towers/PickGun.h"
 #include "towers/TowerCatalog.h"
 #include "towers/TowerData.h"
 
@@ -264,6 +265,16 @@ float AutoStrategy::FitFor(const TowerCatalog& catalog, int kind, const FieldVie
   float sum = 0;
   for (size_t i = 0; i < n; ++i) sum += ratios[i];
   return n > 0 ? sum / static_cast<float>(n) : 0;
+}
+
+std::string AutoStrategy::Ranking() const {
+  std::vector<std::pair<float, int>> fits;
+  for (int kind : kinds_) fits.push_back({FitFor(*catalog_, kind, field_, kinds_), kind});
+  std::stable_sort(fits.begin(), fits.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::string ranking;
+  for (const auto& fit : fits) ranking += PickGun::CharOf(fit.second);
+  return ranking;
 }
 
 void AutoStrategy::Act(SimPlayer& player) {

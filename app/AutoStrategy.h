@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -113,6 +114,10 @@ class AutoStrategy {
   // `team`'s damage kinds). 0 for an unknown kind.
   static float FitFor(const TowerCatalog& catalog, int kind, const FieldView& field,
                       const std::vector<int>& team);
+
+  // The kinds it plays with, the one that serves this level best first (by
+  // FitFor, beside the others), as the loadout writes them.
+  std::string Ranking() const;
 
   // Coins spent on each kind in this battle, builds and upgrades.
   const std::map<int, int>& spent() const { return spent_; }

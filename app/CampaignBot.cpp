@@ -488,6 +488,7 @@ LevelResult CampaignBot::Battle(int level, const std::string& loadout) {
     r.health = std::max(gm->Health(), 0);
     r.kills = gm->KillInLevel();
     r.score = gm->Score();
+    r.money = gm->MONEY();
   }
   Click(
       [this, won = r.won]() -> engine::GameObject* {

@@ -61,6 +61,7 @@ struct LevelResult {
   int level = 0, grade = 0;
   bool won = false;
   int health = 0, kills = 0, score = 0, coins = 0, gems = 0;
+  int money = 0;  // the level's money left when it ended
   int stars = 0;  // the shop's stars of every kind, bought so far
   std::string loadout;
   std::string ranking;       // the team, the kind that serves the level best first

@@ -20,6 +20,7 @@
 #include "app/SimCampaign.h"
 #include "app/SimPlan.h"
 #include "app/SimPlayer.h"
+#include "app/SimSpend.h"
 #include "app/SimWorkers.h"
 #include "battle/GameManagerBehavior.h"
 #include "content/DataError.h"
@@ -73,27 +74,14 @@ struct Result {
   bool won = false;
   bool finished = true;  // false: given up before the level ended
   int health = 0, kills = 0, score = 0, money = 0;
-  std::map<int, int> spent;  // coins the built-in player spent on each kind
-  bool planned = false;      // played from a plan file
+  Spending spent;        // coins the built-in player spent on each kind
+  std::string ranking;   // the loadout, the kind that serves the level best first
+  bool planned = false;  // played from a plan file
   std::vector<MissedStep> missed;
   double gameSeconds = 0;
   long long frames = 0;
   double wallSeconds = 0;
 };
-
-// Kinds as the loadout writes them ("a" is kind 10), with the coins spent on each.
-nlohmann::ordered_json SpentJson(const std::map<int, int>& spent) {
-  nlohmann::ordered_json out = nlohmann::ordered_json::object();
-  for (auto [kind, coins] : spent) out[kind == 10 ? "a" : std::to_string(kind)] = coins;
-  return out;
-}
-
-std::string MostSpentOn(const std::map<int, int>& spent) {
-  int most = 0, kind = 0;
-  for (auto [k, coins] : spent)
-    if (coins > most) most = coins, kind = k;
-  return kind == 0 ? "-" : kind == 10 ? "a" : std::to_string(kind);
-}
 
 // The plan's steps the game did not take; none for a run without a plan file.
 nlohmann::ordered_json MissedJson(const Result& r) {
@@ -211,7 +199,10 @@ Result RunOne(const std::shared_ptr<const content::GameData>& data, const RunOpt
   r.kills = store.GetInt(keys::kCountAllEnemiesIsKilled) - killsBefore;
   r.score = gm ? gm->Score() : 0;
   r.money = gm ? gm->MONEY() : 0;
-  if (automatic) r.spent = automatic->spent();
+  if (automatic) {
+    r.spent = automatic->spent();
+    r.ranking = automatic->Ranking();
+  }
   r.gameSeconds = engine.time().time;
   r.frames = engine.time().frameCount;
   engine.Quit();
@@ -322,18 +313,22 @@ Result FromJson(const nlohmann::json& j) {
 }
 
 void PrintTable(const std::vector<Result>& results) {
-  std::printf("%-14s %-6s %-7s %-6s %7s %6s %7s %6s %4s %9s %8s %8s\n", "level", "grade", "loadout",
-              "result", "health", "kills", "score", "money", "most", "gameSecs", "frames",
-              "wallSecs");
-  for (const Result& r : results)
-    std::printf("%-14s %-6d %-7s %-6s %7d %6d %7d %6d %4s %9.1f %8lld %8.2f\n",
+  std::printf("%-14s %-6s %-7s %-7s %-6s %7s %6s %7s %6s %4s %9s %8s %8s\n", "level", "grade",
+              "loadout", "ranking", "result", "health", "kills", "score", "money", "most",
+              "gameSecs", "frames", "wallSecs");
+  std::vector<Spending> spending;
+  for (const Result& r : results) {
+    std::printf("%-14s %-6d %-7s %-7s %-6s %7d %6d %7d %6d %4c %9.1f %8lld %8.2f\n",
                 r.file.empty() ? std::to_string(r.level).c_str() : r.file.c_str(), r.grade,
-                r.loadout.c_str(),
+                r.loadout.c_str(), r.ranking.empty() ? "-" : r.ranking.c_str(),
                 !r.finished ? "unfin."
                 : r.won     ? "won"
                             : "lost",
-                r.health, r.kills, r.score, r.money, MostSpentOn(r.spent).c_str(), r.gameSeconds,
-                r.frames, r.wallSeconds);
+                r.health, r.kills, r.score, r.money, MostSpentOn(r.spent), r.gameSeconds, r.frames,
+                r.wallSeconds);
+    spending.push_back(r.spent);
+  }
+  PrintSpendSummary(spending);
 }
 
 content::Verdict::Battle BattleOf(const Result& r) {
@@ -535,12 +530,17 @@ int RunSim(int argc, char** argv) {
     RunOptions run = runs[i];
     run.loadout = loadout;
     run.start = hasStore ? &store : nullptr;
-    return ToJson(RunOne(data, run, steps)).dump();
+    // The ranking is the table's, not the line's: it goes back ahead of the line, apart.
+    const Result r = RunOne(data, run, steps);
+    return r.ranking + "\t" + ToJson(r).dump();
   });
   const auto pump = [&](bool wait) {
     for (auto& [tag, answer] : workers.Collect(wait)) {
-      results[static_cast<size_t>(tag)] = FromJson(nlohmann::json::parse(answer));
-      lines[static_cast<size_t>(tag)] = std::move(answer);
+      const size_t tab = answer.find('\t');
+      std::string line = tab == std::string::npos ? answer : answer.substr(tab + 1);
+      Result& r = results[static_cast<size_t>(tag)].emplace(FromJson(nlohmann::json::parse(line)));
+      if (tab != std::string::npos) r.ranking = answer.substr(0, tab);
+      lines[static_cast<size_t>(tag)] = std::move(line);
     }
     for (auto& lost : workers.TakeLost()) ready.insert(static_cast<size_t>(lost.first));
     while (!ready.empty() && workers.canTake()) {

@@ -22,6 +22,7 @@
 #include "app/CampaignBot.h"
 #include "app/LevelJournal.h"
 #include "app/ScriptedServices.h"
+#include "app/SimSpend.h"
 #include "content/DataError.h"
 #include "content/Game.h"
 #include "content/GameData.h"
@@ -37,21 +38,6 @@ namespace vornhold::sim {
 
 namespace {
 
-// The kinds of a spending list as loadout characters, with their coins.
-nlohmann::ordered_json SpentJson(const std::map<int, int>& spent) {
-  nlohmann::ordered_json out = nlohmann::ordered_json::object();
-  for (auto [kind, coins] : spent) out[std::string(1, PickGun::CharOf(kind))] = coins;
-  return out;
-}
-
-// The kind most coins went to, as a loadout character; '-' when none.
-char MostSpentOn(const std::map<int, int>& spent) {
-  int most = 0, kind = 0;
-  for (auto [k, coins] : spent)
-    if (coins > most) most = coins, kind = k;
-  return kind ? PickGun::CharOf(kind) : '-';
-}
-
 nlohmann::ordered_json ToJson(const LevelResult& r) {
   return {{"level", r.level},
           {"grade", r.grade},
@@ -59,6 +45,7 @@ nlohmann::ordered_json ToJson(const LevelResult& r) {
           {"health", r.health},
           {"kills", r.kills},
           {"score", r.score},
+          {"money", r.money},
           {"coins", r.coins},
           {"gems", r.gems},
           {"stars", r.stars},
@@ -178,14 +165,14 @@ CampaignEnd PlayCampaign(
 }
 
 void PrintHeader() {
-  std::printf("%-6s %-6s %-6s %7s %6s %7s %6s %5s %5s %-8s %-8s %4s %9s\n", "level", "grade",
-              "result", "health", "kills", "score", "coins", "gems", "stars", "loadout", "ranking",
-              "most", "gameSecs");
+  std::printf("%-6s %-6s %-6s %7s %6s %7s %6s %6s %5s %5s %-8s %-8s %4s %9s\n", "level", "grade",
+              "result", "health", "kills", "score", "money", "coins", "gems", "stars", "loadout",
+              "ranking", "most", "gameSecs");
 }
 
 void PrintRow(const LevelResult& r) {
-  std::printf("%-6d %-6d %-6s %7d %6d %7d %6d %5d %5d %-8s %-8s %4c %9.1f\n", r.level, r.grade,
-              r.won ? "won" : "lost", r.health, r.kills, r.score, r.coins, r.gems, r.stars,
+  std::printf("%-6d %-6d %-6s %7d %6d %7d %6d %6d %5d %5d %-8s %-8s %4c %9.1f\n", r.level, r.grade,
+              r.won ? "won" : "lost", r.health, r.kills, r.score, r.money, r.coins, r.gems, r.stars,
               r.loadout.c_str(), r.ranking.c_str(), MostSpentOn(r.spent), r.gameSeconds);
 }
 
@@ -262,8 +249,10 @@ int RunCampaign(int argc, char** argv) {
 
   if (o.table) PrintHeader();
   CampaignEnd end;
+  std::vector<Spending> spending;
   try {
     end = PlayCampaign(data, o, levels, [&](const LevelResult& r) {
+      spending.push_back(r.spent);
       if (o.table) {
         PrintRow(r);
         std::fflush(stdout);
@@ -283,6 +272,7 @@ int RunCampaign(int argc, char** argv) {
       {"levelsWon", levelsWon}, {"result", result}, {"wallSeconds", wallSeconds}};
   if (!reason.empty()) summary["reason"] = reason;
   if (o.table) {
+    PrintSpendSummary(spending);
     std::printf("levels won %d of %d, %s%s%s, %.1f s\n", levelsWon,
                 levels * static_cast<int>(o.grades.size()), result.c_str(),
                 reason.empty() ? "" : ": ", reason.c_str(), wallSeconds);

@@ -132,7 +132,7 @@ TEST(SimCampaign, WinsTheFirstThreeLevelsAtEasyFromAnEmptyStore) {
   const std::vector<nlohmann::ordered_json> lines = Parse(run);
   ASSERT_EQ(lines.size(), 4u) << ::testing::PrintToString(run.lines);
   const std::vector<std::string> levelKeys = {
-      "level", "grade", "result",  "health",  "kills", "score",   "coins",
+      "level", "grade", "result",  "health",  "kills", "score",   "money",      "coins",
       "gems",  "stars", "loadout", "ranking", "spent", "refused", "gameSeconds"};
   for (int i = 0; i < 3; ++i) {
     const nlohmann::ordered_json& line = lines[static_cast<size_t>(i)];
@@ -146,6 +146,7 @@ TEST(SimCampaign, WinsTheFirstThreeLevelsAtEasyFromAnEmptyStore) {
     // taken them all.
     EXPECT_GE(line["kills"].get<int>(), 0);
     EXPECT_GT(line["score"].get<int>(), 0);
+    EXPECT_GE(line["money"].get<int>(), 0);  // the level's money left at its end
     EXPECT_GE(line["coins"].get<int>(), 0);
     EXPECT_EQ(line["gems"], 0);
     EXPECT_EQ(line["stars"], 0);
@@ -271,16 +272,28 @@ TEST(SimCampaign, AFrameLimitStopsTheRunAndSaysWhy) {
   EXPECT_NE(lines[0]["reason"].get<std::string>().find("frame limit of 3000"), std::string::npos);
 }
 
-// The table: a header naming the columns, the loadout among them, a row per
-// level and a closing line.
+// The table: a header naming the columns, a row per level with its money
+// left, loadout, ranking and the kind most coins went to, the two lines that
+// sum up where the coins went, and a closing line.
 TEST(SimCampaign, TableShowsEachLevelWithItsLoadout) {
   const CampaignRun run = Campaign("--levels 1 --table");
   EXPECT_EQ(run.exitCode, 0);
-  ASSERT_EQ(run.lines.size(), 3u) << ::testing::PrintToString(run.lines);
-  EXPECT_NE(run.lines[0].find("loadout"), std::string::npos);
-  EXPECT_EQ(run.lines[1].rfind("1 ", 0), 0u);
-  EXPECT_NE(run.lines[1].find("won"), std::string::npos);
-  EXPECT_EQ(run.lines[2].rfind("levels won 1 of 1, won", 0), 0u);
+  ASSERT_EQ(run.lines.size(), 5u) << ::testing::PrintToString(run.lines);
+  const std::vector<nlohmann::ordered_json> json = Parse(Campaign("--levels 1"));
+  ASSERT_EQ(json.size(), 2u);
+  std::istringstream header(run.lines[0]), row(run.lines[1]);
+  std::map<std::string, std::string> cell;
+  for (std::string name, value; header >> name && row >> value;) cell[name] = value;
+  EXPECT_EQ(cell["level"], "1");
+  EXPECT_EQ(cell["result"], "won");
+  EXPECT_EQ(cell["money"], std::to_string(json[0]["money"].get<int>()));
+  EXPECT_EQ(cell["loadout"], json[0]["loadout"]);
+  EXPECT_EQ(cell["ranking"], json[0]["ranking"]);
+  EXPECT_NE(cell["ranking"].find(cell["most"]), std::string::npos) << cell["most"];
+  EXPECT_EQ(run.lines[2].rfind("most coins in 1 battles:", 0), 0u) << run.lines[2];
+  EXPECT_NE(run.lines[2].find(" " + cell["most"] + ":1"), std::string::npos) << run.lines[2];
+  EXPECT_EQ(run.lines[3].rfind("share of the coins (%):", 0), 0u) << run.lines[3];
+  EXPECT_EQ(run.lines[4].rfind("levels won 1 of 1, won", 0), 0u);
 }
 
 // Several grades replay the campaign at each in turn, in the one store: the

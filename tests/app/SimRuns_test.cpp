@@ -2,12 +2,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/SimRun.h"
 
@@ -25,6 +28,41 @@ TEST(SimRuns, EveryEnemyOfLevelOneIsCountedOnce) {
     EXPECT_EQ(run["health"], 20) << seed;
     EXPECT_EQ(run["kills"], 96) << seed;
   }
+}
+
+// The table puts beside each battle the kind most coins went to and the
+// ranking, the loadout's kinds with the one that serves the level best
+// first; under the rows it counts in how many battles each kind had the
+// most coins and gives each kind's share of all the coins spent.
+TEST(SimRuns, TheTableRanksTheLoadoutAndSumsUpWhereTheCoinsWent) {
+  const std::vector<std::string> lines =
+      testing_support::SimulateLines("--level 1 --grade 1 --loadout 14300 --table");
+  ASSERT_EQ(lines.size(), 4u) << ::testing::PrintToString(lines);
+  std::istringstream header(lines[0]), row(lines[1]);
+  std::map<std::string, std::string> cell;
+  for (std::string name, value; header >> name && row >> value;) cell[name] = value;
+  EXPECT_EQ(cell["loadout"], "14300");
+  std::string ranking = cell["ranking"];
+  std::sort(ranking.begin(), ranking.end());
+  EXPECT_EQ(ranking, "134") << cell["ranking"];
+  const std::string most = cell["most"];
+  ASSERT_EQ(most.size(), 1u);
+  EXPECT_NE(std::string("134").find(most), std::string::npos) << most;
+
+  EXPECT_EQ(lines[2].rfind("most coins in 1 battles:", 0), 0u) << lines[2];
+  EXPECT_NE(lines[2].find(" " + most + ":1"), std::string::npos) << lines[2];
+  EXPECT_EQ(lines[3].rfind("share of the coins (%):", 0), 0u) << lines[3];
+  int shares = 0;
+  std::istringstream share(lines[3].substr(lines[3].find(':') + 1));
+  for (std::string kindShare; share >> kindShare;) {
+    const int percent = std::stoi(kindShare.substr(kindShare.find(':') + 1));
+    if (std::string("134").find(kindShare[0]) == std::string::npos) {
+      EXPECT_EQ(percent, 0) << kindShare;
+    }
+    shares += percent;
+  }
+  EXPECT_GE(shares, 98) << "each share is rounded down";
+  EXPECT_LE(shares, 100);
 }
 
 // Every plan step the game does not take is named in the run's line and on the error stream

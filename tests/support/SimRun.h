@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -35,6 +36,22 @@ inline nlohmann::json Simulate(const std::string& args, std::string* errors = nu
   }
   std::filesystem::remove(errorFile);
   return nlohmann::json::parse(out);
+}
+
+// The lines the simulator printed (`vornhold sim ARGS`), for its tables.
+inline std::vector<std::string> SimulateLines(const std::string& args) {
+  const std::string command = std::string(VH_BINARY) + " sim " + args + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  EXPECT_NE(pipe, nullptr);
+  std::string out;
+  char buffer[512];
+  while (pipe && fgets(buffer, sizeof buffer, pipe)) out += buffer;
+  if (pipe) pclose(pipe);
+  std::vector<std::string> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) lines.push_back(line);
+  return lines;
 }
 
 // The same, without the wall-clock time, which no two runs share.
