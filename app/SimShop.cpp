@@ -96,8 +96,11 @@ void SimShop::Visit(const std::vector<int>& team,
       wait(kAfterVideoSeconds);
       if (Gems() <= before) break;  // no video to be had
     }
-    click([this] { return Field("btn_Tower"); }, "the towers tab of the shop");
   }
+  // The stars are bought on the towers page, looked at once it is up: on the
+  // frame the shop opens its buy buttons are not set yet, and a shop that
+  // seemed to offer none was never visited again.
+  click([this] { return Field("btn_Tower"); }, "the towers tab of the shop");
   bool anyButton = false;
   for (int kind : team) {
     if (kind < 1 || kind > 10) continue;
