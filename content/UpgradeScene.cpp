@@ -21,6 +21,7 @@
 #include "frontend/ShopFactorLabel.h"
 #include "services/AspectCam.h"
 #include "services/BonusCountdown.h"
+#include "services/VideoAdManager.h"
 #include "towers/TowerCatalog.h"
 
 namespace content {
@@ -130,7 +131,9 @@ void BuildGemsPage(GameObject& page, SceneShopController& shop) {
       ui::kGold;
   // One bonus is shared by every offer of the game (gems here, coins in the
   // coin shop, a strike in battle), and its button says when the next is due.
-  ui::Label(page, "Hint", "The bonus pays 5 gems here, or coins in the coin shop.", 28,
+  const std::string gems =
+      std::to_string(vornhold::VideoAdManager::GemsPerFreeGemsOffer(page.engine()));
+  ui::Label(page, "Hint", "The bonus pays " + gems + " gems here, or coins in the coin shop.", 28,
             {kCentre, kCentre, {0, 186}, {1000, 40}});
   engine::Ref<engine::Button>* buttons[] = {&shop.FreeGemBtn1, &shop.FreeGemBtn2,
                                             &shop.FreeGemsBtn3};
@@ -139,9 +142,9 @@ void BuildGemsPage(GameObject& page, SceneShopController& shop) {
     const float x = (static_cast<float>(offer) - 1) * 360;
     engine::Image& card = Plate(page, "Offer" + std::to_string(offer + 1), "ui/panel/dark",
                                 {kCentre, kCentre, {x, -60}, {320, 380}});
-    // Every offer pays the same 5 gems, and every card shows just that.
+    // Every offer pays the same gems, and every card shows just that.
     ui::Picture(card.gameObject(), "Gem", "ui/gem", {kCentre, kCentre, {0, 96}, {110, 110}});
-    ui::Label(card.gameObject(), "Amount", "+5", 64, {kCentre, kCentre, {0, -18}, {280, 80}})
+    ui::Label(card.gameObject(), "Amount", "+" + gems, 64, {kCentre, kCentre, {0, -18}, {280, 80}})
         .color = ui::kGold;
     engine::Button& watch = ui::TextButton(card.gameObject(), names[offer], "ui/button/green",
                                            "CLAIM", 34, {kBottom, kBottom, {0, 24}, {250, 92}});

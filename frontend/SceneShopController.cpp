@@ -141,7 +141,7 @@ void SceneShopController::VideoAds() {
 void SceneShopController::VideoAdsCallBack() {
   if (SoundManager* sound = Sound()) sound->SoundTakeMONEY();
   engine::ProgressStore& store = engine().store();
-  AddToCounter(store, keys::kGems, kGemsPerVideo);
+  AddToCounter(store, keys::kGems, VideoAdManager::GemsPerFreeGemsOffer(engine()));
   store.Save();
   isWatchVideoAds = 0;
 }

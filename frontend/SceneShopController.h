@@ -20,7 +20,6 @@ class SceneShopController : public engine::Component {
   VH_COMPONENT(SceneShopController)
  public:
   static constexpr int kPages = 3;
-  static constexpr int32_t kGemsPerVideo = 5;
   static constexpr int32_t kBackAdDrawOver = 3;
 
   // The scene references of one tower kind, inspected under the kind's stem:

@@ -23,6 +23,12 @@ class ServiceQueue;
 class DesktopBonusOffers : public RewardedVideoAds {
  public:
   static constexpr const char* kCooldownKey = "BonusCooldown";
+  // A video's 5 gems come whenever a video is ready; the bonus comes once in ten minutes of
+  // play. At 5 a player who took every bonus had one star of fifty after all three grades
+  // (`sim --campaign --grade 1,2,3 --bonuses`); at 50 two bonuses buy a kind's first star, about
+  // four stars by the end of Easy and ten by the end of Hard, and the stars do not yet carry Hard
+  // to full health on most levels (100 did).
+  static constexpr int32_t kGemsPerBonus = 50;
 
   struct Def {
     std::string bonusPlacement = "rewardedVideo";
@@ -40,6 +46,7 @@ class DesktopBonusOffers : public RewardedVideoAds {
   bool IsReady(const std::string& placementId) const override;
   void Show(const std::string& placementId, ResultCallback onResult) override;
   std::optional<double> SecondsUntilReady(const std::string& placementId) const override;
+  int32_t GemsPerFreeGemsOffer() const override { return kGemsPerBonus; }
 
   const Def& def() const { return def_; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,6 +34,10 @@ class RewardedVideoAds {
   virtual std::optional<double> SecondsUntilReady(const std::string& /*placementId*/) const {
     return std::nullopt;
   }
+  // The gems one finished free-gems offer pays in the upgrade shop: a watched video pays
+  // kGemsPerVideo; a service whose offers come far more rarely than videos may pay more.
+  static constexpr int32_t kGemsPerVideo = 5;
+  virtual int32_t GemsPerFreeGemsOffer() const { return kGemsPerVideo; }
 };
 
 }  // namespace vornhold::platform

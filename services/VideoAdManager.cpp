@@ -37,6 +37,11 @@ std::optional<double> VideoAdManager::SecondsUntilReady(const engine::Engine& en
   return ads ? ads->SecondsUntilReady(placement) : std::nullopt;
 }
 
+int32_t VideoAdManager::GemsPerFreeGemsOffer(const engine::Engine& engine) {
+  const auto* ads = engine.service<platform::RewardedVideoAds>();
+  return ads ? ads->GemsPerFreeGemsOffer() : platform::RewardedVideoAds::kGemsPerVideo;
+}
+
 void VideoAdManager::ShowAd(std::string zone) {
   platform::RewardedVideoAds* ads = service();
   if (!ads) {

@@ -45,6 +45,9 @@ class VideoAdManager : public engine::Component {
   // How long until `placement` is ready, where the service can tell.
   static std::optional<double> SecondsUntilReady(const engine::Engine& engine,
                                                  const std::string& placement);
+  // The gems one finished free-gems offer pays: a video's, or what the service says its offers
+  // pay; a video's without a service.
+  static int32_t GemsPerFreeGemsOffer(const engine::Engine& engine);
 
   // Wires a screen to its reward, once, when the game is set up:
   //   VideoAdManager::SetReceiver(VideoReward::FreeGems,

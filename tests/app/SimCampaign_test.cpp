@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "frontend/SceneShopController.h"
+#include "platform/DesktopBonusOffers.h"
+#include "platform/RewardedVideoAds.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -212,36 +216,46 @@ TEST(SimCampaign, ClaimsAchievementCoinsAndBuysFromTheCataloguesSecondPage) {
   EXPECT_EQ(loadout.find('0'), std::string::npos) << loadout;  // five kinds owned, five fielded
 }
 
-// The shop on a new player's road: twenty-one free-gems videos pay 105
-// gems, the first star of the strongest kind costs 100 of them, 5 are left.
+// The shop on a new player's road: the free-gems videos that pay 100 gems buy
+// the first star of the strongest kind, and nothing is left of them.
 TEST(SimCampaign, WatchesFreeGemsVideosAndBuysAStarInTheShop) {
-  const std::vector<nlohmann::ordered_json> lines = Parse(Campaign("--levels 1 --shop-videos 21"));
+  const std::vector<nlohmann::ordered_json> lines =
+      Parse(Campaign("--levels 1 --shop-videos " +
+                     std::to_string(100 / vornhold::platform::RewardedVideoAds::kGemsPerVideo)));
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0]["result"], "won");
-  EXPECT_EQ(lines[0]["gems"], 5);
+  EXPECT_EQ(lines[0]["stars"], 1);
+  EXPECT_EQ(lines[0]["gems"], 0);
 }
 
-// With the desktop's bonus, a new player finds it ready and takes its 5 gems
+// With the desktop's bonus, a new player finds it ready and takes its gems
 // in the shop before the first level; after that it waits out its ten minutes
 // of play (battles and menus alike) between one and the next, and is taken
-// at the first loadout after it is ready again.
+// at the first loadout after it is ready again. A kind's first star (100
+// gems) is all the bonuses buy in these levels, so a star and the gems left
+// count the bonuses.
 TEST(SimCampaign, TakesTheBonusWhenItIsReadyAndWaitsOutItsCooldown) {
+  const int perBonus = vornhold::platform::DesktopBonusOffers::kGemsPerBonus;
+  ASSERT_EQ(100 % perBonus, 0) << "a first star is no longer a whole number of bonuses";
   const std::vector<nlohmann::ordered_json> lines = Parse(Campaign("--levels 6 --bonuses"));
   ASSERT_EQ(lines.size(), 7u);
-  EXPECT_EQ(lines[0]["gems"], 5);
+  const auto bonuses = [perBonus](const nlohmann::ordered_json& line) {
+    const int gems = line["gems"];
+    EXPECT_EQ(gems % perBonus, 0);
+    return (gems + 100 * line["stars"].get<int>()) / perBonus;
+  };
+  EXPECT_EQ(bonuses(lines[0]), 1);
   double battle = 0;  // game seconds of the battles before each level
   for (size_t i = 0; i < 6; ++i) {
     SCOPED_TRACE(lines[i].dump());
     EXPECT_EQ(lines[i]["result"], "won");
-    const int gems = lines[i]["gems"];
-    EXPECT_EQ(gems % 5, 0);
     // At most one a cooldown, counting the menus' time too: never more than
     // the battles alone leave room for.
-    EXPECT_LE(gems / 5, 1 + static_cast<int>(battle / 600) + 1);
-    EXPECT_GE(gems / 5, 1 + static_cast<int>(battle / 600) - 1);
+    EXPECT_LE(bonuses(lines[i]), 1 + static_cast<int>(battle / 600) + 1);
+    EXPECT_GE(bonuses(lines[i]), 1 + static_cast<int>(battle / 600) - 1);
     battle += lines[i]["gameSeconds"].get<double>();
   }
-  EXPECT_GT(lines[5]["gems"].get<int>(), 5) << "the bonus came round again";
+  EXPECT_GT(bonuses(lines[5]), 1) << "the bonus came round again";
 }
 
 // A lost level ends the campaign: the defeat panel's Finish is pressed, the

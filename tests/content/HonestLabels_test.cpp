@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "frontend/SceneShopController.h"
+#include "platform/RewardedVideoAds.h"
 #include "tests/support/GameScript.h"
 
 // What the menus say, read off the screen a new player reaches by clicks
@@ -112,16 +114,17 @@ TEST(HonestLabels, EachFreeGemsOfferShowsWhatItPays) {
   for (const char* offer : {"FreeGemBtn1", "FreeGemBtn2", "FreeGemsBtn3"})
     road += std::string("click SceneShopController.") + offer + "\nads next finished\nframes 2\n";
   const json dump = DumpAfter(road);
-  EXPECT_EQ(dump["store"]["Gems"], 15);
+  const int gems = vornhold::platform::RewardedVideoAds::kGemsPerVideo;
+  EXPECT_EQ(dump["store"]["Gems"], 3 * gems);
   for (const char* card : {"Offer1", "Offer2", "Offer3"}) {
     SCOPED_TRACE(card);
     const std::vector<json> found = Named(dump, card);
     ASSERT_EQ(found.size(), 1u);
-    int gems = 0;
+    int drawn = 0;
     for (const json& child : found[0]["children"])
-      gems += child.value("name", "").rfind("Gem", 0) == 0 ? 1 : 0;
-    EXPECT_EQ(gems, 1) << "gems drawn";
-    EXPECT_EQ(TextOf(*Child(found[0], "Amount")), "+5");
+      drawn += child.value("name", "").rfind("Gem", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(drawn, 1) << "gems drawn";
+    EXPECT_EQ(TextOf(*Child(found[0], "Amount")), "+" + std::to_string(gems));
   }
 }
 

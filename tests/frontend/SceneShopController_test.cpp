@@ -1,4 +1,5 @@
 #include "frontend/SceneShopController.h"
+#include "platform/RewardedVideoAds.h"
 
 #include <cmath>
 #include <filesystem>
@@ -241,7 +242,7 @@ TEST_F(Shop, TwoQuickPressesOfBackStartOneTransition) {
   EXPECT_TRUE(menu) << "the menu was loaded twice";
 }
 
-TEST_F(Shop, AFinishedFreeGemsVideoPaysFiveAndTheLabelFollowsInTheNextFrame) {
+TEST_F(Shop, AFinishedFreeGemsVideoPaysItsGemsAndTheLabelFollowsInTheNextFrame) {
   store.SetInt("Gems", 12);
   Enter();
   Click(shop().btn_Shop);
@@ -260,11 +261,12 @@ TEST_F(Shop, AFinishedFreeGemsVideoPaysFiveAndTheLabelFollowsInTheNextFrame) {
   Click(shop().FreeGemsBtn3);
   platform.videoAds().Answer(vornhold::platform::ShowResult::Finished);
   engine.Tick();
-  EXPECT_EQ(store.GetInt("Gems"), 17);
+  EXPECT_EQ(store.GetInt("Gems"), 12 + vornhold::platform::RewardedVideoAds::kGemsPerVideo);
   EXPECT_EQ(SceneShopController::isWatchVideoAds, 0);
   EXPECT_EQ(LastButtonSound(), "money");
   engine.Tick();
-  EXPECT_EQ(shop().yourgems->text, "17");
+  EXPECT_EQ(shop().yourgems->text,
+            std::to_string(12 + vornhold::platform::RewardedVideoAds::kGemsPerVideo));
 }
 
 TEST_F(Shop, FreeGemsWaitForAReadyVideo) {
@@ -397,7 +399,8 @@ TEST_P(BoughtStar, TheNextLevelsTowersOfThatKindDealTheRaisedDamage) {
       "wait 1\nclick StartGame.btn_Start\nwait 1.1\nclick SelectLevel.btn_Upgrade\nwait 3\n"
       "click SceneShopController.btn_Shop\n");
   if (buy) {
-    for (int video = 0; video < 20; ++video) {
+    for (int video = 0; video < 100 / vornhold::platform::RewardedVideoAds::kGemsPerVideo;
+         ++video) {
       Script("click SceneShopController.FreeGemBtn1\n");
       platform.videoAds().Answer(vornhold::platform::ShowResult::Finished);
       Run(0.05);
