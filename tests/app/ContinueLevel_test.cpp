@@ -380,7 +380,7 @@ TEST(WatchReplay, FromTheMapAReplayPlaysOnItsOwnStoreAndTheMapComesBack) {
                        "expect text ReplayList.text_Title == \"LEVEL 1 REPLAYS\"\n"
                        "expect text ReplayRow.text_Result == \"WON\"\n"
                        "expect text ReplayRow.text_Grade == \"EASY\"\n"
-                       "expect text ReplayRow.text_Score == \"SCORE 1394\"\n"
+                       "expect text ReplayRow.text_Score == \"SCORE 1253\"\n"
                        "click ReplayRow.btn_Watch\n"
                        "expect field GameManagerBehavior.scenesValue == 1\n"
                        "expect field ReplayControls.speed == 1\n"

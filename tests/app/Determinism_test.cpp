@@ -16,9 +16,9 @@ TEST(Determinism, ASeededLevelPlaysOutTheSameEveryTime) {
   const nlohmann::json first = testing_support::SimulateOutcome(args);
   EXPECT_EQ(testing_support::SimulateOutcome(args), first);
   const nlohmann::json recorded = nlohmann::json::parse(
-      R"({"level":3,"grade":3,"loadout":"14789","result":"won","health":5,"kills":241,)"
-      R"("score":4875,"money":54,"spent":{"1":70,"4":750,"7":600,"8":345,"9":770},)"
-      R"("gameSeconds":276.2333477400243,"frames":16574})");
+      R"({"level":3,"grade":3,"loadout":"14789","result":"won","health":2,"kills":269,)"
+      R"("score":5370,"money":47,"spent":{"1":280,"4":780,"7":585,"9":1275},)"
+      R"("gameSeconds":291.83334855362773,"frames":17510})");
   EXPECT_EQ(first, recorded);
 }
 

@@ -207,7 +207,7 @@ TEST(SimCampaign, ScrollsTheMapToLevelsPastTheScreenEdge) {
 // and fields five kinds.
 TEST(SimCampaign, ClaimsAchievementCoinsAndBuysFromTheCataloguesSecondPage) {
   DataWithLevels data(2);
-  data.FirstWinPays(2000);
+  data.FirstWinPays(3000);
   const std::vector<nlohmann::ordered_json> lines = Parse(Campaign("--data " + data.path()));
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[1]["result"], "won");

@@ -16,17 +16,26 @@
 
 namespace {
 
-// Level 1 at Easy sends 96 enemies, none of them splitting; the built-in
-// player holds the base at full health, so every enemy is killed, and each
-// kill is counted once whatever the seed (bullets and pulses often strike an
-// enemy again in the frame it dies).
+// Every enemy level 1 sends is either killed or gets through to the castle,
+// where each takes one health (none of them splits), and each kill is
+// counted once whatever the seed (bullets and pulses often strike an enemy
+// again in the frame it dies).
 TEST(SimRuns, EveryEnemyOfLevelOneIsCountedOnce) {
+  nlohmann::json level;
+  std::ifstream(std::filesystem::path(VH_SOURCE_DIR) / "data" / "levels" / "level01.json") >> level;
+  int sent = 0;
+  for (const auto& wave : level["waves"]) {
+    for (const auto& count : wave["maxEnemies"]) sent += count.get<int>();
+    for (const auto& kind : wave["enemyPrefab"]) ASSERT_NE(kind, "9Enemy") << "a splitter";
+  }
+  ASSERT_GT(sent, 0);
+  const int health = level["health"][0];
   for (int seed : {1, 2, 3, 4}) {
     const nlohmann::json run =
         testing_support::Simulate("--level 1 --grade 1 --seed " + std::to_string(seed));
     EXPECT_EQ(run["result"], "won") << seed;
-    EXPECT_EQ(run["health"], 20) << seed;
-    EXPECT_EQ(run["kills"], 96) << seed;
+    const int through = health - run["health"].get<int>();
+    EXPECT_EQ(run["kills"].get<int>() + through, sent) << seed;
   }
 }
 
@@ -81,14 +90,14 @@ TEST(SimRuns, EveryPlanStepTheGameDidNotTakeIsNamedWithItsTimeAndWhy) {
 4 build 1 7     # taken by the first step
 5 build 1 1
 5 build 1 2
-5 build 1 4     # the money runs out here
+5 build 9 4     # the money runs out here: a Tesla
 5 build 1 5
 500 sell 7      # after the level's end
 )";
   std::string errors;
   int exitCode = 0;
   const nlohmann::json run = testing_support::Simulate(
-      "--level 2 --grade 3 --loadout 10000 --plan " + plan.string(), &errors, &exitCode);
+      "--level 2 --grade 3 --loadout 19000 --plan " + plan.string(), &errors, &exitCode);
   std::filesystem::remove(plan);
   EXPECT_NE(run["result"], "unfinished");
   EXPECT_EQ(exitCode, 1);
@@ -98,7 +107,7 @@ TEST(SimRuns, EveryPlanStepTheGameDidNotTakeIsNamedWithItsTimeAndWhy) {
       {4, "no tower stands on spot 9"},
       {5, "the level has 12 build spots (0 to 11)"},
       {6, "a tower stands on spot 7 already"},
-      {9, "it waited from 5.02 s for 70 coins; the level ended at "},
+      {9, "it waited from 5.02 s for 250 coins; the level ended at "},
       {10, "while a step before it waited"},
       {11, "before the step's time"},
   };

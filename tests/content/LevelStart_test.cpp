@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -56,9 +58,12 @@ TEST(LevelStart, AMalformedLevelFileStopsTheGameNamingFileAndField) {
   fs::copy(fs::path(VH_SOURCE_DIR) / "data", data, fs::copy_options::recursive);
   const fs::path level = data / "levels" / "level02.json";
   std::string text = store_test::ReadFile(level);
-  const std::string from = "\"maxEnemies\": [6, 6]";
+  // The first wave's two groups, one count taken away.
+  const nlohmann::json counts = nlohmann::json::parse(text)["waves"][0]["maxEnemies"];
+  ASSERT_EQ(counts.size(), 2u);
+  const std::string from = "\"maxEnemies\": [" + counts[0].dump() + ", " + counts[1].dump() + "]";
   ASSERT_NE(text.find(from), std::string::npos);
-  text.replace(text.find(from), from.size(), "\"maxEnemies\": [6]");
+  text.replace(text.find(from), from.size(), "\"maxEnemies\": [" + counts[0].dump() + "]");
   store_test::WriteFile(level, text);
 
   const GameRun run = Game(work.path(), "--data " + data.string(), "expect store Money == 500\n");

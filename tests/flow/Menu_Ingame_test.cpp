@@ -77,7 +77,7 @@ TEST_F(InLevelMenu, ReplayLoadsTheSameLevelAtOnceWithItsLevelAndGrade) {
   EXPECT_EQ(timeScale(), 1);
   engine.Tick();  // the reloaded level starts
   EXPECT_EQ(Scene(), "Level01");
-  EXPECT_EQ(Get<vornhold::GameManagerBehavior>().MONEY(), 200) << "a fresh level";
+  EXPECT_EQ(Get<vornhold::GameManagerBehavior>().MONEY(), 210) << "a fresh level";
   EXPECT_EQ(store.GetInt("Level"), 0);
   EXPECT_EQ(store.GetInt("Grade"), 2);
   EXPECT_TRUE(Get<vornhold::GameManagerBehavior>().Level_Infor->text.ends_with("MEDIUM"));

@@ -326,12 +326,12 @@ TEST_F(Shop, TheTowerPageShowsEveryLevelWithTheStarsBought) {
     return std::vector<std::string>{labels[0]->text, labels[1]->text, labels[2]->text};
   };
   using V = std::vector<std::string>;
-  // Bullets of 8, 11, 14 cut to whole numbers; pulses of 13 at steps 1, 1.4, 1.8.
+  // Bullets of 8, 11, 14 cut to whole numbers; pulses of 13.5 at steps 1, 1.4, 1.8.
   EXPECT_EQ(texts(rows[1]->text_Damage), (V{"10", "13", "17"}));
   EXPECT_EQ(texts(rows[1]->text_Rate), (V{"0.3 s", "0.3 s", "0.3 s"}));
-  EXPECT_EQ(texts(rows[4]->text_Damage), (V{"19.5", "27.3", "35.1"}));
+  EXPECT_EQ(texts(rows[4]->text_Damage), (V{"20.2", "28.3", "36.4"}));
   EXPECT_EQ(texts(rows[4]->text_Rate), (V{"0.6 s", "0.6 s", "0.6 s"}));
-  EXPECT_EQ(texts(rows[2]->text_Damage), (V{"-0.32", "-0.45", "-0.56"}));
+  EXPECT_EQ(texts(rows[2]->text_Damage), (V{"-0.27", "-0.38", "-0.48"}));
   EXPECT_EQ(texts(rows[2]->text_Rate), (V{"0.25 s", "0.25 s", "0.25 s"}));
   EXPECT_EQ(texts(rows[3]->text_Range), (V{"2.8", "2.8", "2.8"}));
   EXPECT_EQ(rows[4]->text_Factors->text, "3/5 STARS   DAMAGE x1.5   INTERVAL x0.75");

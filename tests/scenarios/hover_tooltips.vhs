@@ -13,7 +13,7 @@ wait 0.6
 point PickGun.gun_Main[1]
 expect active /Canvas/Tooltip true
 expect text /Canvas/Tooltip/Title == "ICE"
-expect text /Canvas/Tooltip/Body == "Slow 0.2  Every 0.5s  Range 2.4  90$"
+expect text /Canvas/Tooltip/Body == "Slow 0.17  Every 0.5s  Range 2.6  110$"
 point PickGun.btn_Play
 expect active /Canvas/Tooltip false
 click PickGun.btn_Play

@@ -10,6 +10,6 @@ frames 2
 expect store Level == 0
 expect store Grade == 3
 expect field GameManagerBehavior.scenesValue == 1
-expect field GameManagerBehavior.MONEY == 180
+expect field GameManagerBehavior.MONEY == 210
 expect text GameManagerBehavior.Level_Infor == "LEVEL 1 - HARD"
 expect active Menu_Ingame.panel_menu false

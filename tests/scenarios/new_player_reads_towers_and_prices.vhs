@@ -29,17 +29,17 @@ frames 2
 expect field GameManagerBehavior.MONEY == 220
 drag Control_PlayGame.Gun_play[1] Control.towerUI[8]
 drag Control_PlayGame.Gun_play[0] Control.towerUI[4]
-expect field GameManagerBehavior.MONEY == 60
+expect field GameManagerBehavior.MONEY == 40
 frames 1
-# The Machine tower's 70 is out of reach of the 60 left.
+# The Machine tower's 70 is out of reach of the 40 left.
 expect text Control_PlayGame.Gun_play[0] == "70$"
 expect field PriceLook.affordable == false
 tap Control.tower[8]
 frames 1
 expect text TowerPanelInfo.text_Name == "ICE TOWER"
-expect text TowerPanelInfo.text_Effect == "0.2→<color=#8cff6a>0.28</color>"
+expect text TowerPanelInfo.text_Effect == "0.17→<color=#8cff6a>0.24</color>"
 expect text TowerPanelInfo.text_Rate == "0.5s"
-expect text TowerPanelInfo.text_Range == "2.4"
+expect text TowerPanelInfo.text_Range == "2.6"
 expect active TowerPanelInfo.stat_Slow false
 layout onscreen Control.btn_Uplevel
 layout apart HUD

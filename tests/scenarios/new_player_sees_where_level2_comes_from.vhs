@@ -63,22 +63,22 @@ wait 2.1
 expect field GameManagerBehavior.scenesValue == 2
 wait 1
 expect text SpawnEnemy.FinalWave == "ENEMIES COMING...5"
-# Six scouts down each of the two roads, and nothing else.
+# Five scouts down each of the two roads, and nothing else.
 expect active /Canvas/RoadSigns/Road1Entry true
 expect field RoadEntry.shownWave == 0
 expect field RoadEntry.shownKinds[0] == "1Enemy"
-expect text RoadEntry.kindCounts[0] == "×6"
+expect text RoadEntry.kindCounts[0] == "×5"
 expect active /Canvas/RoadSigns/Road1Entry/Forecast/Kind1 false
 expect active /Canvas/RoadSigns/Road2Entry/Forecast true
-expect text /Canvas/RoadSigns/Road2Entry/Forecast/Kind0/Count == "×6"
+expect text /Canvas/RoadSigns/Road2Entry/Forecast/Kind0/Count == "×5"
 expect active /Canvas/RoadSigns/Road2Entry/Forecast/Kind1 false
 layout apart HUD RoadSign
 expect active /RoadArrows/Road1 true
 expect active /RoadArrows/Road2 true
-expect field GameManagerBehavior.MONEY == 260
+expect field GameManagerBehavior.MONEY == 370
 click SpawnEnemy.btn_NextWave
 frames 2
-expect field GameManagerBehavior.MONEY == 260
+expect field GameManagerBehavior.MONEY == 370
 expect field RoadEntry.shownWave == -1
 expect active /Canvas/RoadSigns/Road1Entry/Forecast false
 expect active /Canvas/RoadSigns/Road2Entry/Forecast false

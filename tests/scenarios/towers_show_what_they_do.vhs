@@ -22,7 +22,7 @@ expect field GameManagerBehavior.MONEY == 220
 # where the enemies come in.
 drag Control_PlayGame.Gun_play[0] Control.towerUI[4]
 drag Control_PlayGame.Gun_play[1] Control.towerUI[8]
-expect field GameManagerBehavior.MONEY == 60
+expect field GameManagerBehavior.MONEY == 40
 frames 2
 expect field ShootEnemies.target == null
 expect field ShootEnemies.gunShown == true

@@ -273,7 +273,7 @@ wait 3.1
                        testing_support::kPlayLevel + R"(
 drag Control_PlayGame.Gun_play[1] Control.towerUI[3]
 drag Control_PlayGame.Gun_play[1] Control.towerUI[2]
-expect field GameManagerBehavior.MONEY == 80
+expect field GameManagerBehavior.MONEY == 150
 wait 9
 expect field MoveEnemy.speedDefault == 2.2
 )";

@@ -29,7 +29,7 @@ TEST(TowerCatalog, TheShippedFileHoldsTenKindsAndTheElectricTower) {
   EXPECT_EQ(catalog.FindKind(7)->templateName, "Tower7_Canon");
   // The damage bases the shop's factors multiply.
   EXPECT_EQ(catalog.FindProjectile("Bullet3_level2")->damage, 35);
-  EXPECT_EQ(catalog.FindProjectile("Bullet10_level3")->damage, 180);
+  EXPECT_EQ(catalog.FindProjectile("Bullet10_level3")->damage, 150);
 }
 
 struct Broken {

@@ -116,7 +116,7 @@ TEST_F(CustomPage, ALevelEditedFromThePageIsSavedInItsFile) {
        "expect field LevelEditor.dirty == false", "click /Canvas/TopBar/btn_Back", "wait 4",
        "click StartGame.btn_Start", "wait 1.2", "expect field CustomLevelsPage.files == 1"}));
   EXPECT_EQ(run.exitCode, 0) << run.errors << run.output;
-  EXPECT_NE(store_test::ReadFile(own() / "mine.json").find("\"money\": [310, 280, 260]"),
+  EXPECT_NE(store_test::ReadFile(own() / "mine.json").find("\"money\": [610, 490, 400]"),
             std::string::npos)
       << store_test::ReadFile(own() / "mine.json");
   EXPECT_FALSE(fs::exists(own() / "level-1.json"));
