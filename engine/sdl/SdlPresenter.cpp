@@ -67,6 +67,12 @@ SdlPresenter::~SdlPresenter() = default;
 int SdlPresenter::spritesDrawn() const {
   return world_->spritesDrawn();
 }
+size_t SdlPresenter::keptSprites() const {
+  return world_->keptSprites();
+}
+int SdlPresenter::layerDraws() const {
+  return world_->layerDraws();
+}
 int SdlPresenter::widgetsDrawn() const {
   return ui_->widgetsDrawn();
 }
@@ -80,6 +86,7 @@ size_t SdlPresenter::textureBytes() const {
 }
 
 void SdlPresenter::ClearCaches() {
+  world_->DropLayer();
   textures_->Clear();
 }
 
@@ -104,14 +111,22 @@ void SdlPresenter::Render(Engine& engine) {
                         engine.screenHeight()};
     SetViewport(renderer_, base, &view);
   }
-  SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-  if (barred) {
-    const SDL_Rect all{0, 0, engine.screenWidth(), engine.screenHeight()};
-    SDL_RenderFillRect(renderer_, &all);
+  const auto clear = [&] {
+    SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    if (barred) {
+      const SDL_Rect all{0, 0, engine.screenWidth(), engine.screenHeight()};
+      SDL_RenderFillRect(renderer_, &all);
+    } else {
+      SDL_RenderClear(renderer_);
+    }
+  };
+  if (camera) {
+    // A screen shown scaled (base.w > 0) draws directly: a kept picture at the game's size
+    // would be scaled again and blur.
+    world_->Draw(engine, *camera, *poses_, effects, clear, base.w <= 0);
   } else {
-    SDL_RenderClear(renderer_);
+    clear();
   }
-  if (camera) world_->Draw(engine, *camera, *poses_, effects);
   ui_->Draw(engine, *poses_, effects);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SetViewport(renderer_, base, nullptr);

@@ -37,6 +37,10 @@ class SdlPresenter : public Engine::Presenter, public ScreenCapture {
   SDL_Renderer* renderer() const { return renderer_; }
   bool hasFrame() const { return hasFrame_; }
   int spritesDrawn() const;
+  // The world's sprites the kept picture stood for in the last frame, and the times that
+  // picture was drawn (see StaticLayer).
+  size_t keptSprites() const;
+  int layerDraws() const;
   int widgetsDrawn() const;
   // The labels of the last frame drawn, with their ink (see UiPass).
   const std::vector<UiPass::DrawnLabel>& labelsDrawn() const;

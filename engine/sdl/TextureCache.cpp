@@ -28,6 +28,7 @@ void TextureCache::SetSprites(const SpriteSet* sprites) {
       continue;
     }
     if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    ++destroyed_;
     it = entries_.erase(it);
   }
 }
@@ -35,6 +36,7 @@ void TextureCache::SetSprites(const SpriteSet* sprites) {
 void TextureCache::Clear() {
   for (auto& [name, entry] : entries_)
     if (entry.texture) SDL_DestroyTexture(entry.texture);
+  if (!entries_.empty()) ++destroyed_;
   entries_.clear();
 }
 
@@ -86,6 +88,7 @@ void TextureCache::EndFrame() {
     Entry& entry = it->second;
     if (entry.bytes >= kLargeBytes && frame_ - entry.lastFrame >= kEvictAfterFrames) {
       SDL_DestroyTexture(entry.texture);
+      ++destroyed_;
       it = entries_.erase(it);
     } else {
       ++it;

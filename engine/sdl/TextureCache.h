@@ -51,6 +51,9 @@ class TextureCache {
   size_t size() const { return entries_.size(); }
   // Bytes of texture memory held now.
   size_t textureBytes() const;
+  // Counts the times textures were destroyed: a texture made later may take a destroyed one's
+  // address, so what keeps texture addresses across frames checks this first.
+  uint64_t destroyed() const { return destroyed_; }
 
   static SDL_Texture* Upload(SDL_Renderer* renderer, const Bitmap& image);
 
@@ -63,6 +66,7 @@ class TextureCache {
   const SpriteSet* sprites_ = nullptr;
   unsigned spritesVersion_ = 0;
   uint64_t frame_ = 1;
+  uint64_t destroyed_ = 0;
   std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/sdl/WorldPass.h"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -19,6 +21,49 @@
 #include "engine/sdl/TextureCache.h"
 
 namespace engine {
+
+namespace {
+Uint8 Byte(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+}  // namespace
+
+WorldPass::~WorldPass() {
+  if (target_) SDL_DestroyTexture(target_);
+}
+
+void WorldPass::DropLayer() {
+  layer_.Drop();
+  if (target_) SDL_DestroyTexture(target_);
+  target_ = nullptr;
+  targetW_ = targetH_ = 0;
+}
+
+SDL_Texture* WorldPass::Target(int width, int height) {
+  if (target_ && targetW_ == width && targetH_ == height) return target_;
+  if (target_) SDL_DestroyTexture(target_);
+  target_ = nullptr;
+  targetW_ = targetH_ = 0;
+  targetFresh_ = true;
+  if (noTargets_ || width <= 0 || height <= 0) return nullptr;
+  SDL_Renderer* renderer = ops_->renderer();
+  if (!SDL_RenderTargetSupported(renderer)) {
+    noTargets_ = true;
+    return nullptr;
+  }
+  target_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
+                              height);
+  if (!target_) {
+    noTargets_ = true;
+    return nullptr;
+  }
+  // Copied pixel for pixel over the whole screen: nothing under it shows, nothing to blend.
+  SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(target_, SDL_ScaleModeNearest);
+  targetW_ = width;
+  targetH_ = height;
+  return target_;
+}
 
 const WorldPass::GroupPlace* WorldPass::GroupOf(const GameObject& object) {
   const auto placeOf = [this](const SortingGroup* group) -> const GroupPlace* {
@@ -63,7 +108,7 @@ void WorldPass::Add(const GameObject& object, int order, float z, Item item) {
 }
 
 void WorldPass::Draw(const Engine& engine, const Camera& camera, const MotionPoses& poses,
-                     const EffectSet* effects) {
+                     const EffectSet* effects, const std::function<void()>& clear, bool keep) {
   items_.clear();
   groups_.clear();
   lastParent_ = nullptr;
@@ -101,11 +146,62 @@ void WorldPass::Draw(const Engine& engine, const Camera& camera, const MotionPos
   });
 
   spritesDrawn_ = 0;
-  const float w = static_cast<float>(engine.screenWidth());
-  const float h = static_cast<float>(engine.screenHeight());
-  for (const Item& item : items_) {
+  keptSprites_ = 0;
+  const int screenW = engine.screenWidth(), screenH = engine.screenHeight();
+  const float w = static_cast<float>(screenW);
+  const float h = static_cast<float>(screenH);
+  // The leading sprites: a text or an effect ends them, as it is drawn between sprites.
+  run_.clear();
+  size_t rest = 0;
+  for (; rest < items_.size() && items_[rest].sprite; ++rest) {
+    SpriteDraw draw;
+    if (Place(*items_[rest].sprite, camera, poses, w, h, draw)) run_.push_back(draw);
+  }
+  StaticLayer::Plan plan;
+  if (keep) {
+    const Color bg = camera.backgroundColor;
+    plan = layer_.Next(run_, screenW, screenH, {bg.r, bg.g, bg.b, 1}, textures_->destroyed());
+  } else {
+    layer_.Drop();
+  }
+  SDL_Texture* target = plan.kept > 0 ? Target(screenW, screenH) : nullptr;
+  // A picture just made holds nothing yet.
+  if (target && targetFresh_) plan.redraw = true;
+  targetFresh_ = false;
+  SDL_Renderer* renderer = ops_->renderer();
+  if (target && plan.redraw) {
+    if (SDL_SetRenderTarget(renderer, target) == 0) {
+      const Color bg = camera.backgroundColor;
+      SDL_SetRenderDrawColor(renderer, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+      SDL_RenderClear(renderer);
+      for (size_t i = 0; i < plan.kept; ++i) DrawSprite(run_[i]);
+      SDL_SetRenderTarget(renderer, nullptr);
+      ++layerDraws_;
+    } else {
+      DropLayer();
+      target = nullptr;
+    }
+  }
+  size_t first = 0;
+  if (target) {
+    const SDL_FRect all{0, 0, w, h};
+    SDL_RenderCopyF(renderer, target, nullptr, &all);
+    first = plan.kept;
+    keptSprites_ = plan.kept;
+  } else {
+    if (plan.kept > 0) layer_.Drop();
+    clear();
+  }
+  for (size_t i = first; i < run_.size(); ++i) DrawSprite(run_[i]);
+  spritesDrawn_ = static_cast<int>(run_.size());
+  for (size_t i = rest; i < items_.size(); ++i) {
+    const Item& item = items_[i];
     if (item.sprite) {
-      DrawSprite(*item.sprite, camera, poses, w, h);
+      SpriteDraw draw;
+      if (Place(*item.sprite, camera, poses, w, h, draw)) {
+        DrawSprite(draw);
+        ++spritesDrawn_;
+      }
     } else if (item.text) {
       DrawText(*item.text, camera, w, h);
     } else {
@@ -119,10 +215,10 @@ void WorldPass::Draw(const Engine& engine, const Camera& camera, const MotionPos
   }
 }
 
-void WorldPass::DrawSprite(const SpriteRenderer& sprite, const Camera& camera,
-                           const MotionPoses& poses, float screenW, float screenH) {
+bool WorldPass::Place(const SpriteRenderer& sprite, const Camera& camera, const MotionPoses& poses,
+                      float screenW, float screenH, SpriteDraw& out) {
   const TextureCache::Entry& entry = textures_->Get(sprite.sprite);
-  if (!entry.texture) return;
+  if (!entry.texture) return false;
   const Transform& t = sprite.transform();
   Vec3 position = t.position();
   Vec3 scale = t.lossyScale();
@@ -144,12 +240,12 @@ void WorldPass::DrawSprite(const SpriteRenderer& sprite, const Camera& camera,
       sprite.size.x != 0 || sprite.size.y != 0 ? sprite.size : entry.asset->worldSize();
   const float ppu = camera.pixelsPerUnit();
   const float w = units.x * std::fabs(scale.x) * ppu, h = units.y * std::fabs(scale.y) * ppu;
-  if (w < 0.25f || h < 0.25f) return;
+  if (w < 0.25f || h < 0.25f || alpha <= 0) return false;
   const Vec2 at = camera.WorldToScreenPoint(position);
   // A turned sprite stays inside the circle through its farthest corner.
   const float reach = w + h;
   if (at.x + reach < 0 || at.y + reach < 0 || at.x - reach > screenW || at.y - reach > screenH)
-    return;
+    return false;
   const bool flipX = sprite.flipX != (scale.x < 0);
   const bool flipY = scale.y < 0;
   Vec2 pivot = entry.asset->pivot;
@@ -158,9 +254,16 @@ void WorldPass::DrawSprite(const SpriteRenderer& sprite, const Camera& camera,
   const float screenDegrees = -(rotation - camera.transform().rotationZ());
   Color tint = sprite.color;
   tint.a = alpha;
-  ops_->Texture(entry.texture, {at.x - pivot.x * w, at.y - pivot.y * h, w, h}, tint, screenDegrees,
-                pivot, flipX, flipY);
-  ++spritesDrawn_;
+  out = {entry.texture, {at.x - pivot.x * w, at.y - pivot.y * h, w, h},
+         tint,          screenDegrees,
+         pivot,         flipX,
+         flipY};
+  return true;
+}
+
+void WorldPass::DrawSprite(const SpriteDraw& draw) {
+  ops_->Texture(draw.texture, draw.dest, draw.tint, draw.degrees, draw.pivot, draw.flipX,
+                draw.flipY);
 }
 
 // Rasterised at the size it shows on screen, so it stays sharp at every

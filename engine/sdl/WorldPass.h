@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/math/Vec.h"
+#include "engine/sdl/StaticLayer.h"
+
+struct SDL_Texture;
 
 namespace engine {
 
@@ -23,15 +27,29 @@ class WorldText;
 
 // The world under the main camera: sprites, texts and particle effects in one
 // order, by sorting order, then lower z on top, then creation order; the parts
-// of a SortingGroup as one piece in its place.
+// of a SortingGroup as one piece in its place. The sprites at the back that stay as they are
+// come from a picture kept across frames (see StaticLayer).
 class WorldPass {
  public:
   WorldPass(DrawOps& ops, TextureCache& textures, TextCache& text, ParticleDrawer& particles)
       : ops_(&ops), textures_(&textures), text_(&text), particles_(&particles) {}
+  ~WorldPass();
+  WorldPass(const WorldPass&) = delete;
+  WorldPass& operator=(const WorldPass&) = delete;
+  // `clear` fills the screen with the camera's background; it is not called when the kept
+  // picture, which holds the background, covers the screen anyway. `keep` false draws every
+  // sprite directly (the screen is shown scaled, where a picture at the screen's size would
+  // blur).
   void Draw(const Engine& engine, const Camera& camera, const MotionPoses& poses,
-            const EffectSet* effects);
-  // Sprites drawn by the last Draw (after culling), for benchmarks and tests.
+            const EffectSet* effects, const std::function<void()>& clear, bool keep = true);
+  // Sprites drawn by the last Draw (after culling; those in the kept picture too), for
+  // benchmarks and tests.
   int spritesDrawn() const { return spritesDrawn_; }
+  // Sprites the kept picture stood for in the last Draw, and the times it was drawn again.
+  size_t keptSprites() const { return keptSprites_; }
+  int layerDraws() const { return layerDraws_; }
+  // The kept picture lost its pixels (the renderer's targets were reset).
+  void DropLayer();
 
  private:
   // Where one sprite, text or effect comes in the drawing order: its
@@ -57,8 +75,12 @@ class WorldPass {
   };
   void Add(const GameObject& object, int order, float z, Item item);
   const GroupPlace* GroupOf(const GameObject& object);
-  void DrawSprite(const SpriteRenderer& sprite, const Camera& camera, const MotionPoses& poses,
-                  float screenW, float screenH);
+  // Where and how a sprite shows; false when it does not (off screen, too small, see-through).
+  bool Place(const SpriteRenderer& sprite, const Camera& camera, const MotionPoses& poses,
+             float screenW, float screenH, SpriteDraw& out);
+  void DrawSprite(const SpriteDraw& draw);
+  // The picture at the screen's size, made when missing; null when the renderer has none.
+  SDL_Texture* Target(int width, int height);
   void DrawText(const WorldText& text, const Camera& camera, float screenW, float screenH);
 
   DrawOps* ops_;
@@ -72,6 +94,14 @@ class WorldPass {
   const GameObject* lastParent_ = nullptr;  // the last parent looked up, and its group
   const GroupPlace* lastPlace_ = nullptr;
   int spritesDrawn_ = 0;
+  std::vector<SpriteDraw> run_;  // the leading sprites of this frame
+  StaticLayer layer_;
+  SDL_Texture* target_ = nullptr;
+  int targetW_ = 0, targetH_ = 0;
+  bool noTargets_ = false;
+  bool targetFresh_ = false;
+  size_t keptSprites_ = 0;
+  int layerDraws_ = 0;
 };
 
 }  // namespace engine

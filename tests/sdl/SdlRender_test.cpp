@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/loop/Engine.h"
 #include "engine/render/Camera.h"
@@ -313,3 +314,107 @@ TEST_F(SdlRenderTest, MadeSpritesKeepOnlyTheirTextureAndALargeOneUnseenIsMadeAga
 }
 
 }  // namespace
+
+// The sprites at the back are kept in a picture across frames: what shows is the same as
+// drawing them every frame, and every change shows in the very next frame.
+TEST_F(SdlRenderTest, KeptBackLooksTheSameAndShowsEveryChangeAtOnce) {
+  sprites.Add("green", sdltest::Solid(100, 100, 0, 255, 0));
+  constexpr Rgb kGreen{0, 255, 0};
+  struct Case {
+    const char* name;
+    std::function<void(engine::SpriteRenderer& ground, engine::SpriteRenderer& spot)> change;
+    int x, y;  // where the change shows
+    Rgb now;
+  };
+  // The ground covers x 70..250 (10 units at 18 px), the spot sits 2 units right of the centre.
+  const Case cases[] = {
+      {"a spot tinted",
+       [](auto&, auto& spot) {
+         spot.color = {1, 1, 0.5f, 1};
+       },
+       196,
+       90,
+       {0, 0, 128}},
+      {"a spot hidden", [](auto&, auto& spot) { spot.gameObject().SetActive(false); }, 196, 90,
+       kRed},
+      {"a spot removed",
+       [this](auto&, auto& spot) {
+         engine.Destroy(spot.gameObject());
+         engine.Tick();
+       },
+       196, 90, kRed},
+      {"a sprite added",
+       [this](auto&, auto&) {
+         Sprite("green", {-2, 0, 0}, -5);
+       },
+       124, 90, kGreen},
+      {"the camera moved", [this](auto&, auto&) { camera->transform().localPosition.x = 2; }, 160,
+       90, kBlue},
+      {"the background changed",
+       [this](auto&, auto&) {
+         camera->backgroundColor = {0, 1, 0, 1};
+       },
+       10, 90, kGreen},
+      {"a sprite painted again",
+       [this](auto&, auto&) { sprites.Add("blue", sdltest::Solid(100, 100, 255, 255, 0)); },
+       196,
+       90,
+       {255, 255, 0}},
+      {"the ground shrunk",
+       [](auto& ground, auto&) {
+         ground.size = {4, 10};
+       },
+       100, 90, kBackground},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    camera->transform().localPosition = {0, 0, -10};
+    camera->backgroundColor = {0, 0, 0, 1};
+    sprites.Add("blue", sdltest::Solid(100, 100, 0, 0, 255));
+    engine::SpriteRenderer& ground = Sprite("red", {0, 0, 0}, -10);
+    ground.size = {10, 10};
+    engine::SpriteRenderer& spot = Sprite("blue", {2, 0, 0}, -5);
+    const engine::RgbImage direct = Frame();
+    const int draws = screen.presenter()->layerDraws();
+    EXPECT_TRUE(Frame().rgb == direct.rgb);
+    EXPECT_TRUE(Frame().rgb == direct.rgb);
+    EXPECT_EQ(screen.presenter()->layerDraws(), draws + 1);
+    EXPECT_EQ(screen.presenter()->keptSprites(), 2u);
+
+    c.change(ground, spot);
+    const engine::RgbImage changed = Frame();
+    EXPECT_TRUE(Near(At(changed, c.x, c.y), c.now)) << Describe(At(changed, c.x, c.y));
+    // Taken into the picture once it stays, looking the same.
+    EXPECT_TRUE(Frame().rgb == changed.rgb);
+    EXPECT_TRUE(Frame().rgb == changed.rgb);
+    const int after = screen.presenter()->layerDraws();
+    EXPECT_GT(after, draws + 1);
+    EXPECT_TRUE(Frame().rgb == changed.rgb);
+    EXPECT_EQ(screen.presenter()->layerDraws(), after);
+
+    for (engine::SpriteRenderer* r : engine.FindObjectsOfType<engine::SpriteRenderer>())
+      engine.Destroy(r->gameObject());
+    engine.Tick();
+  }
+}
+
+// A walker crossing the kept back is drawn where it is each frame, and the picture behind it is
+// not drawn again for it.
+TEST_F(SdlRenderTest, WhatMovesOverTheKeptBackLeavesItAlone) {
+  engine::SpriteRenderer& ground = Sprite("red", {0, 0, 0}, -10);
+  ground.size = {20, 12};
+  engine::SpriteRenderer& walker = Sprite("blue", {-6, 0, 0}, 5);
+  int draws = 0;
+  for (int i = 0; i < 7; ++i) {
+    walker.transform().localPosition.x = static_cast<float>(-6 + 2 * i);
+    const engine::RgbImage image = Frame();
+    if (i == 1) draws = screen.presenter()->layerDraws();
+    const int at = 160 + 18 * (-6 + 2 * i);
+    EXPECT_TRUE(Near(At(image, at, 90), kBlue)) << i << " " << Describe(At(image, at, 90));
+    EXPECT_TRUE(Near(At(image, at - 20, 90), kRed)) << i << " " << Describe(At(image, at - 20, 90));
+  }
+  EXPECT_EQ(draws, 1);
+  EXPECT_EQ(screen.presenter()->layerDraws(), draws);
+  EXPECT_EQ(screen.presenter()->keptSprites(), 1u);
+  EXPECT_EQ(screen.presenter()->spritesDrawn(), 2);
+}
