@@ -49,6 +49,8 @@ bool IsSpace(char c) {
 void UiPass::Draw(const Engine& engine, const MotionPoses& poses, const EffectSet* effects) {
   poses_ = &poses;
   effects_ = effects;
+  screenW_ = static_cast<float>(engine.screenWidth());
+  screenH_ = static_cast<float>(engine.screenHeight());
   widgetsDrawn_ = 0;
   canvases_.clear();
   labelsDrawn_.clear();
@@ -134,6 +136,14 @@ void UiPass::Walk(const GameObject& object, RectFrame frame, Inherited inherited
 void UiPass::DrawImage(const Image& image, const RectFrame& frame, const Inherited& inherited) {
   const ScreenRect screen = frame.screen();
   if (screen.empty()) return;
+  // Off the screen or outside its mask (a gate parked beside the screen) it shows nothing; a
+  // turned picture stays inside the circle through its farthest corner.
+  const float reach = inherited.rotation != 0 ? screen.width + screen.height : 0;
+  ScreenRect seen{0, 0, screenW_, screenH_};
+  if (inherited.clip) seen = seen.Intersect(*inherited.clip);
+  if (screen.x + screen.width + reach <= seen.x || screen.y + screen.height + reach <= seen.y ||
+      screen.x - reach >= seen.x + seen.width || screen.y - reach >= seen.y + seen.height)
+    return;
   Color color = Multiply(image.color, inherited.tint);
   color.a *= inherited.alpha;
   if (color.a <= 0.002f) return;

@@ -82,6 +82,7 @@ class UiPass {
   const MotionPoses* poses_ = nullptr;
   const EffectSet* effects_ = nullptr;
   float canvasScale_ = 1;
+  float screenW_ = 0, screenH_ = 0;
   int widgetsDrawn_ = 0;
   std::vector<Canvas*> canvases_;
   std::vector<DrawnLabel> labelsDrawn_;

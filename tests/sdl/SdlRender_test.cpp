@@ -418,3 +418,41 @@ TEST_F(SdlRenderTest, WhatMovesOverTheKeptBackLeavesItAlone) {
   EXPECT_EQ(screen.presenter()->keptSprites(), 1u);
   EXPECT_EQ(screen.presenter()->spritesDrawn(), 2);
 }
+
+// Pictures wholly off the screen or outside their mask are not drawn at all; one reaching in,
+// or turned so that a corner may, is.
+TEST_F(SdlRenderTest, UiPicturesOffTheScreenAreNotDrawn) {
+  struct Case {
+    const char* name;
+    float x, y, degrees;
+    bool masked;
+    int drawn;
+  };
+  // The canvas is 1280x720 units on a 320x180 screen.
+  const Case cases[] = {
+      {"left of the screen (a parked gate)", -400, 0, 0, false, 0},
+      {"right of the screen", 1280, 0, 0, false, 0},
+      {"below the screen", 0, 720, 0, false, 0},
+      {"reaching in from the left", -390, 0, 0, false, 1},
+      {"turned just beside the screen", -420, 0, 45, false, 1},
+      {"on the screen but outside its mask", 800, 0, 0, true, 0},
+      {"inside its mask", 100, 100, 0, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject* parent = canvas;
+    engine::GameObject* mask = nullptr;
+    if (c.masked) {
+      mask = &Box(*canvas, 0, 0, 400, 400);
+      mask->AddComponent<engine::RectMask2D>();
+      parent = mask;
+    }
+    engine::GameObject& box = Box(*parent, c.x, c.y, 400, 400);
+    box.transform().localRotation = engine::Quat::FromEulerZ(c.degrees);
+    box.AddComponent<engine::Image>().color = {0, 0, 1, 1};
+    Frame();
+    EXPECT_EQ(screen.presenter()->widgetsDrawn(), c.drawn);
+    engine.Destroy(mask ? *mask : box);
+    engine.Tick();
+  }
+}
