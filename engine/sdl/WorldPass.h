@@ -31,6 +31,10 @@ class WorldText;
 // come from a picture kept across frames (see StaticLayer).
 class WorldPass {
  public:
+  // Frames a sprite stays the same before it joins the kept picture: half a second, so that
+  // what steps now and then does not make the picture be drawn again at every step.
+  static constexpr int kSettleFrames = 30;
+
   WorldPass(DrawOps& ops, TextureCache& textures, TextCache& text, ParticleDrawer& particles)
       : ops_(&ops), textures_(&textures), text_(&text), particles_(&particles) {}
   ~WorldPass();
@@ -95,7 +99,7 @@ class WorldPass {
   const GroupPlace* lastPlace_ = nullptr;
   int spritesDrawn_ = 0;
   std::vector<SpriteDraw> run_;  // the leading sprites of this frame
-  StaticLayer layer_;
+  StaticLayer layer_{kSettleFrames};
   SDL_Texture* target_ = nullptr;
   int targetW_ = 0, targetH_ = 0;
   bool noTargets_ = false;

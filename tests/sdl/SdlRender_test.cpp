@@ -11,6 +11,7 @@
 #include "engine/sdl/OffscreenScreen.h"
 #include "engine/sdl/SdlPresenter.h"
 #include "engine/sdl/TextureCache.h"
+#include "engine/sdl/WorldPass.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -318,6 +319,7 @@ TEST_F(SdlRenderTest, MadeSpritesKeepOnlyTheirTextureAndALargeOneUnseenIsMadeAga
 // The sprites at the back are kept in a picture across frames: what shows is the same as
 // drawing them every frame, and every change shows in the very next frame.
 TEST_F(SdlRenderTest, KeptBackLooksTheSameAndShowsEveryChangeAtOnce) {
+  constexpr int kSettle = engine::WorldPass::kSettleFrames;
   sprites.Add("green", sdltest::Solid(100, 100, 0, 255, 0));
   constexpr Rgb kGreen{0, 255, 0};
   struct Case {
@@ -376,8 +378,7 @@ TEST_F(SdlRenderTest, KeptBackLooksTheSameAndShowsEveryChangeAtOnce) {
     engine::SpriteRenderer& spot = Sprite("blue", {2, 0, 0}, -5);
     const engine::RgbImage direct = Frame();
     const int draws = screen.presenter()->layerDraws();
-    EXPECT_TRUE(Frame().rgb == direct.rgb);
-    EXPECT_TRUE(Frame().rgb == direct.rgb);
+    for (int i = 0; i < kSettle + 1; ++i) EXPECT_TRUE(Frame().rgb == direct.rgb) << i;
     EXPECT_EQ(screen.presenter()->layerDraws(), draws + 1);
     EXPECT_EQ(screen.presenter()->keptSprites(), 2u);
 
@@ -385,8 +386,7 @@ TEST_F(SdlRenderTest, KeptBackLooksTheSameAndShowsEveryChangeAtOnce) {
     const engine::RgbImage changed = Frame();
     EXPECT_TRUE(Near(At(changed, c.x, c.y), c.now)) << Describe(At(changed, c.x, c.y));
     // Taken into the picture once it stays, looking the same.
-    EXPECT_TRUE(Frame().rgb == changed.rgb);
-    EXPECT_TRUE(Frame().rgb == changed.rgb);
+    for (int i = 0; i < kSettle + 1; ++i) EXPECT_TRUE(Frame().rgb == changed.rgb) << i;
     const int after = screen.presenter()->layerDraws();
     EXPECT_GT(after, draws + 1);
     EXPECT_TRUE(Frame().rgb == changed.rgb);
@@ -405,11 +405,13 @@ TEST_F(SdlRenderTest, WhatMovesOverTheKeptBackLeavesItAlone) {
   ground.size = {20, 12};
   engine::SpriteRenderer& walker = Sprite("blue", {-6, 0, 0}, 5);
   int draws = 0;
-  for (int i = 0; i < 7; ++i) {
-    walker.transform().localPosition.x = static_cast<float>(-6 + 2 * i);
+  const int settle = engine::WorldPass::kSettleFrames;
+  for (int i = 0; i < settle + 7; ++i) {
+    const int step = i % 7;
+    walker.transform().localPosition.x = static_cast<float>(-6 + 2 * step);
     const engine::RgbImage image = Frame();
-    if (i == 1) draws = screen.presenter()->layerDraws();
-    const int at = 160 + 18 * (-6 + 2 * i);
+    if (i == settle) draws = screen.presenter()->layerDraws();
+    const int at = 160 + 18 * (-6 + 2 * step);
     EXPECT_TRUE(Near(At(image, at, 90), kBlue)) << i << " " << Describe(At(image, at, 90));
     EXPECT_TRUE(Near(At(image, at - 20, 90), kRed)) << i << " " << Describe(At(image, at - 20, 90));
   }

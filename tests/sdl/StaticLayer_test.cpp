@@ -53,20 +53,25 @@ TEST(StaticLayer, KeepsWhatStaysAndDrawsAgainWhatChanged) {
     std::vector<Step> after;
   };
   const Case cases[] = {
-      {"nothing changes: the picture is never drawn again", [](Frame&) {},
+      {"nothing changes: the picture is never drawn again",
+       [](Frame&) {},
        {{3, false}, {3, false}}},
       {"a spot lit: drawn at once without it, then with it once it stays",
-       [](Frame& f) { f.run[2].tint = {0.5f, 0.7f, 1, 1}; },
+       [](Frame& f) {
+         f.run[2].tint = {0.5f, 0.7f, 1, 1};
+       },
        {{2, true}, {3, true}, {3, false}}},
       {"a tower built in front: drawn over the picture, then taken in",
        [](Frame& f) { f.run.push_back(Draw(3, 100, 50, 24)); },
        {{3, false}, {4, true}, {4, false}}},
-      {"a decoration removed", [](Frame& f) { f.run.erase(f.run.begin() + 1); },
+      {"a decoration removed",
+       [](Frame& f) { f.run.erase(f.run.begin() + 1); },
        {{1, true}, {2, true}, {2, false}}},
       {"a sprite turned", [](Frame& f) { f.run[1].degrees = 90; }, {{1, true}, {3, true}}},
       {"a sprite flipped", [](Frame& f) { f.run[2].flipX = true; }, {{2, true}, {3, true}}},
       {"a sprite faded", [](Frame& f) { f.run[1].tint.a = 0.5f; }, {{1, true}, {3, true}}},
-      {"a sprite given another texture", [](Frame& f) { f.run[0].texture = Texture(5); },
+      {"a sprite given another texture",
+       [](Frame& f) { f.run[0].texture = Texture(5); },
        {{0, false}, {3, true}}},
       {"the camera moved: every sprite moves, nothing is kept for a frame",
        [](Frame& f) {
@@ -74,9 +79,13 @@ TEST(StaticLayer, KeepsWhatStaysAndDrawsAgainWhatChanged) {
        },
        {{0, false}, {3, true}, {3, false}}},
       {"the window resized", [](Frame& f) { f.width = 640; }, {{0, false}, {3, true}}},
-      {"the background changed", [](Frame& f) { f.background = {0.2f, 0, 0, 1}; },
+      {"the background changed",
+       [](Frame& f) {
+         f.background = {0.2f, 0, 0, 1};
+       },
        {{0, false}, {3, true}}},
-      {"a texture destroyed (another may take its address)", [](Frame& f) { f.textures = 1; },
+      {"a texture destroyed (another may take its address)",
+       [](Frame& f) { f.textures = 1; },
        {{0, false}, {3, true}}},
       {"everything hidden", [](Frame& f) { f.run.clear(); }, {{0, false}, {0, false}}},
   };
@@ -108,7 +117,7 @@ TEST(StaticLayer, WhatMovesEveryFrameStaysOutAndALostPictureIsDrawnAgain) {
     const StaticLayer::Plan plan = layer.Next(frame.run, 320, 180, frame.background, 0);
     seen.push_back({plan.kept, plan.redraw});
   }
-  const std::vector<Step> expected = {{0, false}, {3, true}, {3, false},
+  const std::vector<Step> expected = {{0, false}, {3, true},  {3, false},
                                       {3, false}, {3, false}, {3, false}};
   for (size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(seen[i].kept, expected[i].kept) << "frame " << i;
@@ -119,6 +128,25 @@ TEST(StaticLayer, WhatMovesEveryFrameStaysOutAndALostPictureIsDrawnAgain) {
   const StaticLayer::Plan plan = layer.Next(frame.run, 320, 180, frame.background, 0);
   EXPECT_EQ(plan.kept, 3u);
   EXPECT_TRUE(plan.redraw);
+}
+
+// What changes now and then (road arrows stepping along) stays out of the picture until it has
+// been still for the frames the layer waits for, so the picture is not drawn again at every step.
+TEST(StaticLayer, WhatStepsNowAndThenJoinsOnlyOnceItHasSettled) {
+  StaticLayer layer(3);
+  Frame frame = Settled();
+  frame.run.resize(2);
+  frame.run.push_back(Draw(3, 0, 100, 10));
+  const std::vector<Step> expected = {{0, false}, {0, false}, {0, false}, {2, true},
+                                      {2, false}, {2, false}, {2, false}, {2, false},
+                                      {2, false}, {2, false}, {3, true},  {3, false}};
+  for (size_t i = 0; i < expected.size(); ++i) {
+    // A step on every odd frame up to the seventh, then still.
+    if (i % 2 == 1 && i <= 7) frame.run.back().dest.x += 4;
+    const StaticLayer::Plan plan = layer.Next(frame.run, 320, 180, frame.background, 0);
+    EXPECT_EQ(plan.kept, expected[i].kept) << "frame " << i;
+    EXPECT_EQ(plan.redraw, expected[i].redraw) << "frame " << i;
+  }
 }
 
 }  // namespace
