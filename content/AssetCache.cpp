@@ -13,7 +13,7 @@ namespace content {
 
 namespace {
 
-constexpr char kMagic[8] = {'V', 'H', 'C', 'A', 'C', 'H', 'E', '1'};
+constexpr char kMagic[8] = {'V', 'H', 'C', 'A', 'C', 'H', 'E', '2'};
 // Keys and stamps are short names; anything longer is not an entry of ours.
 constexpr uint32_t kMaxText = 4096;
 

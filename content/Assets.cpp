@@ -1,7 +1,6 @@
 #include "content/Assets.h"
 
 #include <atomic>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -12,6 +11,7 @@
 #include <spdlog/spdlog.h>
 
 #include "content/AssetCache.h"
+#include "content/AssetPacking.h"
 #include "content/audio/SoundLibrary.h"
 #include "engine/core/Concurrency.h"
 #include "engine/core/FreedMemory.h"
@@ -88,19 +88,19 @@ std::shared_ptr<const engine::Pcm> Assets::MakeSamples(std::string_view name,
                                                        const AssetCache* cache) {
   const std::string key = "sound/" + std::string(name);
   if (cache) {
-    if (auto bytes = cache->Load(key, SoundHash(name)); bytes && bytes->size() % 4 == 0) {
-      auto pcm = std::make_shared<engine::Pcm>();
-      pcm->samples.resize(bytes->size() / 2);
-      std::memcpy(pcm->samples.data(), bytes->data(), bytes->size());
-      return pcm;
+    if (auto bytes = cache->Load(key, SoundHash(name))) {
+      if (auto samples = packing::UnpackSamples(*bytes)) {
+        auto pcm = std::make_shared<engine::Pcm>();
+        pcm->samples = std::move(*samples);
+        return pcm;
+      }
     }
   }
   auto pcm = std::make_shared<engine::Pcm>();
   if (!SoundLibrary::Synthesize(name, kSoundSeed, *pcm)) return nullptr;
   if (cache) {
-    std::vector<uint8_t> bytes(pcm->samples.size() * 2);
-    std::memcpy(bytes.data(), pcm->samples.data(), bytes.size());
-    cache->Store(key, SoundHash(name), bytes);
+    if (const std::vector<uint8_t> packed = packing::PackSamples(pcm->samples); !packed.empty())
+      cache->Store(key, SoundHash(name), packed);
   }
   return pcm;
 }

@@ -1,0 +1,187 @@
+#include "content/AssetPacking.h"
+
+#if !defined(__EMSCRIPTEN__)
+#include <lzma.h>
+#endif
+
+#include <cstring>
+
+namespace content::packing {
+
+namespace {
+
+constexpr uint8_t kOpaquePicture = 'O';
+constexpr uint8_t kPicture = 'A';
+constexpr uint8_t kSamples = 'S';
+// Ten minutes of stereo: more than any sound of ours, so a count above it is
+// damage, not a sound to make room for.
+constexpr uint64_t kMostSamples = 2ull * 44100 * 600;
+// Far more than any picture of ours: 16384 x 16384.
+constexpr uint64_t kMostPixels = 1ull << 28;
+
+void PutU32(std::vector<uint8_t>& out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+uint32_t GetU32(const uint8_t* p) {
+  uint32_t v = 0;
+  for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(p[i]) << (8 * i);
+  return v;
+}
+
+#if !defined(__EMSCRIPTEN__)
+// Level 3: a ground packs in about a fifth of a second on one processor and
+// comes within a tenth of the strongest level's size; reading it back takes
+// a few tens of milliseconds at any level.
+constexpr uint32_t kPreset = 3;
+// What reading an entry may take: level 3's dictionary is 4 MiB.
+constexpr uint64_t kReadMemory = 64ull << 20;
+
+// Appends `data` compressed; false when it could not be.
+bool Compress(const uint8_t* data, size_t size, std::vector<uint8_t>& out) {
+  const size_t at = out.size();
+  out.resize(at + lzma_stream_buffer_bound(size));
+  size_t written = at;
+  if (lzma_easy_buffer_encode(kPreset, LZMA_CHECK_CRC32, nullptr, data, size, out.data(), &written,
+                              out.size()) != LZMA_OK)
+    return false;
+  out.resize(written);
+  return true;
+}
+
+// True only when `data` is one whole stream of exactly `expected` bytes.
+bool Expand(const uint8_t* data, size_t size, std::vector<uint8_t>& out, size_t expected) {
+  out.resize(expected);
+  uint64_t memory = kReadMemory;
+  size_t read = 0, written = 0;
+  return lzma_stream_buffer_decode(&memory, 0, nullptr, data, &read, size, out.data(), &written,
+                                   out.size()) == LZMA_OK &&
+         read == size && written == expected;
+}
+#else
+bool Compress(const uint8_t*, size_t, std::vector<uint8_t>&) {
+  return false;
+}
+bool Expand(const uint8_t*, size_t, std::vector<uint8_t>&, size_t) {
+  return false;
+}
+#endif
+
+bool Opaque(const engine::Bitmap& image) {
+  for (size_t i = 3; i < image.rgba.size(); i += 4)
+    if (image.rgba[i] != 255) return false;
+  return true;
+}
+
+}  // namespace
+
+std::vector<uint8_t> PackPicture(const engine::Bitmap& image) {
+  const size_t pixels = static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
+  if (image.empty() || image.width < 0 || image.height < 0 || pixels > kMostPixels ||
+      image.rgba.size() != pixels * 4)
+    return {};
+  const bool opaque = Opaque(image);
+  std::vector<uint8_t> out{opaque ? kOpaquePicture : kPicture};
+  PutU32(out, static_cast<uint32_t>(image.width));
+  PutU32(out, static_cast<uint32_t>(image.height));
+  bool packed = false;
+  if (opaque) {
+    std::vector<uint8_t> rgb(pixels * 3);
+    for (size_t i = 0; i < pixels; ++i) std::memcpy(&rgb[i * 3], &image.rgba[i * 4], 3);
+    packed = Compress(rgb.data(), rgb.size(), out);
+  } else {
+    packed = Compress(image.rgba.data(), image.rgba.size(), out);
+  }
+  if (!packed) out.clear();
+  return out;
+}
+
+std::optional<engine::Bitmap> UnpackPicture(const std::vector<uint8_t>& bytes, int width,
+                                            int height) {
+  if (bytes.size() < 9 || width <= 0 || height <= 0 ||
+      static_cast<uint64_t>(width) * static_cast<uint64_t>(height) > kMostPixels ||
+      (bytes[0] != kOpaquePicture && bytes[0] != kPicture) ||
+      GetU32(&bytes[1]) != static_cast<uint32_t>(width) ||
+      GetU32(&bytes[5]) != static_cast<uint32_t>(height))
+    return std::nullopt;
+  const size_t pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
+  engine::Bitmap image;
+  image.width = width;
+  image.height = height;
+  if (bytes[0] == kPicture) {
+    if (!Expand(bytes.data() + 9, bytes.size() - 9, image.rgba, pixels * 4)) return std::nullopt;
+    return image;
+  }
+  std::vector<uint8_t> rgb;
+  if (!Expand(bytes.data() + 9, bytes.size() - 9, rgb, pixels * 3)) return std::nullopt;
+  image.rgba.resize(pixels * 4);
+  for (size_t i = 0; i < pixels; ++i) {
+    std::memcpy(&image.rgba[i * 4], &rgb[i * 3], 3);
+    image.rgba[i * 4 + 3] = 255;
+  }
+  return image;
+}
+
+namespace {
+
+// The two channels as the packing keeps them: the left, and the right's
+// difference from it, which is small wherever the two sides sound alike.
+// All sums wrap at 16 bits, so the way back is exact.
+uint16_t Channel(const std::vector<int16_t>& samples, size_t frame, int which) {
+  const auto left = static_cast<uint16_t>(samples[2 * frame]);
+  if (which == 0) return left;
+  return static_cast<uint16_t>(left - static_cast<uint16_t>(samples[2 * frame + 1]));
+}
+
+}  // namespace
+
+std::vector<uint8_t> PackSamples(const std::vector<int16_t>& samples) {
+  if (samples.size() % 2 != 0 || samples.size() > kMostSamples) return {};
+  const size_t frames = samples.size() / 2;
+  // Low bytes of both channels first, then the high bytes, which are
+  // mostly 0 and 255 and pack to little.
+  std::vector<uint8_t> planes(samples.size() * 2);
+  for (int which = 0; which < 2; ++which) {
+    uint16_t before = 0, beforeThat = 0;
+    for (size_t f = 0; f < frames; ++f) {
+      const uint16_t value = Channel(samples, f, which);
+      const auto residual = static_cast<uint16_t>(value - (2 * before - beforeThat));
+      const size_t at = static_cast<size_t>(which) * frames + f;
+      planes[at] = static_cast<uint8_t>(residual);
+      planes[samples.size() + at] = static_cast<uint8_t>(residual >> 8);
+      beforeThat = before;
+      before = value;
+    }
+  }
+  std::vector<uint8_t> out{kSamples};
+  PutU32(out, static_cast<uint32_t>(samples.size()));
+  if (!Compress(planes.data(), planes.size(), out)) return {};
+  return out;
+}
+
+std::optional<std::vector<int16_t>> UnpackSamples(const std::vector<uint8_t>& bytes) {
+  if (bytes.size() < 5 || bytes[0] != kSamples) return std::nullopt;
+  const uint64_t count = GetU32(&bytes[1]);
+  if (count % 2 != 0 || count > kMostSamples) return std::nullopt;
+  std::vector<uint8_t> planes;
+  if (!Expand(bytes.data() + 5, bytes.size() - 5, planes, count * 2)) return std::nullopt;
+  const size_t frames = count / 2;
+  std::vector<int16_t> samples(count);
+  for (int which = 0; which < 2; ++which) {
+    uint16_t before = 0, beforeThat = 0;
+    for (size_t f = 0; f < frames; ++f) {
+      const size_t at = static_cast<size_t>(which) * frames + f;
+      const auto residual = static_cast<uint16_t>(planes[at] | (planes[count + at] << 8));
+      const auto value = static_cast<uint16_t>(residual + (2 * before - beforeThat));
+      if (which == 0)
+        samples[2 * f] = static_cast<int16_t>(value);
+      else
+        samples[2 * f + 1] = static_cast<int16_t>(static_cast<uint16_t>(samples[2 * f]) - value);
+      beforeThat = before;
+      before = value;
+    }
+  }
+  return samples;
+}
+
+}  // namespace content::packing
