@@ -98,9 +98,6 @@ class LazyPresentation {
   void PrepareLoadedScene(const engine::Engine& engine) const {
     if (presentation_) presentation_->PrepareLoadedScene(engine);
   }
-  void CacheGroundsInBackground() {
-    if (presentation_) presentation_->CacheGroundsInBackground();
-  }
   void Install(engine::Engine& engine) {
     if (!presentation_)
       presentation_ = data_ ? content::Presentation::Build(*data_, cache_)
@@ -285,8 +282,6 @@ int RunWindow(engine::Engine& engine, const Options& options,
   };
   // A level's ground and pictures are painted while its gate is still shut.
   window.onSceneLoaded = [&engine, &presentation] { presentation.PrepareLoadedScene(engine); };
-  // The other levels' grounds go to the cache while the player looks at the title.
-  window.onFirstFrame = [&presentation] { presentation.CacheGroundsInBackground(); };
   window.window.width = options.width;
   window.window.height = options.height;
   window.measure = options.measure;

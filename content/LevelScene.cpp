@@ -1,6 +1,5 @@
 #include "content/LevelScene.h"
 
-#include <cstdio>
 #include <string>
 
 #include <spdlog/spdlog.h>
@@ -29,12 +28,6 @@ constexpr int kGroundOrder = -100;
 constexpr int kSpotOrder = -50;
 constexpr int kGridOrder = -40;
 constexpr int kBaseOrder = 5;
-
-std::string TwoDigits(int n) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d", n);
-  return text;
-}
 
 engine::SpriteRenderer& Sprite(engine::GameObject& object, std::string sprite, int order) {
   auto& renderer = object.AddComponent<engine::SpriteRenderer>();
@@ -198,7 +191,7 @@ void BuildSpawner(engine::Scene& scene, LevelObjects& out) {
 }
 
 std::string GroundSpriteOf(const LevelData& level) {
-  return "battlefield/" + TwoDigits(level.number);
+  return GroundSpriteName(level.number);
 }
 
 void BuildLevelScene(engine::Scene& scene, const GameData& data, const LevelData& level) {

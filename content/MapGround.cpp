@@ -70,7 +70,8 @@ std::vector<engine::Vec2> RoadLine() {
   return line;
 }
 
-void AddGround(engine::SpriteSet& sprites, std::shared_ptr<const AssetCache> cache) {
+void AddGround(engine::SpriteSet& sprites, std::shared_ptr<const AssetCache> cache,
+               GroundWorker* packer) {
   const float width = ContentWidth();
   // In the painter's units, from the picture's centre with y up.
   std::vector<engine::Vec2> road;
@@ -80,11 +81,11 @@ void AddGround(engine::SpriteSet& sprites, std::shared_ptr<const AssetCache> cac
   const int heightPx = static_cast<int>(std::lround(kHeight * kPixelsPerCanvasUnit));
   const float pixelsPerUnit = kCanvasPerUnit * kPixelsPerCanvasUnit;
   sprites.AddMade(kGroundSprite, [road = std::move(road), widthPx, heightPx, pixelsPerUnit,
-                                  cache = std::move(cache)] {
+                                  cache = std::move(cache), packer] {
     engine::SpriteAsset ground;
     ground.image =
         GroundPicture(kGroundSprite, widthPx, heightPx, pixelsPerUnit,
-                      GroundPlan{Land::Meadow, {road}, {}, /*framed=*/false}, kSeed, cache.get());
+                      GroundPlan{Land::Meadow, {road}, {}, /*framed=*/false}, kSeed, cache, packer);
     ground.pixelsPerUnit = pixelsPerUnit;
     return ground;
   });

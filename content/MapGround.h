@@ -12,6 +12,7 @@ class SpriteSet;
 namespace content {
 
 class AssetCache;
+class GroundWorker;
 
 // The level map's layout and its ground: the levels along a road that winds
 // across one long field from the left edge to the last level, where the map
@@ -32,8 +33,10 @@ float ContentWidth();
 std::vector<engine::Vec2> RoadLine();
 
 // Registers the ground as `kGroundSprite`, painted when first drawn and kept
-// in the cache, when there is one, for later runs.
-void AddGround(engine::SpriteSet& sprites, std::shared_ptr<const AssetCache> cache = nullptr);
+// in the cache, when there is one, for later runs (packed on `packer` when
+// given).
+void AddGround(engine::SpriteSet& sprites, std::shared_ptr<const AssetCache> cache = nullptr,
+               GroundWorker* packer = nullptr);
 
 }  // namespace levelmap
 }  // namespace content

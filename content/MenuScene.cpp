@@ -136,7 +136,15 @@ void BuildLevelEntry(GameObject& content, vornhold::SelectLevel& select, int ind
   open.SetActive(false);
   select.btn_Level.emplace_back(&button);
   // Only levels with a scene can be opened; the others stay locked.
-  if (playable) select.panel_Level.emplace_back(&open);
+  if (!playable) return;
+  select.panel_Level.emplace_back(&open);
+  // The level's ground is painted while the player chooses a grade and
+  // towers, so that its gate opens on it without a wait.
+  button.onClick.AddListener([ref = engine::Ref(&button), ground = GroundSpriteName(index + 1)] {
+    if (!ref) return;
+    if (auto* presentation = ref->engine().service<Presentation>())
+      presentation->PaintAhead(ground);
+  });
 }
 
 void BuildGradeChooser(GameObject& map, vornhold::SelectLevel& select) {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <set>
-#include <thread>
 
 #include "content/AssetCache.h"
+#include "content/AssetPacking.h"
 #include "content/GameData.h"
 #include "content/MapGround.h"
 
@@ -210,20 +210,25 @@ uint64_t GroundHash(const std::string& name, int width, int height, float pixels
 }  // namespace
 
 engine::Bitmap GroundPicture(const std::string& name, int width, int height, float pixelsPerUnit,
-                             const GroundPlan& plan, uint32_t seed, const AssetCache* cache) {
+                             const GroundPlan& plan, uint32_t seed,
+                             std::shared_ptr<const AssetCache> cache, GroundWorker* packer) {
   const uint64_t hash = GroundHash(name, width, height, pixelsPerUnit, plan, seed);
-  const size_t bytes = static_cast<size_t>(width) * height * 4;
   if (cache) {
-    if (auto stored = cache->Load(name, hash); stored && stored->size() == bytes) {
-      engine::Bitmap image;
-      image.width = width;
-      image.height = height;
-      image.rgba = std::move(*stored);
-      return image;
+    if (auto stored = cache->Load(name, hash)) {
+      if (auto image = packing::UnpackPicture(*stored, width, height)) return std::move(*image);
     }
   }
   engine::Bitmap image = PaintBattlefield(width, height, pixelsPerUnit, plan, seed);
-  if (cache) cache->Store(name, hash, image.rgba);
+  if (cache) {
+    // Packing takes longer than reading back; the screen waiting for this
+    // ground need not wait for that too.
+    auto keep = [cache, name, hash](const engine::Bitmap& pixels) {
+      if (const std::vector<uint8_t> packed = packing::PackPicture(pixels); !packed.empty())
+        cache->Store(name, hash, packed);
+    };
+    if (!packer || !packer->Add([keep, copy = image] { keep(copy); }, GroundWorker::Job::Keep))
+      keep(image);
+  }
   return image;
 }
 
@@ -347,9 +352,9 @@ std::unique_ptr<Presentation> Presentation::Build(std::shared_ptr<const AssetCac
   plan.roads.emplace_back();
   for (const auto& point : kGalleryRoad) plan.roads[0].push_back({point[0], point[1]});
   // The gallery's ground fills a 16:9 view at orthographic size 5.
-  p->sprites.AddMade("gallery/battlefield", [plan, cache] {
+  p->sprites.AddMade("gallery/battlefield", [plan, cache, packer = &p->groundWork_] {
     engine::SpriteAsset ground;
-    ground.image = GroundPicture("gallery/battlefield", 1800, 1000, 100, plan, 7, cache.get());
+    ground.image = GroundPicture("gallery/battlefield", 1800, 1000, 100, plan, 7, cache, packer);
     return ground;
   });
   AddEffects(p->effects);
@@ -360,25 +365,25 @@ std::unique_ptr<Presentation> Presentation::Build(std::shared_ptr<const AssetCac
 std::unique_ptr<Presentation> Presentation::Build(const GameData& data,
                                                   std::shared_ptr<const AssetCache> cache) {
   auto p = Build(cache);
-  levelmap::AddGround(p->sprites, cache);
-  AddBattlefields(data, p->sprites, std::move(cache), &p->groundsToCache_);
+  levelmap::AddGround(p->sprites, cache, &p->groundWork_);
+  AddBattlefields(data, p->sprites, std::move(cache), &p->groundWork_);
   return p;
 }
 
 Presentation::~Presentation() {
-  stopCaching_ = true;
-  if (cacher_.joinable()) cacher_.join();
+  // Its jobs paint into the sprite set: they end before it goes.
+  groundWork_.Stop();
 }
 
-void Presentation::CacheGroundsInBackground() {
-  if (!engine::kThreadsAvailable || groundsToCache_.empty() || cacher_.joinable()) return;
-  cacher_ = std::thread([this] {
-    for (const std::function<void()>& cache : groundsToCache_) {
-      if (stopCaching_) break;
-      cache();
-    }
-    engine::ReturnFreedMemory();
-  });
+void Presentation::PaintAhead(const std::string& name) {
+  if (sprites.Revision(name) == 0 || sprites.IsMade(name)) return;
+  groundWork_.Add([this, name] { sprites.Find(name); }, GroundWorker::Job::Ahead);
+}
+
+std::string GroundSpriteName(int number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "battlefield/%02d", number);
+  return name;
 }
 
 GroundPlan GroundPlanOf(const LevelData& level) {
@@ -393,28 +398,19 @@ GroundPlan GroundPlanOf(const LevelData& level) {
 }
 
 void AddBattlefields(const GameData& data, engine::SpriteSet& sprites,
-                     std::shared_ptr<const AssetCache> cache,
-                     std::vector<std::function<void()>>* toCache) {
+                     std::shared_ptr<const AssetCache> cache, GroundWorker* packer) {
   // A level's ground covers every screen shape the game shows without bars:
   // 4:3 at orthographic size 6.74 (13.5 units high) to 2.4:1 at size 5 (24
   // wide), with room for the camera's shake. The roads come in from beyond
   // the view: each path's first leg is drawn on past the first waypoint.
   for (const LevelData& level : data.levels) {
     GroundPlan plan = GroundPlanOf(level);
-    char name[32];
-    std::snprintf(name, sizeof name, "battlefield/%02d", level.number);
+    const std::string name = GroundSpriteName(level.number);
     constexpr int kWidth = static_cast<int>(kGroundSize.x * kGroundPixelsPerUnit);
     constexpr int kHeight = static_cast<int>(kGroundSize.y * kGroundPixelsPerUnit);
     const uint32_t seed = static_cast<uint32_t>(level.number);
-    if (cache && toCache) {
-      toCache->push_back([name = std::string(name), plan, seed, cache] {
-        if (!cache->Holds(name,
-                          GroundHash(name, kWidth, kHeight, kGroundPixelsPerUnit, plan, seed)))
-          GroundPicture(name, kWidth, kHeight, kGroundPixelsPerUnit, plan, seed, cache.get());
-      });
-    }
-    auto picture = [name = std::string(name), plan = std::move(plan), seed, cache] {
-      return GroundPicture(name, kWidth, kHeight, kGroundPixelsPerUnit, plan, seed, cache.get());
+    auto picture = [name, plan = std::move(plan), seed, cache, packer] {
+      return GroundPicture(name, kWidth, kHeight, kGroundPixelsPerUnit, plan, seed, cache, packer);
     };
     sprites.AddMade(name, [picture] {
       engine::SpriteAsset ground;
@@ -443,6 +439,7 @@ void Presentation::PrepareLoadedScene(const engine::Engine& engine) const {
 }
 
 void Presentation::Install(engine::Engine& engine) {
+  engine.SetService<Presentation>(this);
   engine.SetService<engine::SpriteSet>(&sprites);
   engine.SetService<engine::EffectSet>(&effects);
   engine.SetService<engine::MotionSet>(&motions);

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "content/GroundWorker.h"
 #include "content/art/Land.h"
 #include "engine/gfx/EffectSet.h"
 #include "engine/gfx/MotionSet.h"
@@ -31,7 +30,8 @@ class AssetCache;
 // the window and offscreen screenshots. Building paints nothing: each sprite
 // is painted when it is first drawn (see SpriteSet::AddMade), so the title
 // pays only for what it shows. With a cache, the full-screen grounds, which
-// cost the most to paint, are read back from earlier runs.
+// cost the most to paint, are read back from earlier runs; each is painted and
+// kept there only once something shows it.
 //
 // Effects (ParticleSystem.effect): "explosion", "death", "strike", "impact",
 // "money" (bursts), "smoke", "sparks" (loops), "coins" (a UI burst); for the
@@ -55,10 +55,12 @@ class Presentation {
   // renderers and images name, and those its SpritePreloads list, so its
   // first frame only uploads them.
   void PrepareLoadedScene(const engine::Engine& engine) const;
-  // With a cache: paints on a worker every level ground the cache does not
-  // hold yet and stores it there (keeping no pixels), so a first visit to a
-  // level reads its ground instead of painting it. Without one, nothing.
-  void CacheGroundsInBackground();
+  // Starts painting a sprite (a level's ground, as the player chooses that
+  // level) on the ground worker, so the scene that shows it finds it made.
+  // Unknown or made sprites are left alone.
+  void PaintAhead(const std::string& name);
+  // Returns once the ground worker has done what it was given (tests).
+  void FinishGroundWork() { groundWork_.Finish(); }
 
   Presentation() = default;
   ~Presentation();
@@ -70,10 +72,8 @@ class Presentation {
   engine::MotionSet motions;
 
  private:
-  // Each makes sure one ground is in the cache.
-  std::vector<std::function<void()>> groundsToCache_;
-  std::atomic<bool> stopCaching_{false};
-  std::thread cacher_;
+  // Last, so that it stops before the sets its jobs use go.
+  GroundWorker groundWork_;
 };
 
 void AddSprites(const ArtLibrary& art, engine::SpriteSet& sprites);
@@ -86,15 +86,21 @@ inline constexpr float kGroundPixelsPerUnit = 80;
 // first leg drawn on past its first waypoint, so the road comes in from beyond
 // the view.
 GroundPlan GroundPlanOf(const LevelData& level);
-// With a cache, `toCache` (when given) gets one call per ground that puts it
-// in the cache.
+// The name of level `number`'s ground sprite: "battlefield/NN".
+std::string GroundSpriteName(int number);
+// With a cache, the grounds painted are packed into it on `packer` when one
+// is given, else at once.
 void AddBattlefields(const GameData& data, engine::SpriteSet& sprites,
                      std::shared_ptr<const AssetCache> cache = nullptr,
-                     std::vector<std::function<void()>>* toCache = nullptr);
+                     GroundWorker* packer = nullptr);
 // A ground picture of `width` x `height` pixels for this plan, painted or,
-// when `cache` holds it, read back; what is painted is stored in the cache.
+// when `cache` holds it, read back; what is painted is stored in the cache,
+// on `packer` when one is given (from a copy of the pixels), else before this
+// returns.
 engine::Bitmap GroundPicture(const std::string& name, int width, int height, float pixelsPerUnit,
-                             const GroundPlan& plan, uint32_t seed, const AssetCache* cache);
+                             const GroundPlan& plan, uint32_t seed,
+                             std::shared_ptr<const AssetCache> cache,
+                             GroundWorker* packer = nullptr);
 void AddEffects(engine::EffectSet& effects);
 void AddMotions(engine::MotionSet& motions);
 

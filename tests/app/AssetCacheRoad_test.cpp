@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "tests/support/GameScript.h"
@@ -56,9 +57,14 @@ TEST_F(AssetCacheRoad, TheRoadLooksTheSameWithAndWithoutTheCache) {
 
   EXPECT_EQ(Play("filling", "--asset-cache " + cache.string()), plain);
   std::vector<fs::path> entries;
-  for (const auto& entry : fs::directory_iterator(cache)) entries.push_back(entry.path());
-  // The title's ground and the first level's were painted and kept.
-  ASSERT_GE(entries.size(), 1u);
+  std::set<std::string> kept;
+  for (const auto& entry : fs::directory_iterator(cache)) {
+    entries.push_back(entry.path());
+    kept.insert(entry.path().filename().string().substr(0, 15));
+  }
+  // The ground drawn was painted and kept, and no other: the title's, which is
+  // the first level's (the map on the way is never drawn by this script).
+  EXPECT_EQ(kept, (std::set<std::string>{"battlefield_01-"}));
 
   EXPECT_EQ(Play("filled", "--asset-cache " + cache.string()), plain);
 

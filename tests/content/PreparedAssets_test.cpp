@@ -68,24 +68,25 @@ TEST(PreparedAssets, AGroundReadFromTheCacheIsThePaintedOneAndADamagedEntryIsPai
   GroundPlan roads{Land::River, {{{-8, 0}, {0, 2}, {8, -1}}}, {}};
   roads.water.push_back({{{2, 5}, {2.5f, -5}}, 1.2f, Water::Kind::Stream, Water::Crossing::Ford});
   const engine::Bitmap painted = PaintBattlefield(320, 180, 20, roads, 5);
-  const AssetCache cache(folder.dir(), "build 1");
+  const auto cache = std::make_shared<const AssetCache>(folder.dir(), "build 1");
 
   EXPECT_EQ(GroundPicture("battlefield/05", 320, 180, 20, roads, 5, nullptr).rgba, painted.rgba);
-  EXPECT_EQ(GroundPicture("battlefield/05", 320, 180, 20, roads, 5, &cache).rgba, painted.rgba);
-  ASSERT_TRUE(fs::exists(cache.FileOf("battlefield/05"))) << "the painting was kept";
+  EXPECT_EQ(GroundPicture("battlefield/05", 320, 180, 20, roads, 5, cache).rgba, painted.rgba);
+  ASSERT_TRUE(fs::exists(cache->FileOf("battlefield/05"))) << "the painting was kept";
+  EXPECT_LT(fs::file_size(cache->FileOf("battlefield/05")), painted.rgba.size() / 4) << "packed";
   // A hit reads the entry and leaves it be; a miss would write a new file.
-  const ino_t kept = Inode(cache.FileOf("battlefield/05"));
-  const engine::Bitmap hit = GroundPicture("battlefield/05", 320, 180, 20, roads, 5, &cache);
+  const ino_t kept = Inode(cache->FileOf("battlefield/05"));
+  const engine::Bitmap hit = GroundPicture("battlefield/05", 320, 180, 20, roads, 5, cache);
   EXPECT_EQ(hit.rgba, painted.rgba);
   EXPECT_EQ(hit.width, 320);
-  EXPECT_EQ(Inode(cache.FileOf("battlefield/05")), kept);
+  EXPECT_EQ(Inode(cache->FileOf("battlefield/05")), kept);
 
   folder.Truncate();
-  EXPECT_EQ(GroundPicture("battlefield/05", 320, 180, 20, roads, 5, &cache).rgba, painted.rgba);
-  EXPECT_NE(Inode(cache.FileOf("battlefield/05")), kept) << "the cut entry was painted again";
-  const ino_t remade = Inode(cache.FileOf("battlefield/05"));
-  EXPECT_EQ(GroundPicture("battlefield/05", 320, 180, 20, roads, 5, &cache).rgba, painted.rgba);
-  EXPECT_EQ(Inode(cache.FileOf("battlefield/05")), remade) << "and kept whole";
+  EXPECT_EQ(GroundPicture("battlefield/05", 320, 180, 20, roads, 5, cache).rgba, painted.rgba);
+  EXPECT_NE(Inode(cache->FileOf("battlefield/05")), kept) << "the cut entry was painted again";
+  const ino_t remade = Inode(cache->FileOf("battlefield/05"));
+  EXPECT_EQ(GroundPicture("battlefield/05", 320, 180, 20, roads, 5, cache).rgba, painted.rgba);
+  EXPECT_EQ(Inode(cache->FileOf("battlefield/05")), remade) << "and kept whole";
 
   // Other roads, another land, other water or another build do not take the
   // kept picture.
@@ -96,40 +97,47 @@ TEST(PreparedAssets, AGroundReadFromTheCacheIsThePaintedOneAndADamagedEntryIsPai
   GroundPlan bridged = roads;
   bridged.water[0].crossing = Water::Crossing::Bridge;
   for (const GroundPlan* other : {&moved, &snowy, &bridged}) {
-    EXPECT_EQ(GroundPicture("battlefield/05", 320, 180, 20, *other, 5, &cache).rgba,
+    EXPECT_EQ(GroundPicture("battlefield/05", 320, 180, 20, *other, 5, cache).rgba,
               PaintBattlefield(320, 180, 20, *other, 5).rgba);
     EXPECT_NE(PaintBattlefield(320, 180, 20, *other, 5).rgba, painted.rgba);
   }
-  const AssetCache newer(folder.dir(), "build 2");
-  EXPECT_EQ(GroundPicture("battlefield/05", 320, 180, 20, roads, 5, &newer).rgba, painted.rgba);
+  const auto newer = std::make_shared<const AssetCache>(folder.dir(), "build 2");
+  EXPECT_EQ(GroundPicture("battlefield/05", 320, 180, 20, roads, 5, newer).rgba, painted.rgba);
 }
 
-TEST(PreparedAssets, TheGroundsCachedInTheBackgroundAreTheOnesALaterRunDraws) {
-  const CacheFolder folder("grounds-background");
+TEST(PreparedAssets, OnlyAGroundAskedForIsPaintedAndKeptAndALaterRunReadsIt) {
+  const CacheFolder folder("grounds-ahead");
   GameData data = LoadGameData(fs::path(VH_SOURCE_DIR) / "data");
-  data.levels.resize(2);
+  data.levels.resize(3);
   auto cache = std::make_shared<const AssetCache>(folder.dir(), "build 1");
+  auto plain = Presentation::Build(data, nullptr);
   {
     auto first = Presentation::Build(data, cache);
-    first->CacheGroundsInBackground();
-    // Waits for the worker: a presentation that goes stops it after the
-    // ground it is painting, so this one stays until both are kept.
-    for (int i = 0; i < 3000 && !(fs::exists(cache->FileOf("battlefield/01")) &&
-                                  fs::exists(cache->FileOf("battlefield/02")));
-         ++i)
-      usleep(10'000);
-    EXPECT_EQ(first->sprites.PixelBytes(), 0u) << "the worker keeps no pixels in the set";
+    first->PaintAhead(GroundSpriteName(2));
+    first->PaintAhead("no such sprite");
+    first->FinishGroundWork();
+    EXPECT_TRUE(first->sprites.IsMade(GroundSpriteName(2))) << "painted on the worker";
+    EXPECT_FALSE(first->sprites.IsMade(GroundSpriteName(1)));
+    EXPECT_FALSE(first->sprites.IsMade(GroundSpriteName(3)));
+    // Drawn, it is the painted one; its entry was packed on the worker too.
+    EXPECT_EQ(first->sprites.Find(GroundSpriteName(2))->image.rgba,
+              plain->sprites.Find(GroundSpriteName(2))->image.rgba);
+    ASSERT_TRUE(fs::exists(cache->FileOf(GroundSpriteName(2))));
+    EXPECT_FALSE(fs::exists(cache->FileOf(GroundSpriteName(1)))) << "nothing shown, nothing kept";
+    EXPECT_FALSE(fs::exists(cache->FileOf(GroundSpriteName(3))));
+    // Asked for again once made, nothing more is done.
+    first->PaintAhead(GroundSpriteName(2));
+    first->FinishGroundWork();
   }
-  ASSERT_TRUE(fs::exists(cache->FileOf("battlefield/02")));
-  const ino_t kept = Inode(cache->FileOf("battlefield/02"));
+  const ino_t kept = Inode(cache->FileOf(GroundSpriteName(2)));
   auto later = Presentation::Build(data, cache);
-  auto plain = Presentation::Build(data, nullptr);
-  EXPECT_EQ(later->sprites.Find("battlefield/02")->image.rgba,
-            plain->sprites.Find("battlefield/02")->image.rgba);
-  EXPECT_EQ(Inode(cache->FileOf("battlefield/02")), kept) << "read, not painted again";
-  // Without a cache there is nothing to do in the background.
-  plain->CacheGroundsInBackground();
-  EXPECT_EQ(plain->sprites.IsMade("battlefield/01"), false);
+  EXPECT_EQ(later->sprites.Find(GroundSpriteName(2))->image.rgba,
+            plain->sprites.Find(GroundSpriteName(2))->image.rgba);
+  later->FinishGroundWork();
+  EXPECT_EQ(Inode(cache->FileOf(GroundSpriteName(2))), kept) << "read, not painted again";
+  size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.dir())) ++files;
+  EXPECT_EQ(files, 1u);
 }
 
 TEST(PreparedAssets, SoundsFromTheCacheAreTheSynthesisedSamples) {
