@@ -5,6 +5,8 @@
 #endif
 
 #include <cstring>
+#include <functional>
+#include <mutex>
 
 namespace content::packing {
 
@@ -29,24 +31,43 @@ uint32_t GetU32(const uint8_t* p) {
   return v;
 }
 
+// Fills up to `room` bytes of the input to pack; 0 at its end.
+using Feed = std::function<size_t(uint8_t* to, size_t room)>;
+
 #if !defined(__EMSCRIPTEN__)
-// Level 3: a ground packs in about a fifth of a second on one processor and
-// comes within a tenth of the strongest level's size; reading it back takes
-// a few tens of milliseconds at any level.
-constexpr uint32_t kPreset = 3;
-// What reading an entry may take: level 3's dictionary is 4 MiB.
+// The levels of compression: a ground packs at level 1 in about a tenth of a
+// second with a 9 MiB encoder, within 5 % of level 3's size (which takes
+// twice as long and 32 MiB); the samples' leftovers have no far repeats for
+// a larger dictionary to find, and level 0 packs them at half level 3's time
+// within 2 % of its size. Reading back takes a few tens of milliseconds at
+// any level.
+constexpr uint32_t kPicturePreset = 1;
+constexpr uint32_t kSamplesPreset = 0;
+// What reading an entry may take: level 1's dictionary is 1 MiB.
 constexpr uint64_t kReadMemory = 64ull << 20;
 
-// Appends `data` compressed; false when it could not be.
-bool Compress(const uint8_t* data, size_t size, std::vector<uint8_t>& out) {
-  const size_t at = out.size();
-  out.resize(at + lzma_stream_buffer_bound(size));
-  size_t written = at;
-  if (lzma_easy_buffer_encode(kPreset, LZMA_CHECK_CRC32, nullptr, data, size, out.data(), &written,
-                              out.size()) != LZMA_OK)
-    return false;
-  out.resize(written);
-  return true;
+// Appends what `feed` gives, compressed; false when it could not be. The
+// input is made a piece at a time and the output grows as it comes, so a
+// packing holds little beyond the encoder and what it has packed.
+bool Compress(const Feed& feed, std::vector<uint8_t>& out, uint32_t preset) {
+  lzma_stream stream = LZMA_STREAM_INIT;
+  if (lzma_easy_encoder(&stream, preset, LZMA_CHECK_CRC32) != LZMA_OK) return false;
+  std::vector<uint8_t> in(1 << 16), chunk(1 << 16);
+  lzma_action action = LZMA_RUN;
+  lzma_ret result = LZMA_OK;
+  while (result == LZMA_OK) {
+    if (stream.avail_in == 0 && action == LZMA_RUN) {
+      stream.next_in = in.data();
+      stream.avail_in = feed(in.data(), in.size());
+      if (stream.avail_in == 0) action = LZMA_FINISH;
+    }
+    stream.next_out = chunk.data();
+    stream.avail_out = chunk.size();
+    result = lzma_code(&stream, action);
+    out.insert(out.end(), chunk.data(), chunk.data() + (chunk.size() - stream.avail_out));
+  }
+  lzma_end(&stream);
+  return result == LZMA_STREAM_END;
 }
 
 // True only when `data` is one whole stream of exactly `expected` bytes.
@@ -59,13 +80,22 @@ bool Expand(const uint8_t* data, size_t size, std::vector<uint8_t>& out, size_t 
          read == size && written == expected;
 }
 #else
-bool Compress(const uint8_t*, size_t, std::vector<uint8_t>&) {
+constexpr uint32_t kPicturePreset = 0;
+constexpr uint32_t kSamplesPreset = 0;
+bool Compress(const Feed&, std::vector<uint8_t>&, uint32_t) {
   return false;
 }
 bool Expand(const uint8_t*, size_t, std::vector<uint8_t>&, size_t) {
   return false;
 }
 #endif
+
+// One packing at a time: the sounds are packed on several workers at once,
+// and their buffers and encoders would add up in the game's peak memory.
+std::mutex& OnePacking() {
+  static std::mutex one;
+  return one;
+}
 
 bool Opaque(const engine::Bitmap& image) {
   for (size_t i = 3; i < image.rgba.size(); i += 4)
@@ -80,18 +110,21 @@ std::vector<uint8_t> PackPicture(const engine::Bitmap& image) {
   if (image.empty() || image.width < 0 || image.height < 0 || pixels > kMostPixels ||
       image.rgba.size() != pixels * 4)
     return {};
+  std::lock_guard lock(OnePacking());
   const bool opaque = Opaque(image);
   std::vector<uint8_t> out{opaque ? kOpaquePicture : kPicture};
   PutU32(out, static_cast<uint32_t>(image.width));
   PutU32(out, static_cast<uint32_t>(image.height));
-  bool packed = false;
-  if (opaque) {
-    std::vector<uint8_t> rgb(pixels * 3);
-    for (size_t i = 0; i < pixels; ++i) std::memcpy(&rgb[i * 3], &image.rgba[i * 4], 3);
-    packed = Compress(rgb.data(), rgb.size(), out);
-  } else {
-    packed = Compress(image.rgba.data(), image.rgba.size(), out);
-  }
+  // The colours alone of an opaque picture, else every byte.
+  const size_t step = opaque ? 3 : 4;
+  size_t next = 0;
+  const Feed feed = [&](uint8_t* to, size_t room) {
+    size_t written = 0;
+    for (; next < pixels && written + step <= room; ++next, written += step)
+      std::memcpy(to + written, &image.rgba[next * 4], step);
+    return written;
+  };
+  const bool packed = Compress(feed, out, kPicturePreset);
   if (!packed) out.clear();
   return out;
 }
@@ -137,25 +170,34 @@ uint16_t Channel(const std::vector<int16_t>& samples, size_t frame, int which) {
 
 std::vector<uint8_t> PackSamples(const std::vector<int16_t>& samples) {
   if (samples.size() % 2 != 0 || samples.size() > kMostSamples) return {};
+  std::lock_guard lock(OnePacking());
   const size_t frames = samples.size() / 2;
   // Low bytes of both channels first, then the high bytes, which are
-  // mostly 0 and 255 and pack to little.
-  std::vector<uint8_t> planes(samples.size() * 2);
-  for (int which = 0; which < 2; ++which) {
-    uint16_t before = 0, beforeThat = 0;
-    for (size_t f = 0; f < frames; ++f) {
-      const uint16_t value = Channel(samples, f, which);
+  // mostly 0 and 255 and pack to little: four passes over the samples.
+  int pass = 0;
+  size_t frame = 0;
+  uint16_t before = 0, beforeThat = 0;
+  const Feed feed = [&](uint8_t* to, size_t room) {
+    size_t written = 0;
+    while (written < room && pass < 4) {
+      if (frame == frames) {
+        ++pass;
+        frame = 0;
+        before = beforeThat = 0;
+        continue;
+      }
+      const uint16_t value = Channel(samples, frame, pass % 2);
       const auto residual = static_cast<uint16_t>(value - (2 * before - beforeThat));
-      const size_t at = static_cast<size_t>(which) * frames + f;
-      planes[at] = static_cast<uint8_t>(residual);
-      planes[samples.size() + at] = static_cast<uint8_t>(residual >> 8);
+      to[written++] = static_cast<uint8_t>(pass < 2 ? residual : residual >> 8);
       beforeThat = before;
       before = value;
+      ++frame;
     }
-  }
+    return written;
+  };
   std::vector<uint8_t> out{kSamples};
   PutU32(out, static_cast<uint32_t>(samples.size()));
-  if (!Compress(planes.data(), planes.size(), out)) return {};
+  if (!Compress(feed, out, kSamplesPreset)) return {};
   return out;
 }
 

@@ -27,7 +27,33 @@ constexpr uint32_t kSoundSeed = 1;
 struct Samples {
   std::once_flag once;
   std::shared_ptr<const engine::Pcm> pcm;
+  // Synthesised rather than read back: the background worker whose clip it
+  // is puts it in the cache (and only it touches this after call_once).
+  bool toKeep = false;
 };
+
+uint64_t SoundHash(std::string_view name) {
+  return AssetCache::Hash(name, AssetCache::Hash("sound seed " + std::to_string(kSoundSeed)));
+}
+
+std::string KeyOf(std::string_view name) {
+  return "sound/" + std::string(name);
+}
+
+std::shared_ptr<const engine::Pcm> LoadSamples(std::string_view name, const AssetCache& cache) {
+  auto bytes = cache.Load(KeyOf(name), SoundHash(name));
+  if (!bytes) return nullptr;
+  auto samples = packing::UnpackSamples(*bytes);
+  if (!samples) return nullptr;
+  auto pcm = std::make_shared<engine::Pcm>();
+  pcm->samples = std::move(*samples);
+  return pcm;
+}
+
+void KeepSamples(std::string_view name, const engine::Pcm& pcm, const AssetCache& cache) {
+  if (const std::vector<uint8_t> packed = packing::PackSamples(pcm.samples); !packed.empty())
+    cache.Store(KeyOf(name), SoundHash(name), packed);
+}
 
 struct Cache {
   bool synthesize = false;
@@ -46,8 +72,17 @@ struct Cache {
     for (std::thread& worker : workers) worker.join();
   }
 
+  // Reads or synthesises the clip; packing it for the cache is left to the
+  // background worker, so that no one waiting for the clip waits for that.
   std::shared_ptr<const engine::Pcm> Get(Samples& entry, const std::string& name) {
-    std::call_once(entry.once, [&] { entry.pcm = Assets::MakeSamples(name, disk.get()); });
+    std::call_once(entry.once, [&] {
+      if (disk) entry.pcm = LoadSamples(name, *disk);
+      if (entry.pcm) return;
+      auto pcm = std::make_shared<engine::Pcm>();
+      if (!SoundLibrary::Synthesize(name, kSoundSeed, *pcm)) return;
+      entry.pcm = std::move(pcm);
+      entry.toKeep = disk != nullptr;
+    });
     return entry.pcm;
   }
 };
@@ -55,10 +90,6 @@ struct Cache {
 Cache& TheCache() {
   static Cache cache;
   return cache;
-}
-
-uint64_t SoundHash(std::string_view name) {
-  return AssetCache::Hash(name, AssetCache::Hash("sound seed " + std::to_string(kSoundSeed)));
 }
 
 }  // namespace
@@ -86,22 +117,12 @@ float Assets::NominalSeconds(std::string_view name) {
 
 std::shared_ptr<const engine::Pcm> Assets::MakeSamples(std::string_view name,
                                                        const AssetCache* cache) {
-  const std::string key = "sound/" + std::string(name);
   if (cache) {
-    if (auto bytes = cache->Load(key, SoundHash(name))) {
-      if (auto samples = packing::UnpackSamples(*bytes)) {
-        auto pcm = std::make_shared<engine::Pcm>();
-        pcm->samples = std::move(*samples);
-        return pcm;
-      }
-    }
+    if (auto pcm = LoadSamples(name, *cache)) return pcm;
   }
   auto pcm = std::make_shared<engine::Pcm>();
   if (!SoundLibrary::Synthesize(name, kSoundSeed, *pcm)) return nullptr;
-  if (cache) {
-    if (const std::vector<uint8_t> packed = packing::PackSamples(pcm->samples); !packed.empty())
-      cache->Store(key, SoundHash(name), packed);
-  }
+  if (cache) KeepSamples(name, *pcm, *cache);
   return pcm;
 }
 
@@ -120,6 +141,13 @@ void Assets::PrepareInBackground() {
   for (auto& job : jobs) {
     cache.workers.emplace_back([&cache, job] {
       for (auto [name, entry] : job) cache.Get(*entry, *name);
+      // Every clip of the job first, then their packing: the title's music
+      // is wanted sooner than the cache.
+      for (auto [name, entry] : job) {
+        if (!entry->toKeep) continue;
+        KeepSamples(*name, *entry->pcm, *cache.disk);
+        entry->toKeep = false;
+      }
       // Synthesis leaves megabytes of freed mixing buffers in the workers'
       // malloc arenas; the last worker gives them back to the system.
       if (--cache.working == 0) engine::ReturnFreedMemory();
