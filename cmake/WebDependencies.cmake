@@ -38,6 +38,7 @@ vh_web_target(PkgConfig::CAIRO
        ${lib}/libfreetype.a ${lib}/libpng16.a ${lib}/libz.a)
 # The page keeps no asset cache (its files live in memory), so nothing is packed for one.
 vh_web_target(PkgConfig::LZMA)
+vh_web_target(PkgConfig::ZLIB)
 vh_web_target(PkgConfig::SDL
   INCLUDES ${VH_WEB_DEPS}/include ${VH_WEB_DEPS}/include/SDL2
   LIBS ${lib}/libSDL2_ttf.a ${lib}/libSDL2_image.a ${lib}/libSDL2.a ${lib}/libfreetype.a

@@ -2,6 +2,7 @@
 
 #if !defined(__EMSCRIPTEN__)
 #include <lzma.h>
+#include <zlib.h>
 #endif
 
 #include <cstring>
@@ -35,15 +36,14 @@ uint32_t GetU32(const uint8_t* p) {
 using Feed = std::function<size_t(uint8_t* to, size_t room)>;
 
 #if !defined(__EMSCRIPTEN__)
-// The levels of compression: a ground packs at level 1 in about a tenth of a
+// Pictures go through xz at level 1: a ground packs in about a tenth of a
 // second with a 9 MiB encoder, within 5 % of level 3's size (which takes
-// twice as long and 32 MiB); the samples' leftovers have no far repeats for
-// a larger dictionary to find, and level 0 packs them at half level 3's time
-// within 2 % of its size. Reading back takes a few tens of milliseconds at
-// any level.
+// twice as long and 32 MiB), and 15 % under deflate's. The samples'
+// leftovers have no far repeats for a larger dictionary to find: deflate
+// packs them as small as xz does and reads a music loop back in a fifth of
+// xz's time, while the title waits for it.
 constexpr uint32_t kPicturePreset = 1;
-constexpr uint32_t kSamplesPreset = 0;
-// What reading an entry may take: level 1's dictionary is 1 MiB.
+// What reading a picture may take: level 1's dictionary is 1 MiB.
 constexpr uint64_t kReadMemory = 64ull << 20;
 
 // Appends what `feed` gives, compressed; false when it could not be. The
@@ -79,13 +79,58 @@ bool Expand(const uint8_t* data, size_t size, std::vector<uint8_t>& out, size_t 
                                    out.size()) == LZMA_OK &&
          read == size && written == expected;
 }
+
+// Deflate's counterparts, for the samples.
+bool Deflate(const Feed& feed, std::vector<uint8_t>& out) {
+  z_stream stream{};
+  if (deflateInit(&stream, Z_BEST_COMPRESSION) != Z_OK) return false;
+  std::vector<uint8_t> in(1 << 16), chunk(1 << 16);
+  int flush = Z_NO_FLUSH;
+  int result = Z_OK;
+  while (result == Z_OK) {
+    if (stream.avail_in == 0 && flush == Z_NO_FLUSH) {
+      stream.next_in = in.data();
+      stream.avail_in = static_cast<uInt>(feed(in.data(), in.size()));
+      if (stream.avail_in == 0) flush = Z_FINISH;
+    }
+    stream.next_out = chunk.data();
+    stream.avail_out = static_cast<uInt>(chunk.size());
+    result = deflate(&stream, flush);
+    if (result == Z_BUF_ERROR) result = Z_OK;  // no progress possible yet: more input comes
+    out.insert(out.end(), chunk.data(), chunk.data() + (chunk.size() - stream.avail_out));
+  }
+  deflateEnd(&stream);
+  return result == Z_STREAM_END;
+}
+
+bool Inflate(const uint8_t* data, size_t size, std::vector<uint8_t>& out, size_t expected) {
+  out.resize(expected);
+  z_stream stream{};
+  if (inflateInit(&stream) != Z_OK) return false;
+  stream.next_in = const_cast<uint8_t*>(data);
+  stream.avail_in = static_cast<uInt>(size);
+  // One byte of room more than expected, so that a longer stream shows.
+  out.push_back(0);
+  stream.next_out = out.data();
+  stream.avail_out = static_cast<uInt>(out.size());
+  const int result = inflate(&stream, Z_FINISH);
+  const bool whole = result == Z_STREAM_END && stream.avail_in == 0 && stream.total_out == expected;
+  out.pop_back();
+  inflateEnd(&stream);
+  return whole;
+}
 #else
 constexpr uint32_t kPicturePreset = 0;
-constexpr uint32_t kSamplesPreset = 0;
 bool Compress(const Feed&, std::vector<uint8_t>&, uint32_t) {
   return false;
 }
 bool Expand(const uint8_t*, size_t, std::vector<uint8_t>&, size_t) {
+  return false;
+}
+bool Deflate(const Feed&, std::vector<uint8_t>&) {
+  return false;
+}
+bool Inflate(const uint8_t*, size_t, std::vector<uint8_t>&, size_t) {
   return false;
 }
 #endif
@@ -197,7 +242,7 @@ std::vector<uint8_t> PackSamples(const std::vector<int16_t>& samples) {
   };
   std::vector<uint8_t> out{kSamples};
   PutU32(out, static_cast<uint32_t>(samples.size()));
-  if (!Compress(feed, out, kSamplesPreset)) return {};
+  if (!Deflate(feed, out)) return {};
   return out;
 }
 
@@ -206,7 +251,7 @@ std::optional<std::vector<int16_t>> UnpackSamples(const std::vector<uint8_t>& by
   const uint64_t count = GetU32(&bytes[1]);
   if (count % 2 != 0 || count > kMostSamples) return std::nullopt;
   std::vector<uint8_t> planes;
-  if (!Expand(bytes.data() + 5, bytes.size() - 5, planes, count * 2)) return std::nullopt;
+  if (!Inflate(bytes.data() + 5, bytes.size() - 5, planes, count * 2)) return std::nullopt;
   const size_t frames = count / 2;
   std::vector<int16_t> samples(count);
   for (int which = 0; which < 2; ++which) {

@@ -9,7 +9,7 @@
 namespace content {
 
 // How pictures and sounds are kept in the asset cache: losslessly, through
-// xz's compression, at a tenth to a half of their size in memory, so that
+// xz's and deflate's compression, at a tenth to a half of their size in memory, so that
 // every ground and sound the game has made fits in about twenty megabytes.
 // Unpacking gives back the very pixels and samples that were packed, or
 // nothing for bytes that are not a packing of the expected size (a damaged
