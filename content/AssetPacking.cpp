@@ -34,6 +34,8 @@ uint32_t GetU32(const uint8_t* p) {
 
 // Fills up to `room` bytes of the input to pack; 0 at its end.
 using Feed = std::function<size_t(uint8_t* to, size_t room)>;
+// Takes the next `size` bytes unpacked.
+using Drain = std::function<void(const uint8_t* from, size_t size)>;
 
 #if !defined(__EMSCRIPTEN__)
 // Pictures go through xz at level 1: a ground packs in about a tenth of a
@@ -70,20 +72,36 @@ bool Compress(const Feed& feed, std::vector<uint8_t>& out, uint32_t preset) {
   return result == LZMA_STREAM_END;
 }
 
-// True only when `data` is one whole stream of exactly `expected` bytes.
-bool Expand(const uint8_t* data, size_t size, std::vector<uint8_t>& out, size_t expected) {
-  out.resize(expected);
-  uint64_t memory = kReadMemory;
-  size_t read = 0, written = 0;
-  return lzma_stream_buffer_decode(&memory, 0, nullptr, data, &read, size, out.data(), &written,
-                                   out.size()) == LZMA_OK &&
-         read == size && written == expected;
+// True only when `data` is one whole stream of exactly `expected` bytes,
+// each handed to `drain` as it comes, a piece at a time.
+bool Expand(const uint8_t* data, size_t size, size_t expected, const Drain& drain) {
+  lzma_stream stream = LZMA_STREAM_INIT;
+  if (lzma_stream_decoder(&stream, kReadMemory, 0) != LZMA_OK) return false;
+  stream.next_in = data;
+  stream.avail_in = size;
+  std::vector<uint8_t> chunk(1 << 16);
+  size_t total = 0;
+  lzma_ret result = LZMA_OK;
+  while (result == LZMA_OK) {
+    stream.next_out = chunk.data();
+    stream.avail_out = chunk.size();
+    result = lzma_code(&stream, LZMA_FINISH);
+    const size_t got = chunk.size() - stream.avail_out;
+    if (got > expected - total) {
+      result = LZMA_DATA_ERROR;
+      break;
+    }
+    drain(chunk.data(), got);
+    total += got;
+  }
+  lzma_end(&stream);
+  return result == LZMA_STREAM_END && stream.avail_in == 0 && total == expected;
 }
 
 // Deflate's counterparts, for the samples.
 bool Deflate(const Feed& feed, std::vector<uint8_t>& out) {
   z_stream stream{};
-  if (deflateInit(&stream, Z_BEST_COMPRESSION) != Z_OK) return false;
+  if (deflateInit(&stream, Z_DEFAULT_COMPRESSION) != Z_OK) return false;
   std::vector<uint8_t> in(1 << 16), chunk(1 << 16);
   int flush = Z_NO_FLUSH;
   int result = Z_OK;
@@ -103,34 +121,41 @@ bool Deflate(const Feed& feed, std::vector<uint8_t>& out) {
   return result == Z_STREAM_END;
 }
 
-bool Inflate(const uint8_t* data, size_t size, std::vector<uint8_t>& out, size_t expected) {
-  out.resize(expected);
+bool Inflate(const uint8_t* data, size_t size, size_t expected, const Drain& drain) {
   z_stream stream{};
   if (inflateInit(&stream) != Z_OK) return false;
   stream.next_in = const_cast<uint8_t*>(data);
   stream.avail_in = static_cast<uInt>(size);
-  // One byte of room more than expected, so that a longer stream shows.
-  out.push_back(0);
-  stream.next_out = out.data();
-  stream.avail_out = static_cast<uInt>(out.size());
-  const int result = inflate(&stream, Z_FINISH);
-  const bool whole = result == Z_STREAM_END && stream.avail_in == 0 && stream.total_out == expected;
-  out.pop_back();
+  std::vector<uint8_t> chunk(1 << 16);
+  size_t total = 0;
+  int result = Z_OK;
+  while (result == Z_OK) {
+    stream.next_out = chunk.data();
+    stream.avail_out = static_cast<uInt>(chunk.size());
+    result = inflate(&stream, Z_NO_FLUSH);
+    const size_t got = chunk.size() - stream.avail_out;
+    if (got > expected - total || (result == Z_OK && got == 0 && stream.avail_in == 0)) {
+      result = Z_DATA_ERROR;  // too long, or cut short
+      break;
+    }
+    drain(chunk.data(), got);
+    total += got;
+  }
   inflateEnd(&stream);
-  return whole;
+  return result == Z_STREAM_END && stream.avail_in == 0 && total == expected;
 }
 #else
 constexpr uint32_t kPicturePreset = 0;
 bool Compress(const Feed&, std::vector<uint8_t>&, uint32_t) {
   return false;
 }
-bool Expand(const uint8_t*, size_t, std::vector<uint8_t>&, size_t) {
+bool Expand(const uint8_t*, size_t, size_t, const Drain&) {
   return false;
 }
 bool Deflate(const Feed&, std::vector<uint8_t>&) {
   return false;
 }
-bool Inflate(const uint8_t*, size_t, std::vector<uint8_t>&, size_t) {
+bool Inflate(const uint8_t*, size_t, size_t, const Drain&) {
   return false;
 }
 #endif
@@ -186,17 +211,28 @@ std::optional<engine::Bitmap> UnpackPicture(const std::vector<uint8_t>& bytes, i
   engine::Bitmap image;
   image.width = width;
   image.height = height;
-  if (bytes[0] == kPicture) {
-    if (!Expand(bytes.data() + 9, bytes.size() - 9, image.rgba, pixels * 4)) return std::nullopt;
-    return image;
-  }
-  std::vector<uint8_t> rgb;
-  if (!Expand(bytes.data() + 9, bytes.size() - 9, rgb, pixels * 3)) return std::nullopt;
-  image.rgba.resize(pixels * 4);
-  for (size_t i = 0; i < pixels; ++i) {
-    std::memcpy(&image.rgba[i * 4], &rgb[i * 3], 3);
-    image.rgba[i * 4 + 3] = 255;
-  }
+  // Straight into the picture: the colours of an opaque one, byte after
+  // byte, over an alpha of 255, else every byte.
+  const bool opaque = bytes[0] == kOpaquePicture;
+  image.rgba.assign(pixels * 4, 255);
+  size_t at = 0;
+  int channel = 0;
+  const Drain drain = [&](const uint8_t* from, size_t size) {
+    if (!opaque) {
+      std::memcpy(&image.rgba[at], from, size);
+      at += size;
+      return;
+    }
+    for (size_t i = 0; i < size; ++i) {
+      image.rgba[at + channel] = from[i];
+      if (++channel == 3) {
+        channel = 0;
+        at += 4;
+      }
+    }
+  };
+  if (!Expand(bytes.data() + 9, bytes.size() - 9, pixels * (opaque ? 3 : 4), drain))
+    return std::nullopt;
   return image;
 }
 
@@ -250,15 +286,28 @@ std::optional<std::vector<int16_t>> UnpackSamples(const std::vector<uint8_t>& by
   if (bytes.size() < 5 || bytes[0] != kSamples) return std::nullopt;
   const uint64_t count = GetU32(&bytes[1]);
   if (count % 2 != 0 || count > kMostSamples) return std::nullopt;
-  std::vector<uint8_t> planes;
-  if (!Inflate(bytes.data() + 5, bytes.size() - 5, planes, count * 2)) return std::nullopt;
   const size_t frames = count / 2;
+  // Each leftover lands where its sample goes (low bytes first, then the
+  // high ones), and the samples are then rebuilt in place.
   std::vector<int16_t> samples(count);
+  auto* slots = reinterpret_cast<uint16_t*>(samples.data());
+  int pass = 0;  // low bytes of the left, of the difference, then the high bytes
+  size_t frame = 0;
+  const Drain drain = [&](const uint8_t* from, size_t size) {
+    for (size_t i = 0; i < size; ++i) {
+      uint16_t& slot = slots[2 * frame + pass % 2];
+      slot = static_cast<uint16_t>(pass < 2 ? from[i] : slot | (from[i] << 8));
+      if (++frame == frames) {
+        frame = 0;
+        ++pass;
+      }
+    }
+  };
+  if (!Inflate(bytes.data() + 5, bytes.size() - 5, count * 2, drain)) return std::nullopt;
   for (int which = 0; which < 2; ++which) {
     uint16_t before = 0, beforeThat = 0;
     for (size_t f = 0; f < frames; ++f) {
-      const size_t at = static_cast<size_t>(which) * frames + f;
-      const auto residual = static_cast<uint16_t>(planes[at] | (planes[count + at] << 8));
+      const auto residual = static_cast<uint16_t>(samples[2 * f + which]);
       const auto value = static_cast<uint16_t>(residual + (2 * before - beforeThat));
       if (which == 0)
         samples[2 * f] = static_cast<int16_t>(value);
