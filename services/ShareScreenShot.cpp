@@ -2,6 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include "core/SoundManager.h"
 #include "core/StoreKeys.h"
 #include "engine/gfx/ScreenCapture.h"
@@ -37,6 +40,9 @@ engine::Routine ShareScreenShot::TakeSSAndShare() {
   request.text = ShareText();
   if (auto* capture = engine().service<engine::ScreenCapture>()) {
     if (capture->Capture(request.preview)) {
+      // The cache folder is made by the first file that goes there.
+      std::error_code ignored;
+      std::filesystem::create_directories(request.file.parent_path(), ignored);
       if (!capture->WritePng(request.preview, request.file)) request.file.clear();
     } else {
       spdlog::warn("nothing has been drawn to share; the text goes without a picture");

@@ -34,9 +34,9 @@ std::filesystem::path HomeDirectory() {
   return {};
 }
 
-// $XDG_xxx_HOME/vornhold, or $HOME/<fallback>/vornhold, created when missing.
+// $XDG_xxx_HOME/vornhold, or $HOME/<fallback>/vornhold; created when missing if `create`.
 std::filesystem::path GameDirectory(const char* variable, const std::filesystem::path& fallback,
-                                    const char* what) {
+                                    const char* what, bool create) {
   std::filesystem::path base = AbsoluteFromEnv(variable);
   if (base.empty()) {
     const std::filesystem::path home = HomeDirectory();
@@ -48,6 +48,7 @@ std::filesystem::path GameDirectory(const char* variable, const std::filesystem:
     }
   }
   std::filesystem::path directory = base / "vornhold";
+  if (!create) return directory;
   std::error_code error;
   std::filesystem::create_directories(directory, error);
   if (error) {
@@ -59,15 +60,15 @@ std::filesystem::path GameDirectory(const char* variable, const std::filesystem:
 }  // namespace
 
 std::filesystem::path DataDirectory() {
-  return GameDirectory("XDG_DATA_HOME", std::filesystem::path(".local") / "share", "data");
+  return GameDirectory("XDG_DATA_HOME", std::filesystem::path(".local") / "share", "data", true);
 }
 
 std::filesystem::path ConfigDirectory() {
-  return GameDirectory("XDG_CONFIG_HOME", ".config", "settings");
+  return GameDirectory("XDG_CONFIG_HOME", ".config", "settings", false);
 }
 
 std::filesystem::path CacheDirectory() {
-  return GameDirectory("XDG_CACHE_HOME", ".cache", "cache");
+  return GameDirectory("XDG_CACHE_HOME", ".cache", "cache", false);
 }
 
 std::filesystem::path RunningExecutable(const char* argv0) {

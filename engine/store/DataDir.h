@@ -11,11 +11,13 @@ namespace engine {
 std::filesystem::path DataDirectory();
 
 // Files a player may edit (settings.json): $XDG_CONFIG_HOME/vornhold, or
-// $HOME/.config/vornhold, under the same rules as DataDirectory.
+// $HOME/.config/vornhold, under the same rules as DataDirectory, but never created: the game
+// only reads there.
 std::filesystem::path ConfigDirectory();
 
 // Where the game keeps files it can lose: $XDG_CACHE_HOME/vornhold, or $HOME/.cache/vornhold,
-// under the same rules as DataDirectory.
+// under the same rules as DataDirectory. Not created by the lookup: whoever writes a file there
+// makes the folder, so a run that caches nothing leaves no empty folder behind.
 std::filesystem::path CacheDirectory();
 
 // The file of the running program (from /proc/self/exe), or `argv0` where that is unknown.

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/ScratchDir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -32,17 +34,9 @@ Launch Start(const fs::path& dir, const std::string& args) {
   return {WEXITSTATUS(status), text.str()};
 }
 
-fs::path TestDir() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const fs::path dir = fs::temp_directory_path() / (std::string("vh-hostile-") + info->name() +
-                                                    "-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
-
 TEST(HostileLaunch, ABadDataFileStopsTheGameNamingIt) {
-  const fs::path dir = TestDir();
+  const testing_support::ScratchDir scratch("vh-hostile");
+  const fs::path& dir = scratch.path();
   const fs::path data = dir / "data";
   fs::copy(fs::path(VH_SOURCE_DIR) / "data", data, fs::copy_options::recursive);
   std::ofstream(data / "levels" / "level02.json")
@@ -66,7 +60,8 @@ TEST(HostileLaunch, ABadDataFileStopsTheGameNamingIt) {
 }
 
 TEST(HostileLaunch, ASettingsNumberOutOfRangeStopsTheGameNamingIt) {
-  const fs::path dir = TestDir();
+  const testing_support::ScratchDir scratch("vh-hostile");
+  const fs::path& dir = scratch.path();
   std::ofstream(dir / "settings.json") << R"({"shareLink": 1e309})";
   const Launch launch = Start(dir, "--settings " + (dir / "settings.json").string() + " --store " +
                                        (dir / "p.json").string());
@@ -78,7 +73,8 @@ TEST(HostileLaunch, ASettingsNumberOutOfRangeStopsTheGameNamingIt) {
 // The certificate file the settings name is checked at start: a FIFO there held the game's main
 // thread for good inside the TLS library.
 TEST(HostileLaunch, ASettingsPathThatIsNotARegularFileStopsTheGameNamingIt) {
-  const fs::path dir = TestDir();
+  const testing_support::ScratchDir scratch("vh-hostile");
+  const fs::path& dir = scratch.path();
   ASSERT_EQ(::mkfifo((dir / "time.pem").c_str(), 0644), 0);
   std::ofstream(dir / "settings.json") << R"({"timeServerCaFile": "time.pem"})";
   const Launch launch = Start(dir, "--settings " + (dir / "settings.json").string() +
@@ -91,7 +87,8 @@ TEST(HostileLaunch, ASettingsPathThatIsNotARegularFileStopsTheGameNamingIt) {
 }
 
 TEST(HostileLaunch, AStorePathThatIsNotAStoreFileIsRefusedAndNothingIsMoved) {
-  const fs::path dir = TestDir();
+  const testing_support::ScratchDir scratch("vh-hostile");
+  const fs::path& dir = scratch.path();
   const fs::path folder = dir / "Documents";
   fs::create_directory(folder);
   std::ofstream(folder / "letter.txt") << "Dear";
@@ -145,7 +142,8 @@ std::string ReadText(const fs::path& file) {
 // code 2 and a message naming the file, never with an uncaught error (which aborted the
 // simulator, exit 134).
 TEST(HostileLaunch, ALevelsFolderThatCannotBeReadStopsTheGameAndTheSimulatorNamingIt) {
-  const fs::path dir = TestDir();
+  const testing_support::ScratchDir scratch("vh-hostile");
+  const fs::path& dir = scratch.path();
   fs::permissions(dir, fs::perms::all);
   const fs::path data = dir / "data";
   fs::copy(fs::path(VH_SOURCE_DIR) / "data", data, fs::copy_options::recursive);

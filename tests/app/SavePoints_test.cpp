@@ -18,19 +18,11 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/GameScript.h"
+#include "tests/support/ScratchDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path TestDir() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const fs::path dir = fs::temp_directory_path() /
-                       (std::string("vh-save-") + info->name() + "-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
 
 std::string Read(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -120,7 +112,8 @@ int IntAt(const nlohmann::json& store, const char* key) {
 }
 
 TEST(SavePoints, AWinIsOnDiskBeforeFinishIsPressed) {
-  const fs::path dir = TestDir();
+  const testing_support::ScratchDir scratch("vh-save");
+  const fs::path& dir = scratch.path();
   Game game(dir, kIntoLevelOne + kWinLevelOne);
   ASSERT_TRUE(game.WaitFor([&] { return IntAt(game.Store(), "StarLevel_0") == 1; }))
       << Read(dir / "out.txt");
@@ -136,7 +129,8 @@ TEST(SavePoints, AWinIsOnDiskBeforeFinishIsPressed) {
 TEST(SavePoints, EachSignalThatEndsTheGameClosesItAsANormalCloseDoes) {
   for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(strsignal(signal));
-    const fs::path dir = TestDir();
+    const testing_support::ScratchDir scratch("vh-save");
+    const fs::path& dir = scratch.path();
     const fs::path marker = dir / "in-battle.png";
     Game game(dir, kIntoLevelOne + "wait 10\nscreenshot " + marker.string() + "\nwait 86400\n");
     ASSERT_TRUE(game.WaitFor([&] { return fs::exists(marker); })) << Read(dir / "out.txt");
@@ -145,14 +139,14 @@ TEST(SavePoints, EachSignalThatEndsTheGameClosesItAsANormalCloseDoes) {
     EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
     // The first wave was released in the battle; no flush point writes that counter.
     EXPECT_GE(IntAt(game.Store(), "WavesPass"), 1) << Read(dir / "progress.json");
-    fs::remove_all(dir);
   }
 }
 
 // A store that cannot be written (here: its folder is missing) is told to the player on the
 // title, where the first-run save fails, and again when a later save fails.
 TEST(SavePoints, AFailedSaveIsToldToThePlayer) {
-  const fs::path dir = TestDir();
+  const testing_support::ScratchDir scratch("vh-save");
+  const fs::path& dir = scratch.path();
   const fs::path script = dir / "script.vhs";
   std::ofstream(script) << R"(
 frames 2
@@ -178,7 +172,8 @@ expect active /NextSceneCanvas/StoreNotice true
 // copy over the first one's win when it closes (and its start-up sweep could take the first
 // one's unfinished save): it is refused with a message before it touches anything.
 TEST(SavePoints, ASecondGameOnTheSameStoreIsRefusedAndTheFirstOnesWinStays) {
-  const fs::path dir = TestDir();
+  const testing_support::ScratchDir scratch("vh-save");
+  const fs::path& dir = scratch.path();
   Game first(dir, kIntoLevelOne + kWinLevelOne);
   ASSERT_TRUE(first.WaitFor([&] { return IntAt(first.Store(), "StarLevel_0") == 1; }))
       << Read(dir / "out.txt");

@@ -5,17 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+#include "tests/support/ScratchDir.h"
 
-// A fresh folder per test: the tests run in parallel processes.
-std::filesystem::path TestDir() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const auto dir = std::filesystem::temp_directory_path() /
-                   (std::string("vh-binary-") + info->name() + "-" + std::to_string(getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
+namespace {
 
 // The game binary's own exit codes, as a script runner sees them.
 int RunGame(const std::filesystem::path& dir, const std::string& script,
@@ -30,7 +22,8 @@ int RunGame(const std::filesystem::path& dir, const std::string& script,
 }
 
 TEST(GameBinary, ScriptOutcomesBecomeExitCodesAndTheStoreIsFlushedOnExit) {
-  const auto dir = TestDir();
+  const testing_support::ScratchDir scratch("vh-binary");
+  const std::filesystem::path& dir = scratch.path();
   const auto store = (dir / "p.json").string();
   EXPECT_EQ(RunGame(dir, "store set Money int 77\n", store), 0);
   EXPECT_EQ(RunGame(dir, "expect store Money == 77\n", store), 0) << "saved at exit";
@@ -39,7 +32,8 @@ TEST(GameBinary, ScriptOutcomesBecomeExitCodesAndTheStoreIsFlushedOnExit) {
 }
 
 TEST(GameBinary, ACorruptStoreIsKeptAsideAndTheGameStarts) {
-  const auto dir = TestDir();
+  const testing_support::ScratchDir scratch("vh-binary");
+  const std::filesystem::path& dir = scratch.path();
   const auto store = dir / "progress.json";
   std::ofstream(store) << "{ this is not json";
   EXPECT_EQ(RunGame(dir, "expect store Probe == 0\nstore set Probe int 5\n", store.string()), 0);

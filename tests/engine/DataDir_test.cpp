@@ -41,19 +41,21 @@ struct DirCase {
   bool expectXdg;
 };
 
-// Each user directory, its variable and where it falls back to under $HOME.
+// Each user directory, its variable, where it falls back to under $HOME, and whether the
+// lookup makes it (only the data folder: every run writes its log there).
 struct UserDir {
   const char* variable;
   const char* homeFallback;
   fs::path (*lookup)();
+  bool created;
 };
 
 TEST(DataDirTest, EachUserDirectoryPrefersAnAbsoluteXdgVariableAndFallsBackToHome) {
   EnvRestorer restoreHome("HOME");
   const std::vector<UserDir> dirs = {
-      {"XDG_DATA_HOME", ".local/share", &engine::DataDirectory},
-      {"XDG_CONFIG_HOME", ".config", &engine::ConfigDirectory},
-      {"XDG_CACHE_HOME", ".cache", &engine::CacheDirectory},
+      {"XDG_DATA_HOME", ".local/share", &engine::DataDirectory, true},
+      {"XDG_CONFIG_HOME", ".config", &engine::ConfigDirectory, false},
+      {"XDG_CACHE_HOME", ".cache", &engine::CacheDirectory, false},
   };
   const std::vector<DirCase> cases = {
       {"absolute", std::string("xdg"), true},
@@ -79,7 +81,10 @@ TEST(DataDirTest, EachUserDirectoryPrefersAnAbsoluteXdgVariableAndFallsBackToHom
       }
       const fs::path expected = c.expectXdg ? xdg / "vornhold" : home / d.homeFallback / "vornhold";
       EXPECT_EQ(d.lookup(), expected);
-      EXPECT_TRUE(fs::is_directory(expected));
+      EXPECT_EQ(fs::is_directory(expected), d.created);
+      if (!d.created) {
+        EXPECT_FALSE(fs::exists(expected.parent_path()));
+      }
     }
   }
 }

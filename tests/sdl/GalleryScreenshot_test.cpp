@@ -13,6 +13,7 @@
 #include "engine/sdl/SdlPresenter.h"
 #include "engine/sdl/SdlWindow.h"
 #include "tests/sdl/SdlTestSupport.h"
+#include "tests/support/ScratchDir.h"
 
 namespace {
 
@@ -58,8 +59,8 @@ class GalleryTest : public ::testing::Test {
 };
 
 TEST_F(GalleryTest, ScreenshotCommandWritesTheFrameAsPng) {
-  const auto dir = std::filesystem::temp_directory_path() / "vh-gallery-test";
-  std::filesystem::create_directories(dir);
+  const testing_support::ScratchDir scratch("vh-gallery");
+  const std::filesystem::path& dir = scratch.path();
   const auto widgets = dir / "widgets.png", towers = dir / "towers.png";
   engine::OffscreenScreen screen(engine);
   std::ostringstream out, err;

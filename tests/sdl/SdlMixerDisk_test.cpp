@@ -39,6 +39,8 @@ class SdlDiskMixerTest : public ::testing::Test {
   ~SdlDiskMixerTest() override {
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
   }
 
   static engine::AudioClipRef Clip(const char* name) {
