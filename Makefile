@@ -45,7 +45,13 @@ build: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
-run: build
+# Without a display the game would only say so after the whole build: say it first.
+run:
+	@[ -n "$$DISPLAY$$WAYLAND_DISPLAY$$SDL_VIDEODRIVER" ] || { \
+	  echo "make run: no display (DISPLAY and WAYLAND_DISPLAY are unset). On a machine without a"; \
+	  echo "screen, play on a virtual one: xvfb-run -a make run (Debian's package xvfb)."; \
+	  exit 1; }
+	@$(MAKE) --no-print-directory build
 	./build/vornhold
 
 test: build

@@ -8,12 +8,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "app/FramePacer.h"
 #include "engine/gfx/ScreenCapture.h"
 #include "engine/gfx/SpriteSet.h"
 #include "engine/loop/Engine.h"
@@ -42,6 +44,26 @@ void SaveScreenshot(engine::SdlPresenter& presenter, std::filesystem::path file 
 }
 
 }  // namespace
+
+bool DisplayNamed() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page's canvas
+#else
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* value = std::getenv(variable);
+    if (value && *value) return true;
+  }
+  return false;
+#endif
+}
+
+void TellNoDisplay(std::ostream& out, const char* program) {
+  out << program << ": no display to open the window on: DISPLAY and WAYLAND_DISPLAY are unset,\n"
+      << "or the display they name cannot be opened. Start the game from a desktop session, or\n"
+      << "on a machine without a screen play it on a virtual one (Debian's package xvfb):\n"
+      << "  xvfb-run -a " << program << "\n"
+      << "or run it with no window at all: " << program << " --headless --script FILE\n";
+}
 
 double ProcessAgeSeconds() {
   // Field 22 of /proc/self/stat is the start time in clock ticks after boot;
@@ -87,6 +109,13 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
   engine::SdlInput::ConfigureHints();
   std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open(options.window);
   if (!window) return 1;
+  // A display that is named but cannot be opened leaves SDL drawing offscreen: a game nobody
+  // sees, running until killed. Only a driver chosen by hand may be one without a screen.
+  const std::string driver = window->videoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+    TellNoDisplay(std::cerr, options.program.c_str());
+    return 1;
+  }
   engine::SdlPresenter presenter(window->renderer());
   std::unique_ptr<engine::SdlMixer> mixer = options.sound ? engine::SdlMixer::Open() : nullptr;
   if (mixer) engine.SetService<engine::AudioBackend>(mixer.get());
@@ -104,10 +133,12 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
   if (options.onOpen) options.onOpen();
   uint64_t sceneLoads = engine.sceneLoads();
   const double step = engine.time().stepSeconds;
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const Uint64 frequencyTicks = SDL_GetPerformanceFrequency();
+  const double frequency = static_cast<double>(frequencyTicks);
   Uint64 last = SDL_GetPerformanceCounter();
   double backlog = step;  // the first frame steps at once
   const Uint64 start = last;
+  FramePacer pacer(last, static_cast<uint64_t>(frequency * step));
   bool presented = false;
   Uint64 lastShown = 0;
   double longestFrame = 0;  // between two shown frames, after the first
@@ -189,7 +220,10 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
       if (options.onFirstFrame) options.onFirstFrame();
     }
     if (options.onFrameShown) options.onFrameShown();
-    if (!window->vsync()) SDL_Delay(1);
+    const uint64_t rest = pacer.SleepAfterFrame(SDL_GetPerformanceCounter(), window->vsync());
+    if (rest > 0)
+      SDL_Delay(static_cast<Uint32>((rest * 1000 + frequencyTicks - 1) / frequencyTicks));
+    pacer.FrameBegins(SDL_GetPerformanceCounter());
   }
   const double peak = PeakResidentMiB();
   // What each frame cost once the game was up, start-up left out.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <string>
 
 #include "engine/sdl/SdlWindow.h"
@@ -13,7 +14,8 @@ namespace app {
 
 struct WindowOptions {
   engine::WindowSettings window;
-  bool sound = true;  // false: no device is opened, the game is silent
+  std::string program = "vornhold";  // as the player typed it, for messages
+  bool sound = true;                 // false: no device is opened, the game is silent
   // Smoke runs: quit after this many seconds (0: play until closed), first
   // writing the last frame to `finalScreenshot` when one is named.
   double quitAfterSeconds = 0;
@@ -40,6 +42,13 @@ struct WindowOptions {
   };
   std::function<Replay()> replay;
 };
+
+// Whether the environment names a display for the window: $DISPLAY, $WAYLAND_DISPLAY, or a video
+// driver chosen by hand in $SDL_VIDEODRIVER (kmsdrm on a console, offscreen on purpose). In the
+// browser the page's canvas always is one.
+bool DisplayNamed();
+// Tells the player there is no display to open the window on, and the ways round it.
+void TellNoDisplay(std::ostream& out, const char* program);
 
 // Seconds since this process started (from the kernel's record of its start,
 // so dynamic loading before main counts too).

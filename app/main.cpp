@@ -68,6 +68,7 @@ struct Options {
   std::string replay;     // --replay FILE: watch it (in a window) or print its outcome (headless)
   std::string levelsDir;  // another folder of level files for the Custom page
   std::string editFile;   // --edit: the editor opens on this file
+  std::string program = "vornhold";  // argv[0], for messages
 };
 
 // "WxH" with both sides at least 64 pixels; false for anything else.
@@ -282,6 +283,7 @@ int RunWindow(engine::Engine& engine, const Options& options,
   };
   // A level's ground and pictures are painted while its gate is still shut.
   window.onSceneLoaded = [&engine, &presentation] { presentation.PrepareLoadedScene(engine); };
+  window.program = options.program;
   window.window.width = options.width;
   window.window.height = options.height;
   window.measure = options.measure;
@@ -396,6 +398,12 @@ int main(int argc, char** argv) {
       ->excludes("--asset-cache");
   CLI11_PARSE(app, argc, argv);
   if (!options.script.empty()) options.headless = true;
+  // Before anything is written: with no display the window would be a game nobody sees.
+  options.program = argv[0];
+  if (!options.headless && !app::DisplayNamed()) {
+    app::TellNoDisplay(std::cerr, argv[0]);
+    return 1;
+  }
 
   engine::LogOptions logOptions;
   logOptions.file = engine::DataDirectory() / "vornhold.log";

@@ -48,4 +48,36 @@ TEST(GameBinary, ACorruptStoreIsKeptAsideAndTheGameStarts) {
   EXPECT_EQ(asideCount, 1);
 }
 
+// With no display a window would be a game nobody sees, on a whole core, until killed: the game
+// says so, points at the ways round it and stops before writing anything. A display that is
+// named but cannot be opened ends the same way.
+TEST(GameBinary, AWindowWithNoDisplaySaysSoAndStops) {
+  const testing_support::ScratchDir scratch("vh-binary");
+  const std::filesystem::path& dir = scratch.path();
+  const std::string env = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME=" +
+                          (dir / "data").string() + " XDG_CACHE_HOME=" + (dir / "data").string() +
+                          " SDL_AUDIODRIVER=dummy ";
+  const std::string out = (dir / "out.txt").string();
+  struct Case {
+    const char* name;
+    std::string display;
+    bool writesNothing;
+  };
+  for (const Case& c : {Case{"unset", "", true}, Case{"gone", "DISPLAY=:4999 ", false}}) {
+    SCOPED_TRACE(c.name);
+    const std::string command = env + c.display + VH_BINARY + " --store " +
+                                (dir / "p.json").string() + " > " + out + " 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream in(out);
+    const std::string said((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(WEXITSTATUS(status), 1) << said;
+    EXPECT_NE(said.find("no display to open the window on"), std::string::npos) << said;
+    EXPECT_NE(said.find("xvfb-run -a " VH_BINARY), std::string::npos) << said;
+    if (c.writesNothing) {
+      EXPECT_FALSE(std::filesystem::exists(dir / "data")) << "nothing written";
+      EXPECT_FALSE(std::filesystem::exists(dir / "p.json")) << "nothing written";
+    }
+  }
+}
+
 }  // namespace
