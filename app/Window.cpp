@@ -116,6 +116,7 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
     TellNoDisplay(std::cerr, options.program.c_str());
     return 1;
   }
+  window->SetIcon(options.icon);
   engine::SdlPresenter presenter(window->renderer());
   std::unique_ptr<engine::SdlMixer> mixer = options.sound ? engine::SdlMixer::Open() : nullptr;
   if (mixer) engine.SetService<engine::AudioBackend>(mixer.get());

@@ -15,6 +15,7 @@ namespace app {
 struct WindowOptions {
   engine::WindowSettings window;
   std::string program = "vornhold";  // as the player typed it, for messages
+  engine::Bitmap icon;               // the window's icon; none when empty
   bool sound = true;                 // false: no device is opened, the game is silent
   // Smoke runs: quit after this many seconds (0: play until closed), first
   // writing the last frame to `finalScreenshot` when one is named.

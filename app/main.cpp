@@ -24,7 +24,9 @@
 #include "content/GameData.h"
 #include "content/Presentation.h"
 #include "content/ReplayContent.h"
+#include "content/art/AppIcon.h"
 #include "content/art/ArtLibrary.h"
+#include "content/art/Canvas.h"
 #include "content/editor/CustomLevels.h"
 #include "content/editor/CustomSession.h"
 #include "content/editor/EditorDocument.h"
@@ -284,6 +286,10 @@ int RunWindow(engine::Engine& engine, const Options& options,
   // A level's ground and pictures are painted while its gate is still shut.
   window.onSceneLoaded = [&engine, &presentation] { presentation.PrepareLoadedScene(engine); };
   window.program = options.program;
+  // The launcher's icon, painted by the same code at the window's size.
+  cairo_surface_t* icon = content::art::PaintAppIcon(64);
+  window.icon = content::art::ToImage(icon);
+  cairo_surface_destroy(icon);
   window.window.width = options.width;
   window.window.height = options.height;
   window.measure = options.measure;

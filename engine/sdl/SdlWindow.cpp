@@ -85,4 +85,17 @@ void SdlWindow::Present() {
   SDL_RenderPresent(renderer_);
 }
 
+void SdlWindow::SetIcon(const Bitmap& icon) {
+  if (icon.empty()) return;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.width,
+                                         icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    spdlog::warn("window icon not set: {}", SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
+}
+
 }  // namespace engine

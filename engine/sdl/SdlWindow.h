@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/gfx/Bitmap.h"
 #include "engine/math/Vec.h"
 
 struct SDL_Renderer;
@@ -39,6 +40,8 @@ class SdlWindow {
   Vec2 PixelsPerPoint() const;
   void ToggleFullscreen();
   void Present();
+  // The picture the desktop shows for the window (title bar, task switcher); SDL keeps a copy.
+  void SetIcon(const Bitmap& icon);
 
  private:
   SdlWindow() = default;
