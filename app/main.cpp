@@ -402,7 +402,12 @@ int main(int argc, char** argv) {
   app.add_flag("--no-asset-cache", options.noAssetCache,
                "Keep no art or sound between runs: paint and synthesise afresh")
       ->excludes("--asset-cache");
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // --help and --version end well; every bad option is exit code 2, as the manual says.
+    return app.exit(e) == 0 ? 0 : 2;
+  }
   if (!options.script.empty()) options.headless = true;
   // Before anything is written: with no display the window would be a game nobody sees.
   options.program = argv[0];

@@ -80,4 +80,21 @@ TEST(GameBinary, AWindowWithNoDisplaySaysSoAndStops) {
   }
 }
 
+// A bad option is exit code 2 for the game and the time server alike, as their manuals say;
+// asking for help is no error.
+TEST(GameBinary, BadOptionsExitWithTwoAndHelpWithZero) {
+  struct Case {
+    std::string command;
+    int code;
+  };
+  const std::string game = VH_BINARY, server = VH_TIMESERVER;
+  for (const Case& c :
+       {Case{game + " --no-such-option", 2}, Case{game + " --fps 1", 2},
+        Case{game + " --size 12", 2}, Case{game + " --help", 0}, Case{server, 2},
+        Case{server + " --port 70000 --cert x --key y", 2}, Case{server + " --help", 0}}) {
+    const int status = std::system((c.command + " > /dev/null 2>&1").c_str());
+    EXPECT_EQ(WEXITSTATUS(status), c.code) << c.command;
+  }
+}
+
 }  // namespace

@@ -99,7 +99,12 @@ int main(int argc, char** argv) {
                  "Time for a whole request head, from the handshake or the last answer")
       ->check(CLI::Range(0.1, 600.0))
       ->capture_default_str();
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // --help and --version end well; every bad option is exit code 2, as the manual says.
+    return app.exit(e) == 0 ? 0 : 2;
+  }
 
   const std::optional<vornhold::tools::TimeServerClock> clock =
       vornhold::tools::TimeServerClock::Parse(o.clock);
