@@ -58,7 +58,7 @@ test: build
 	ctest --preset release -j $(JOBS)
 
 install: build
-	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
+	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)" --strip
 
 uninstall:
 	DESTDIR="$(DESTDIR)" cmake -DPREFIX="$(PREFIX)" -DDATA_DIR=share/vornhold -P cmake/Uninstall.cmake

@@ -1,11 +1,16 @@
 #!/bin/bash
-# Builds the .deb with CPack into a temporary folder and checks its file list and control data.
+# Builds the .deb with CPack into a temporary folder, checks its file list and control data,
+# and has lintian check it with every tag shown: no errors, no warnings.
 # Usage: package_test.sh BUILD_DIR VERSION APP_ID
 set -euo pipefail
 build=$1 version=$2 id=$3
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian; do
+  command -v "$tool" > /dev/null ||
+    fail "$tool is not installed: the Makefile's DEPS lists its package, make deps installs it"
+done
 work=$(mktemp -d "${TMPDIR:-/tmp}/vh-package.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 (cd "$work" && cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake" > cpack.log 2>&1) ||
   { cat "$work/cpack.log"; fail "cpack"; }
@@ -13,10 +18,12 @@ debs=("$work"/vornhold_"$version"_*.deb)
 [ -f "${debs[0]}" ] || fail "no vornhold_${version}_*.deb in $(ls "$work")"
 deb=${debs[0]}
 dpkg-deb -c "$deb" | awk '{print $NF}' > "$work/files"
-for file in ./usr/bin/vornhold ./usr/share/vornhold/enemies.json ./usr/share/vornhold/towers.json \
-            ./usr/share/vornhold/settings.json ./usr/share/vornhold/levels/level01.json \
-            ./usr/share/vornhold/screenshots/battle.png ./usr/share/applications/$id.desktop \
-            ./usr/share/metainfo/$id.metainfo.xml ./usr/share/man/man6/vornhold.6.gz; do
+for file in ./usr/games/vornhold ./usr/games/vornhold-timeserver ./usr/share/vornhold/enemies.json \
+            ./usr/share/vornhold/towers.json ./usr/share/vornhold/settings.json \
+            ./usr/share/vornhold/levels/level01.json ./usr/share/vornhold/screenshots/battle.png \
+            ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
+            ./usr/share/man/man6/vornhold.6.gz ./usr/share/man/man6/vornhold-timeserver.6.gz \
+            ./usr/share/doc/vornhold/copyright ./usr/share/doc/vornhold/changelog.gz; do
   grep -qx -- "$file" "$work/files" || fail "$file is not in the package"
 done
 for size in 16 24 32 48 64 128 256 512; do
@@ -37,6 +44,13 @@ for lib in libsdl2-2.0-0 libcairo2 fonts-dejavu-core; do
 done
 mkdir "$work/unpacked"
 dpkg-deb -x "$deb" "$work/unpacked"
-grep -qx "Exec=/usr/bin/vornhold" "$work/unpacked/usr/share/applications/$id.desktop" ||
-  fail "the packaged launcher does not start /usr/bin/vornhold"
-echo "package: $(basename "$deb") lists the game, its data, launcher, icons, metainfo and manual"
+grep -qx "Exec=/usr/games/vornhold" "$work/unpacked/usr/share/applications/$id.desktop" ||
+  fail "the packaged launcher does not start /usr/games/vornhold"
+
+# Information tags may stay (a misspelling the game's own log line keeps); anything worse fails.
+# lintian leaves a folder of its own in the temporary directory: it goes with ours.
+mkdir "$work/lintian-tmp"
+TMPDIR=$work/lintian-tmp lintian -EvIL +pedantic --fail-on error,warning "$deb" > "$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log"; fail "lintian found errors or warnings in $(basename "$deb")"; }
+echo "package: $(basename "$deb") lists the game, its data, launcher, icons, metainfo, manuals"
+echo "         and licence, and lintian finds no error or warning in it"
