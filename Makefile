@@ -1,13 +1,26 @@
 # Two commands matter: `make run` and `make test` (see README.md). Both first
 # install whatever Debian packages are missing, so they work on a fresh machine.
 
-DEPS := cmake ninja-build g++ pkg-config clang-format xvfb xauth fonts-dejavu-core \
-        libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libcairo2-dev \
-        nlohmann-json3-dev libspdlog-dev libcli11-dev libcurl4-openssl-dev libcpp-httplib-dev \
-        libssl-dev openssl libnotify-dev \
-        libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev libxtst-dev \
-        desktop-file-utils appstream dpkg-dev file
+# Every Debian package the build and the tests need, and only those: `make deps`, the first
+# step of `make run` and `make test`, installs the missing ones. Add a package on the line of
+# what needs it; `.ci/run` proves the list on a fresh minimal Debian.
+# The build.
+DEPS := cmake ninja-build g++ pkg-config
+# The libraries the game and the time server link, and the font the game draws its text with.
+DEPS += libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libcairo2-dev fonts-dejavu-core \
+        nlohmann-json3-dev libspdlog-dev libcli11-dev libcurl4-openssl-dev libnotify-dev \
+        libcpp-httplib-dev libssl-dev
+# The tests and benchmarks: GoogleTest, Google Benchmark, Box2D (what the trigger world is
+# measured against), Xvfb, Xlib and XTest (the real-window tests: an X server of their own,
+# pressed as a hand presses), openssl (the time server's test certificates).
+DEPS += libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev xvfb libx11-dev libxtst-dev \
+        openssl
+# The install and package tests: the launcher and metainfo validators, groff (the manual
+# pages), file and readelf (icons, stripped binaries), dpkg-shlibdeps and lintian (the .deb).
+DEPS += desktop-file-utils appstream groff-base file binutils dpkg-dev lintian
 
+# Only `make format` and `make format-check` need clang-format.
+FORMAT_DEPS := clang-format
 # Only `make fuzz` needs these: clang and its libFuzzer runtime.
 FUZZ_DEPS := clang libclang-rt-14-dev
 
@@ -32,14 +45,21 @@ SOURCES = $(shell git ls-files '*.h' '*.cpp' 2>/dev/null)
 
 all: build
 
+# A package counts as there only when dpkg has it installed (a removed one leaves its
+# configuration behind, and dpkg -s still knows it). Root installs straight away; anyone else
+# through sudo, or is told what to install.
 deps:
-	@missing=$$(for p in $(DEPS); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
-	if [ -n "$$missing" ]; then \
-	  echo "Installing missing packages:" $$missing; \
-	  sudo=$$([ "$$(id -u)" = 0 ] || echo sudo); \
-	  $$sudo apt-get update -qq && \
-	  $$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
-	fi
+	@missing=$$(for p in $(DEPS); do \
+	  [ "$$(dpkg-query -W -f='$${db:Status-Status}' $$p 2>/dev/null)" = installed ] || echo $$p; \
+	done); \
+	[ -n "$$missing" ] || exit 0; \
+	echo "Installing missing packages:" $$missing; \
+	if [ "$$(id -u)" = 0 ]; then sudo=; \
+	elif command -v sudo > /dev/null; then sudo=sudo; \
+	else echo "make deps: installing packages needs root, and sudo is not installed; as root run:" >&2; \
+	  echo "  apt-get install" $$missing >&2; exit 1; fi; \
+	$$sudo apt-get update -qq && \
+	$$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing
 
 build: deps
 	cmake --preset release
@@ -141,9 +161,11 @@ test-web: web build
 	node --test tests/web/serve_test.mjs tests/web/level1_test.mjs
 
 format:
+	@$(MAKE) --no-print-directory deps DEPS="$(FORMAT_DEPS)"
 	clang-format -i $(SOURCES)
 
 format-check:
+	@$(MAKE) --no-print-directory deps DEPS="$(FORMAT_DEPS)"
 	@clang-format --dry-run --Werror $(SOURCES) && echo "formatting clean"
 
 clean:
