@@ -7,9 +7,12 @@
 set -euo pipefail
 build=$1 src=$2 version=$3 id=$4
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in cmake desktop-file-validate appstreamcli groff file zcat readelf; do
-  command -v "$tool" > /dev/null ||
-    fail "$tool is not installed: the Makefile's DEPS lists its package, make deps installs it"
+# Each tool the test calls, and the Debian package it comes with.
+for need in cmake:cmake desktop-file-validate:desktop-file-utils appstreamcli:appstream \
+           groff:groff-base file:file zcat:gzip readelf:binutils; do
+  command -v "${need%%:*}" > /dev/null ||
+    fail "${need%%:*} is not installed: it comes with the Debian package ${need#*:}, which the" \
+      "Makefile's DEPS must list (make deps installs them)"
 done
 work=$(mktemp -d "${TMPDIR:-/tmp}/vh-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT

@@ -5,9 +5,11 @@
 set -euo pipefail
 build=$1 version=$2 id=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in cpack dpkg-deb dpkg-shlibdeps lintian; do
-  command -v "$tool" > /dev/null ||
-    fail "$tool is not installed: the Makefile's DEPS lists its package, make deps installs it"
+# Each tool the test calls, and the Debian package it comes with.
+for need in cpack:cmake dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev lintian:lintian; do
+  command -v "${need%%:*}" > /dev/null ||
+    fail "${need%%:*} is not installed: it comes with the Debian package ${need#*:}, which the" \
+      "Makefile's DEPS must list (make deps installs them)"
 done
 work=$(mktemp -d "${TMPDIR:-/tmp}/vh-package.XXXXXX")
 trap 'rm -rf "$work"' EXIT

@@ -34,7 +34,13 @@ inline Certificate MakeCertificate(const std::filesystem::path& dir, const std::
       "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1"
       " -subj /CN=vornhold-test -addext subjectAltName=" +
       names + " -keyout '" + c.key.string() + "' -out '" + c.cert.string() + "' >/dev/null 2>&1";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  const int status = std::system(command.c_str());
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
+    ADD_FAILURE() << "openssl is not installed: it comes with the Debian package openssl, which "
+                     "the Makefile's DEPS must list (make deps installs them)";
+  } else {
+    EXPECT_EQ(status, 0) << command;
+  }
   return c;
 }
 
