@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -28,9 +29,12 @@ class ScriptedGame {
   ScriptedGame() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     static int games = 0;
+    // Parameterised suites and cases have a slash in their names ("Screens/BattleLayout"):
+    // one folder, not one inside another that outlives the test.
+    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+    std::replace(name.begin(), name.end(), '/', '_');
     dir_ = std::filesystem::temp_directory_path() /
-           ("vh-script-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-            std::to_string(getpid()) + "-" + std::to_string(++games));
+           ("vh-script-" + name + "-" + std::to_string(getpid()) + "-" + std::to_string(++games));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -15,7 +16,8 @@ class ScratchDir {
  public:
   explicit ScratchDir(const std::string& prefix) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string test = info ? info->name() : "suite";
+    std::string test = info ? info->name() : "suite";
+    std::replace(test.begin(), test.end(), '/', '_');  // parameterised cases: "Case/0"
     path_ = std::filesystem::temp_directory_path() /
             (prefix + "-" + test + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(path_);
