@@ -1,6 +1,8 @@
 // The game binary meets hostile files at start-up: each stops it with exit code 2 and a message
 // naming the file, and nothing of the player's is moved.
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -119,12 +121,16 @@ TEST(HostileLaunch, AStorePathThatIsNotAStoreFileIsRefusedAndNothingIsMoved) {
   EXPECT_EQ(word, "Dear");
 }
 
-// Runs `command` through the shell as an unprivileged user when the tests run as root, for whom
-// no permission would stop a read. The exit code, or -1.
+// Runs `command` through the shell with the permission checks on when the tests run as root,
+// for whom no permission would stop a read: the child gives up, for itself and all it runs, the
+// two capabilities that skip them. It stays root, so a build in /root (mode 700, as on a fresh
+// machine) is still its own to run. The exit code, or -1.
 int RunUnprivileged(const std::string& command) {
   const pid_t child = ::fork();
   if (child == 0) {
-    if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(126);
+    if (::getuid() == 0 && (::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) != 0 ||
+                            ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0) != 0))
+      ::_exit(126);
     ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
