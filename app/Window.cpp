@@ -45,26 +45,6 @@ void SaveScreenshot(engine::SdlPresenter& presenter, std::filesystem::path file 
 
 }  // namespace
 
-bool DisplayNamed() {
-#ifdef __EMSCRIPTEN__
-  return true;  // the page's canvas
-#else
-  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
-    const char* value = std::getenv(variable);
-    if (value && *value) return true;
-  }
-  return false;
-#endif
-}
-
-void TellNoDisplay(std::ostream& out, const char* program) {
-  out << program << ": no display to open the window on: DISPLAY and WAYLAND_DISPLAY are unset,\n"
-      << "or the display they name cannot be opened. Start the game from a desktop session, or\n"
-      << "on a machine without a screen play it on a virtual one (Debian's package xvfb):\n"
-      << "  xvfb-run -a " << program << "\n"
-      << "or run it with no window at all: " << program << " --headless --script FILE\n";
-}
-
 double ProcessAgeSeconds() {
   // Field 22 of /proc/self/stat is the start time in clock ticks after boot;
   // the command name (field 2) may hold spaces, so count from its ')'.
