@@ -1,7 +1,6 @@
 #include "app/AutoStrategy.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -11,6 +10,7 @@
 #include "battle/GameManagerBehavior.h"
 #include "content/EnemyData.h"
 #include "content/LevelData.h"
+#include "engine/core/BitCast.h"
 #include "engine/loop/Engine.h"
 #include "towers/Control.h"
 #include "towers/PickGun.h"
@@ -140,7 +140,7 @@ float FieldView::SlowGain(float slow) const {
 namespace {
 
 uint32_t Bits(float v) {
-  return std::bit_cast<uint32_t>(v);
+  return engine::BitCast<uint32_t>(v);
 }
 
 }  // namespace
