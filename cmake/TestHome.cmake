@@ -21,14 +21,15 @@ set_tests_properties(test_home.make PROPERTIES FIXTURES_SETUP vh_test_home)
 set_tests_properties(test_home.left_clean PROPERTIES FIXTURES_CLEANUP vh_test_home)
 
 # Puts every test added so far in this folder's CMakeLists into the test home; call it after
-# the folder's last add_test.
+# the folder's last add_test and its properties.
 function(vh_tests_in_test_home)
   get_property(tests DIRECTORY PROPERTY TESTS)
   list(FILTER tests EXCLUDE REGEX "^test_home\\.")
-  if(tests)
-    set_tests_properties(${tests} PROPERTIES ENVIRONMENT "${VH_TEST_ENVIRONMENT}"
-                         FIXTURES_REQUIRED vh_test_home)
-  endif()
+  foreach(test IN LISTS tests)
+    # Appended: a test's own settings (a video driver) stay.
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "${VH_TEST_ENVIRONMENT}")
+    set_property(TEST ${test} PROPERTY FIXTURES_REQUIRED vh_test_home)
+  endforeach()
 endfunction()
 
 # The same for the cases gtest_discover_tests(TARGET) finds when CTest starts: they exist only
