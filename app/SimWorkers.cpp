@@ -80,10 +80,14 @@ bool Receive(int fd, std::string& message) {
 int Workers::Suggested() {
   if (const char* forced = std::getenv("VH_SIM_WORKERS"))
     return std::clamp(std::atoi(forced), 0, 8);
+#ifdef __EMSCRIPTEN__
+  return 0;  // a page has one process and no others to start
+#else
   cpu_set_t set;
   CPU_ZERO(&set);
   const int cpus = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
   return std::clamp(cpus - 1, 0, kMostHelpers);
+#endif
 }
 
 Workers::Workers(int count, Work work) {
