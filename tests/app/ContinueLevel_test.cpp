@@ -255,8 +255,9 @@ TEST_P(ContinueLevel, AKilledLevelGoesOnWhereItsJournalEndsAndEndsAsItWouldHave)
   EXPECT_EQ(outcome, whole.ReplayOutcome());
 
   // The journal went on where it was cut: the continued level is one replay from its start.
-  const std::string command =
-      std::string(VH_BINARY) + " --headless --replay " + killed.Replay().string() + " > /dev/null";
+  const std::string command = "XDG_DATA_HOME=" + killed.dir().string() +
+                              " " VH_BINARY " --headless --replay " + killed.Replay().string() +
+                              " > /dev/null";
   EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 0);
 }
 
