@@ -10,6 +10,9 @@ DEPS := cmake ninja-build g++ pkg-config
 DEPS += libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libcairo2-dev fonts-dejavu-core \
         nlohmann-json3-dev libspdlog-dev libcli11-dev libcurl4-openssl-dev libnotify-dev \
         libcpp-httplib-dev libssl-dev
+# The asset cache's packing: xz for pictures, zlib for sounds (both already come with the
+# SDL2_image and Cairo packages; named here because the game links them itself).
+DEPS += liblzma-dev zlib1g-dev
 # The tests and benchmarks: GoogleTest, Google Benchmark, Box2D (what the trigger world is
 # measured against), Xvfb, Xlib and XTest (the real-window tests: an X server of their own,
 # pressed as a hand presses), openssl (the time server's test certificates).
