@@ -21,6 +21,8 @@ DEPS += libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev xvfb libx11-dev 
 # The install and package tests: the launcher and metainfo validators, groff (the manual
 # pages), file and readelf (icons, stripped binaries), dpkg-shlibdeps and lintian (the .deb).
 DEPS += desktop-file-utils appstream groff-base file binutils dpkg-dev lintian
+# The languages: msgfmt compiles the catalogues, xgettext and msgmerge check them.
+DEPS += gettext
 
 # Only `make format` and `make format-check` need clang-format.
 FORMAT_DEPS := clang-format

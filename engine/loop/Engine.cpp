@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
+#include "engine/locale/Catalogue.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/store/ProgressStore.h"
@@ -23,6 +24,7 @@ Engine::Engine(Options options)
       input_(std::make_unique<Input>()),
       ownStore_(std::make_unique<ProgressStore>()),
       store_(ownStore_.get()),
+      catalogue_(std::make_shared<const Catalogue>()),
       activeScene_(std::make_unique<Scene>(*this, "Empty", -1)),
       persistentScene_(std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1)),
       screenWidth_(options.screenWidth),

@@ -24,6 +24,7 @@
 
 namespace engine {
 
+class Catalogue;
 class EventSystem;
 class Input;
 class ObjectPool;
@@ -154,6 +155,11 @@ class Engine {
   ProgressStore& store() { return *store_; }
   // The store is owned by the application (it outlives every scene).
   void SetStore(ProgressStore& store) { store_ = &store; }
+  // The words of the player's language (English until one is set). Setting
+  // another writes every label of the loaded scenes again in it.
+  const Catalogue& catalogue() const { return *catalogue_; }
+  std::shared_ptr<const Catalogue> sharedCatalogue() const { return catalogue_; }
+  void SetCatalogue(std::shared_ptr<const Catalogue> catalogue);
 
   // The game's screen: the pixels the cameras and canvases lay out in. In a
   // window it is the letterboxed viewport (see SetWindowSize); elsewhere the
@@ -273,6 +279,7 @@ class Engine {
   std::unique_ptr<Input> input_;
   std::unique_ptr<ProgressStore> ownStore_;
   ProgressStore* store_ = nullptr;
+  std::shared_ptr<const Catalogue> catalogue_;
   std::unordered_map<std::type_index, void*> services_;
 
   std::unique_ptr<Scene> activeScene_;
