@@ -20,8 +20,19 @@ namespace vornhold {
 
 namespace {
 
-void Write(const engine::Ref<engine::Text>& label, std::string text) {
-  if (engine::Text* t = label.get()) t->text = std::move(text);
+engine::Message GradeName(int32_t grade) {
+  switch (grade) {
+    case 1:
+      return engine::Tr("EASY");
+    case 2:
+      return engine::Tr("MEDIUM");
+    default:
+      return engine::Tr("HARD");
+  }
+}
+
+void Write(const engine::Ref<engine::Text>& label, engine::Message words) {
+  if (engine::Text* t = label.get()) t->Say(std::move(words));
 }
 
 void Show(const engine::Ref<engine::Text>& label, bool shown) {
@@ -55,12 +66,12 @@ int32_t GameManagerBehavior::KillTarget(int32_t level, int32_t grade) {
 
 void GameManagerBehavior::MONEY(int32_t v) {
   _money = v;
-  Write(MONEYLabel, "$ " + std::to_string(v));
+  Write(MONEYLabel, engine::Message::Verbatim("$ " + std::to_string(v)));
 }
 
 void GameManagerBehavior::Score(int32_t v) {
   score = v;
-  Write(scoreIngame, std::to_string(v));
+  Write(scoreIngame, engine::Message::Verbatim(std::to_string(v)));
 }
 
 void GameManagerBehavior::Wave(int32_t v) {
@@ -70,19 +81,19 @@ void GameManagerBehavior::Wave(int32_t v) {
     if (waveMax) waveMax->gameObject().SetActive(false);
     Show(finalwave, true);
   } else {
-    Write(waveLabel, "WAVE " + std::to_string(v + 1) + " ");
+    Write(waveLabel, engine::Tr("WAVE {0} ", v + 1));
     Show(finalwave, false);
   }
 }
 
 void GameManagerBehavior::MaxWave(int32_t v) {
   maxwave = v;
-  Write(waveMax, "/ " + std::to_string(v));
+  Write(waveMax, engine::Message::Verbatim("/ " + std::to_string(v)));
 }
 
 void GameManagerBehavior::KillInLevel(int32_t v) {
   killinlevel = v;
-  Write(KilledText, "KILL " + std::to_string(v) + " ");
+  Write(KilledText, engine::Tr("KILL {0} ", v));
 }
 
 void GameManagerBehavior::Health(int32_t v) {
@@ -91,7 +102,7 @@ void GameManagerBehavior::Health(int32_t v) {
       if (auto* shake = camera->gameObject().GetComponent<CameraShake>()) shake->Shake();
   }
   health = v;
-  Write(healthLabel, std::to_string(std::max(v, 0)));
+  Write(healthLabel, engine::Message::Verbatim(std::to_string(std::max(v, 0))));
   if (health <= 0 && !gameOver) DeclareDefeat();
 }
 
@@ -156,9 +167,8 @@ void GameManagerBehavior::Start() {
     spdlog::error("Level {}: grade {} has no starting money and health (grades are 1 to 3)",
                   scenesValue, grade);
   }
-  static constexpr std::array<const char*, 3> kSuffix = {" - EASY", " - MEDIUM", " - HARD"};
   if (grade >= 1 && grade <= 3)
-    Write(Level_Infor, "LEVEL " + std::to_string(scenesValue) + kSuffix[index]);
+    Write(Level_Infor, engine::Tr("LEVEL {0} - {1}", scenesValue, GradeName(grade)));
   if (const int32_t target = KillTarget(scenesValue, grade); target > 0) MaxWave(target);
   Wave(0);
   Score(0);
@@ -178,10 +188,10 @@ engine::Routine GameManagerBehavior::LoadDataGame() {
       AchievementList::CountClaimable(list->achievementRecords(), engine().store());
   if (count >= 1) {
     if (RedCircle) RedCircle->SetActive(true);
-    Write(Text_Achi, std::to_string(count));
+    Write(Text_Achi, engine::Message::Verbatim(std::to_string(count)));
   } else {
     if (RedCircle) RedCircle->SetActive(false);
-    Write(Text_Achi, "");
+    Write(Text_Achi, {});
   }
 }
 

@@ -39,7 +39,7 @@ void SpawnEnemy::CountWaveReleased() {
 
 engine::Routine SpawnEnemy::WaitTimeBetweenWave(int32_t n) {
   co_await engine::WaitForSeconds{1};
-  Write(timeBetween2Turn, std::to_string(n - 1));
+  Write(timeBetween2Turn, engine::Message::Verbatim(std::to_string(n - 1)));
   if (n != 1) {
     StartCoroutine(WaitTimeBetweenWave(n - 1));
     co_return;
@@ -84,7 +84,7 @@ void SpawnEnemy::EndWave(int32_t w, const Wave& wave) {
   if (w + 1 >= static_cast<int32_t>(waves.size())) return;
   Show(timeBetween2Turn, true);
   if (SoundManager* sound = SoundManager::instance.get()) sound->Before_EnemySound();
-  Write(timeBetween2Turn, std::to_string(timeBetweenWaves));
+  Write(timeBetween2Turn, engine::Message::Verbatim(std::to_string(timeBetweenWaves)));
   StartCoroutine(WaitTimeBetweenWave(timeBetweenWaves));
 }
 

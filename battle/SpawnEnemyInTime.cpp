@@ -36,7 +36,7 @@ void SpawnEnemyInTime::NextWave() {
 void SpawnEnemyInTime::RunClock(GameManagerBehavior& gm) {
   if (timeUp > 0) {
     timeUp -= time().deltaTime;
-    Write(timeCount, ClockText(timeUp));
+    Write(timeCount, engine::Message::Verbatim(ClockText(timeUp)));
     return;
   }
   // A base that has already fallen stays fallen: the kills made before it

@@ -12,8 +12,8 @@
 
 namespace vornhold {
 
-void WaveSpawner::Write(const engine::Ref<engine::Text>& label, std::string text) {
-  if (engine::Text* t = label.get()) t->text = std::move(text);
+void WaveSpawner::Write(const engine::Ref<engine::Text>& label, engine::Message words) {
+  if (engine::Text* t = label.get()) t->Say(std::move(words));
 }
 
 void WaveSpawner::Show(const engine::Ref<engine::Text>& label, bool shown) {
@@ -21,7 +21,7 @@ void WaveSpawner::Show(const engine::Ref<engine::Text>& label, bool shown) {
 }
 
 void WaveSpawner::OnEnable() {
-  Write(FinalWave, "ENEMIES COMING..." + std::to_string(kFirstCountdown));
+  Write(FinalWave, engine::Tr("ENEMIES COMING...{0}", kFirstCountdown));
 }
 
 void WaveSpawner::BeginCountdown() {
@@ -52,12 +52,12 @@ void WaveSpawner::FitGroupArrays() {
 
 engine::Routine WaveSpawner::WaitFirstTimeBegin(int32_t n) {
   co_await engine::WaitForSeconds{1};
-  Write(FinalWave, "ENEMIES COMING..." + std::to_string(n - 1));
+  Write(FinalWave, engine::Tr("ENEMIES COMING...{0}", n - 1));
   if (n != 0) {
     StartCoroutine(WaitFirstTimeBegin(n - 1));
     co_return;
   }
-  Write(FinalWave, "FINAL WAVE!");
+  Write(FinalWave, engine::Tr("FINAL WAVE!"));
   Show(CurrentWave, true);
   Show(LengthWave, true);
   Show(FinalWave, false);

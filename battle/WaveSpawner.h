@@ -70,7 +70,7 @@ class WaveSpawner : public engine::Component {
   void RestartGroups(const Wave& wave, float now);
   size_t GroupsOf(const Wave& wave) const;
 
-  static void Write(const engine::Ref<engine::Text>& label, std::string text);
+  static void Write(const engine::Ref<engine::Text>& label, engine::Message words);
   static void Show(const engine::Ref<engine::Text>& label, bool shown);
 
  private:

@@ -34,18 +34,18 @@ void BuildRow(GameObject& root) {
       &ui::Picture(root, "Icon", "ui/trophy", {kLeft, kLeft, {14, 0}, {68, 68}}).gameObject();
   // Name and progress line inside the row's frame (its inside is 72 high).
   item.text_Name =
-      &ui::Label(root, "text_Name", "", 30, {kLeft, kLeft, {96, 15}, {430, 36}}, Align::MiddleLeft);
+      &ui::Label(root, "text_Name", {}, 30, {kLeft, kLeft, {96, 15}, {430, 36}}, Align::MiddleLeft);
   item.text_Name->color = ui::kGold;
-  item.text_infor = &ui::Label(root, "text_infor", "", 21, {kLeft, kLeft, {96, -19}, {440, 30}},
+  item.text_infor = &ui::Label(root, "text_infor", {}, 21, {kLeft, kLeft, {96, -19}, {440, 30}},
                                Align::MiddleLeft);
   engine::GameObject& coins = ui::Node(root, "Coins", {kLeft, kLeft, {540, 0}, {96, 48}});
   ui::Picture(coins, "Coin", "ui/coin", {kLeft, kLeft, {0, 0}, {40, 40}});
-  item.text_Money = &ui::Label(coins, "text_Money", "0", 28, {kLeft, kLeft, {42, 0}, {56, 44}},
-                               Align::MiddleLeft);
-  item.btn_Money = &ui::TextButton(root, "btn_Money", "ui/button/green", "CLAIM", 28,
+  item.text_Money = &ui::Label(coins, "text_Money", engine::Message::Verbatim("0"), 28,
+                               {kLeft, kLeft, {42, 0}, {56, 44}}, Align::MiddleLeft);
+  item.btn_Money = &ui::TextButton(root, "btn_Money", "ui/button/green", engine::Tr("CLAIM"), 28,
                                    {kRight, kRight, {-14, 0}, {160, 76}});
   engine::Text& done =
-      ui::Label(root, "DoneAchi", "CLAIMED", 26, {kRight, kRight, {-14, 0}, {170, 76}});
+      ui::Label(root, "DoneAchi", engine::Tr("CLAIMED"), 26, {kRight, kRight, {-14, 0}, {170, 76}});
   done.color = {0.55f, 0.95f, 0.5f, 1};
   item.DoneAchi = &done.gameObject();
   item.PickMONEY = Assets::Clip("coin_taken");
@@ -59,7 +59,7 @@ void RegisterAchievementTemplates(engine::TemplateLibrary& templates) {
 
 GameObject& BuildAchievementsPage(GameObject& canvas,
                                   const std::vector<vornhold::Achievement>& goals) {
-  const Popup popup = BuildPopup(canvas, "panel_Achievement", kBox, "ACHIEVEMENTS");
+  const Popup popup = BuildPopup(canvas, "panel_Achievement", kBox, engine::Tr("ACHIEVEMENTS"));
   auto& page = popup.root->AddComponent<vornhold::Achievements>();
   page.panel_Achievements = popup.root;
   page.achi = goals;

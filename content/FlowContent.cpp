@@ -54,8 +54,8 @@ void Stretch(engine::RectTransform& rect, Vec2 min = {0, 0}, Vec2 max = {1, 1}) 
 }
 
 // A caption under a settings button.
-void Caption(GameObject& box, std::string name, std::string text, Vec2 at) {
-  ui::Label(box, std::move(name), std::move(text), 24, {kCentre, kCentre, at, {200, 34}});
+void Caption(GameObject& box, std::string name, engine::Message words, Vec2 at) {
+  ui::Label(box, std::move(name), std::move(words), 24, {kCentre, kCentre, at, {200, 34}});
 }
 
 struct Toggle {
@@ -84,19 +84,19 @@ engine::Animator& PanelAnimator(GameObject& panel) {
 }
 
 GameObject& BuildInLevelMenu(GameObject& canvas) {
-  const Popup popup = BuildPopup(canvas, "panel_menu", {520, 500}, "PAUSED");
+  const Popup popup = BuildPopup(canvas, "panel_menu", {520, 500}, engine::Tr("PAUSED"));
   auto& menu = popup.root->AddComponent<vornhold::Menu_Ingame>();
   menu.panel_menu = popup.root;
   menu.panel_Dialog = popup.box;
-  const auto button = [&popup](const char* name, const char* sprite, const char* caption,
+  const auto button = [&popup](const char* name, const char* sprite, engine::Message caption,
                                float y) -> engine::Button& {
     return ui::TextButton(*popup.box, name, sprite, caption, 34,
                           {kCentre, kCentre, {0, y}, {340, 80}});
   };
-  menu.btn_Resume = &button("btn_Resume", "ui/button/green", "RESUME", 95);
-  menu.btn_Setting = &button("btn_Setting", "ui/button", "SETTINGS", 5);
-  menu.btn_Replay = &button("btn_Replay", "ui/button", "REPLAY", -85);
-  menu.btn_Exit = &button("btn_Exit", "ui/button/red", "EXIT", -175);
+  menu.btn_Resume = &button("btn_Resume", "ui/button/green", engine::Tr("RESUME"), 95);
+  menu.btn_Setting = &button("btn_Setting", "ui/button", engine::Tr("SETTINGS"), 5);
+  menu.btn_Replay = &button("btn_Replay", "ui/button", engine::Tr("REPLAY"), -85);
+  menu.btn_Exit = &button("btn_Exit", "ui/button/red", engine::Tr("EXIT"), -175);
   return *popup.root;
 }
 
@@ -146,7 +146,7 @@ void WireEndPanels(const Hud& hud) {
   ui::ForAction(lost.btn_Finish->gameObject(), "confirm");
 }
 
-Popup BuildPopup(GameObject& canvas, std::string name, Vec2 boxSize, std::string title) {
+Popup BuildPopup(GameObject& canvas, std::string name, Vec2 boxSize, engine::Message title) {
   GameObject& root = ui::Node(canvas, std::move(name), {});
   Stretch(*root.rectTransform());
   auto& shade = root.AddComponent<engine::Image>();
@@ -189,7 +189,7 @@ ScrollList BuildScrollList(GameObject& parent, Vec2 position, Vec2 size, float r
 
 engine::Button& IconButton(GameObject& parent, std::string name, std::string sprite,
                            std::string icon, const Place& place) {
-  engine::Button& button = ui::TextButton(parent, std::move(name), std::move(sprite), "", 1, place);
+  engine::Button& button = ui::TextButton(parent, std::move(name), std::move(sprite), {}, 1, place);
   const float side = std::min(place.size.x, place.size.y) * 0.62f;
   ui::Picture(button.gameObject(), "Icon", std::move(icon),
               {kCentre, kCentre, {0, 3}, {side, side}});
@@ -204,7 +204,7 @@ void BuildStoreNotice(GameObject& canvas) {
   auto& strip = panel.AddComponent<engine::Image>();
   strip.color = {0.42f, 0.06f, 0.06f, 0.92f};
   strip.raycastTarget = false;
-  engine::Text& message = ui::Label(panel, "Message", "", 24, {kCentre, kCentre, {}, {1130, 56}});
+  engine::Text& message = ui::Label(panel, "Message", {}, 24, {kCentre, kCentre, {}, {1130, 56}});
   auto& notice = canvas.AddComponent<vornhold::StoreNotice>();
   notice.panel = &panel;
   notice.message = &message;
@@ -248,7 +248,7 @@ void BuildGateCanvas(engine::Scene& scene) {
 }
 
 SettingsPage BuildSettingsPage(GameObject& canvas, GameObject* gridMap) {
-  const Popup page = BuildPopup(canvas, "panel_Setting", {720, 540}, "SETTINGS");
+  const Popup page = BuildPopup(canvas, "panel_Setting", {720, 540}, engine::Tr("SETTINGS"));
   GameObject& box = *page.box;
   auto& settings = page.root->AddComponent<vornhold::MainSetting>();
   settings.panel_Setting = page.root;
@@ -257,13 +257,14 @@ SettingsPage BuildSettingsPage(GameObject& canvas, GameObject* gridMap) {
   const Toggle music = TogglePair(box, "btn_Music", "ui/music", "ui/music/off", {-210, 100});
   const Toggle sound = TogglePair(box, "btn_Sound", "ui/sound", "ui/sound/off", {0, 100});
   const Toggle vibrate = TogglePair(box, "btn_Vibrate", "ui/vibration", "ui/vibration", {210, 100});
-  Caption(box, "MusicCaption", "MUSIC", {-210, 35});
-  Caption(box, "SoundCaption", "SOUND", {0, 35});
-  Caption(box, "VibrateCaption", "VIBRATE", {210, 35});
+  Caption(box, "MusicCaption", engine::Tr("MUSIC"), {-210, 35});
+  Caption(box, "SoundCaption", engine::Tr("SOUND"), {0, 35});
+  Caption(box, "VibrateCaption", engine::Tr("VIBRATE"), {210, 35});
   const Toggle grid = TogglePair(box, "btn_Grid", "ui/grid", "ui/grid", {-110, -40});
   const Toggle always = TogglePair(box, "btn_Alway", "ui/grid", "ui/grid", {110, -40});
-  Caption(box, "GridCaption", "GRID", {-110, -108});
-  Caption(box, "AlwayCaption", "ALWAYS", {110, -108});
+  // TRANSLATORS: the build grid shown while a tower is dragged, and the grid shown always.
+  Caption(box, "GridCaption", engine::Tr("GRID"), {-110, -108});
+  Caption(box, "AlwayCaption", engine::Tr("ALWAYS"), {110, -108});
   settings.btn_MusicOn = music.on;
   settings.btn_MusicOff = music.off;
   settings.btn_SoundOn = sound.on;
@@ -274,20 +275,21 @@ SettingsPage BuildSettingsPage(GameObject& canvas, GameObject* gridMap) {
   settings.btn_GridOff = grid.off;
   settings.btn_AlwayOn = always.on;
   settings.btn_AlwayOff = always.off;
-  settings.btn_Reset = &ui::TextButton(box, "btn_Reset", "ui/button/red", "RESET", 32,
+  settings.btn_Reset = &ui::TextButton(box, "btn_Reset", "ui/button/red", engine::Tr("RESET"), 32,
                                        {{0.5f, 0}, {0.5f, 0}, {-150, 30}, {240, 80}});
-  settings.btn_Back = &ui::TextButton(box, "btn_Back", "ui/button", "BACK", 32,
+  settings.btn_Back = &ui::TextButton(box, "btn_Back", "ui/button", engine::Tr("BACK"), 32,
                                       {{0.5f, 0}, {0.5f, 0}, {150, 30}, {240, 80}});
 
-  const Popup reset = BuildPopup(canvas, "panel_Reset", {600, 340}, "RESET THE GAME?");
-  ui::Label(*reset.box, "Message", "Stars, coins, towers and upgrades will all be lost.", 26,
+  const Popup reset = BuildPopup(canvas, "panel_Reset", {600, 340}, engine::Tr("RESET THE GAME?"));
+  ui::Label(*reset.box, "Message",
+            engine::Tr("Stars, coins, towers and upgrades will all be lost."), 26,
             {kCentre, kCentre, {0, 20}, {520, 90}});
   auto& dialog = reset.root->AddComponent<vornhold::ResetGame>();
   dialog.Panel_Reset = reset.root;
   dialog.Panel_DialogReset = reset.box;
-  dialog.Reset = &ui::TextButton(*reset.box, "Reset", "ui/button/red", "RESET", 32,
+  dialog.Reset = &ui::TextButton(*reset.box, "Reset", "ui/button/red", engine::Tr("RESET"), 32,
                                  {{0.5f, 0}, {0.5f, 0}, {-130, 30}, {220, 80}});
-  dialog.Back = &ui::TextButton(*reset.box, "Back", "ui/button", "BACK", 32,
+  dialog.Back = &ui::TextButton(*reset.box, "Back", "ui/button", engine::Tr("BACK"), 32,
                                 {{0.5f, 0}, {0.5f, 0}, {130, 30}, {220, 80}});
   settings.panel_Reset = reset.root;
   return {page.root, reset.root};
@@ -305,7 +307,7 @@ void BuildFlowContent(engine::Scene& scene, LevelObjects& level) {
   // of the HUD, though it stays a child of the canvas.
   const Vec2 menuAt{-(hud::kToolbarWidth + hud::kToolGap), -hud::kToolbarTop};
   engine::Button& open =
-      ui::TextButton(canvas, "btn_Menu", "ui/button", "MENU", 26,
+      ui::TextButton(canvas, "btn_Menu", "ui/button", engine::Tr("MENU"), 26,
                      {{1, 1}, {1, 1}, menuAt, {hud::kMenuWidth, hud::kToolButton}});
   open.gameObject().SetTag(kHudTag);
   // Shrunk to fit inside the button's rim, not onto it.

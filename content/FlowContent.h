@@ -24,7 +24,7 @@ struct Popup {
   engine::GameObject* box = nullptr;
 };
 Popup BuildPopup(engine::GameObject& canvas, std::string name, engine::Vec2 boxSize,
-                 std::string title);
+                 engine::Message title);
 
 // A list that scrolls up and down inside a dark framed view on `parent`, centred at `position`:
 // rows made children of `rows` stack from its top (ColumnLayout), clipped inside the view's rim

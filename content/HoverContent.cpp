@@ -33,11 +33,11 @@ engine::Tooltip& BuildTooltip(GameObject& canvas) {
   box.raycastTarget = false;
   auto& tooltip = box.gameObject().AddComponent<engine::Tooltip>();
   engine::Text& title =
-      ui::Label(box.gameObject(), "Title", "", 22, {{0.5f, 1}, {0.5f, 1}, {0, -20}, {400, 28}});
+      ui::Label(box.gameObject(), "Title", {}, 22, {{0.5f, 1}, {0.5f, 1}, {0, -20}, {400, 28}});
   title.color = ui::kGold;
   title.shrinkToFit = true;
   engine::Text& body =
-      ui::Label(box.gameObject(), "Body", "", 18, {{0.5f, 0}, {0.5f, 0}, {0, 22}, {400, 26}});
+      ui::Label(box.gameObject(), "Body", {}, 18, {{0.5f, 0}, {0.5f, 0}, {0, 22}, {400, 26}});
   body.bold = false;
   body.shrinkToFit = true;
   tooltip.title = &title;

@@ -76,9 +76,10 @@ engine::GameObject& IconBox(engine::GameObject& parent, const char* name, Vec2 a
 }
 
 // A label filling a pill right of its icon.
-engine::Text& BoxLabel(engine::GameObject& box, const char* name, const char* text, float width) {
+engine::Text& BoxLabel(engine::GameObject& box, const char* name, engine::Message words,
+                       float width) {
   engine::Text& label =
-      ui::Label(box, name, text, kHudFont,
+      ui::Label(box, name, std::move(words), kHudFont,
                 {kLeft, kLeft, {kTextLeft, 0}, {width - kTextLeft - 10, hud::kPillHeight}},
                 Align::MiddleLeft);
   label.shrinkToFit = true;
@@ -87,13 +88,13 @@ engine::Text& BoxLabel(engine::GameObject& box, const char* name, const char* te
 
 // A pill whose own text is what the game writes: the pill is drawn first,
 // then the text over it, and both show and hide together.
-engine::Text& PillText(engine::GameObject& parent, const char* name, const char* text, int32_t size,
-                       const Place& place, bool tagged = true) {
+engine::Text& PillText(engine::GameObject& parent, const char* name, engine::Message words,
+                       int32_t size, const Place& place, bool tagged = true) {
   engine::GameObject& node = ui::Node(parent, name, place);
   PillImage(node);
   if (tagged) node.SetTag(kHudTag);
   auto& label = node.AddComponent<engine::Text>();
-  label.text = text;
+  label.Say(std::move(words));
   label.fontSize = size;
   label.alignment = Align::MiddleCenter;
   label.bold = true;
@@ -104,7 +105,7 @@ engine::Text& PillText(engine::GameObject& parent, const char* name, const char*
   return label;
 }
 
-engine::GameObject& Panel(engine::GameObject& canvas, const char* name, const char* title,
+engine::GameObject& Panel(engine::GameObject& canvas, const char* name, engine::Message title,
                           engine::Color titleColour, Vec2 size) {
   engine::Image& box =
       ui::Picture(canvas, name, "ui/panel", {kCentre, kCentre, {0, kPanelParkedY}, size},
@@ -116,7 +117,7 @@ engine::GameObject& Panel(engine::GameObject& canvas, const char* name, const ch
   ui::Node(box.gameObject(), "Catcher", {kCentre, kCentre, {}, {kCatcherSide, kCatcherSide}})
       .AddComponent<engine::Image>()
       .color = {0, 0, 0, 0};
-  engine::Text& heading = ui::Label(box.gameObject(), "Title", title, 64,
+  engine::Text& heading = ui::Label(box.gameObject(), "Title", std::move(title), 64,
                                     {{0.5f, 1}, {0.5f, 1}, {0, -28}, {size.x - 60, 90}});
   heading.color = titleColour;
   box.gameObject().SetActive(false);
@@ -144,12 +145,12 @@ void BuildHudLabels(engine::GameObject& canvas, Hud& hud) {
   canvas.AddComponent<engine::TaggedRects>();
 
   engine::GameObject& money = IconBox(area, "MoneyBox", kTopLeft, {0, 0}, kMoneyWidth, "ui/coin");
-  hud.MONEYLabel = &BoxLabel(money, "MONEYLabel", "$ 0", kMoneyWidth);
+  hud.MONEYLabel = &BoxLabel(money, "MONEYLabel", engine::Message::Verbatim("$ 0"), kMoneyWidth);
   hud.MONEYLabel->color = ui::kGold;
 
   engine::GameObject& health =
       IconBox(area, "HealthBox", kTopLeft, {kMoneyWidth + kGap, 0}, kHealthWidth, "ui/heart");
-  hud.healthLabel = &BoxLabel(health, "HealthLabel", "0", kHealthWidth);
+  hud.healthLabel = &BoxLabel(health, "HealthLabel", engine::Message::Verbatim("0"), kHealthWidth);
 
   // The wave pill is two groups the spawner shows when the first wave starts
   // (the pill itself belongs to the first, so nothing shows before then), and
@@ -159,30 +160,30 @@ void BuildHudLabels(engine::GameObject& canvas, Hud& hud) {
   engine::GameObject& wave =
       ui::Node(area, "WaveBox", {kTop, kTop, {0, 0}, {kWaveWidth, hud::kPillHeight}});
   constexpr float kSeam = kWaveWidth - 80;
-  hud.CurrentWave = &PillText(wave, "CurrentWave", "", kHudFont,
+  hud.CurrentWave = &PillText(wave, "CurrentWave", {}, kHudFont,
                               {kFill, kFill, {}, {kWaveWidth, hud::kPillHeight}});
   engine::GameObject& current = hud.CurrentWave->gameObject();
   ui::Picture(current, "Icon", "ui/skull", {kLeft, kLeft, {kIconLeft, 0}, {kIcon, kIcon}});
-  hud.waveLabel = &ui::Label(current, "WaveLabel", "WAVE 1 ", kWaveFont,
+  hud.waveLabel = &ui::Label(current, "WaveLabel", engine::Tr("WAVE {0} ", 1), kWaveFont,
                              {kLeft, kLeft, {kTextLeft, 0}, {kSeam - kTextLeft, hud::kPillHeight}},
                              Align::MiddleRight);
-  hud.LengthWave = &ui::Label(wave, "LengthWave", "", kHudFont,
+  hud.LengthWave = &ui::Label(wave, "LengthWave", {}, kHudFont,
                               {kFill, kFill, {}, {kWaveWidth, hud::kPillHeight}});
   // The renderer drops the trailing space of "WAVE 4 ", so the seam keeps one.
   constexpr float kSpace = 8;
   hud.waveMax = &ui::Label(
-      hud.LengthWave->gameObject(), "WaveMax", "/ 0", kWaveFont,
+      hud.LengthWave->gameObject(), "WaveMax", engine::Message::Verbatim("/ 0"), kWaveFont,
       {kLeft, kLeft, {kSeam + kSpace, 0}, {kWaveWidth - kSeam - kSpace - 8, hud::kPillHeight}},
       Align::MiddleLeft);
   hud.waveLabel->shrinkToFit = true;
   hud.waveMax->shrinkToFit = true;
   // It covers the wave pill, in its place, so it is not one more HUD item.
-  hud.finalwave = &PillText(wave, "FinalWaveLabel", "FINAL WAVE!", kHudFont,
+  hud.finalwave = &PillText(wave, "FinalWaveLabel", engine::Tr("FINAL WAVE!"), kHudFont,
                             {kFill, kFill, {}, {kWaveWidth, hud::kPillHeight}}, false);
   hud.finalwave->color = {1.0f, 0.45f, 0.35f, 1};
   hud.finalwave->gameObject().SetActive(false);
   hud.Level_Infor =
-      &ui::Label(area, "LevelInfor", "LEVEL", kCaptionFont,
+      &ui::Label(area, "LevelInfor", engine::Tr("LEVEL"), kCaptionFont,
                  {kTop, kTop, {0, -hud::kCaptionTop}, {kCaptionWidth, hud::kCaptionHeight}});
   hud.Level_Infor->gameObject().SetTag(kHudTag);
   hud.Level_Infor->shrinkToFit = true;
@@ -190,7 +191,7 @@ void BuildHudLabels(engine::GameObject& canvas, Hud& hud) {
   // and a tower's panel stay in sight, and the panel keeps clear of it as it
   // does of the caption it covers (so it is not one more HUD item).
   engine::Text& paused = PillText(
-      area, "PausedBanner", "PAUSED", kHudFont,
+      area, "PausedBanner", engine::Tr("PAUSED"), kHudFont,
       {kTop, kTop, {0, -hud::kCaptionTop + 4}, {kCaptionWidth, hud::kCaptionHeight + 8}}, false);
   paused.color = ui::kGold;
   paused.gameObject().SetActive(false);
@@ -199,9 +200,9 @@ void BuildHudLabels(engine::GameObject& canvas, Hud& hud) {
   banner.target = paused.gameObject().ref();
 
   engine::GameObject& score = IconBox(area, "ScoreBox", kTopRight, {0, 0}, kScoreWidth, "ui/star");
-  hud.scoreIngame = &BoxLabel(score, "ScoreIngame", "0", kScoreWidth);
+  hud.scoreIngame = &BoxLabel(score, "ScoreIngame", engine::Message::Verbatim("0"), kScoreWidth);
   hud.KilledText =
-      &ui::Label(area, "KilledText", "KILL 0 ", kCaptionFont,
+      &ui::Label(area, "KilledText", engine::Tr("KILL {0} ", 0), kCaptionFont,
                  {kTopLeft, kTopLeft, {8, -hud::kCaptionTop}, {kKillWidth, hud::kCaptionHeight}},
                  Align::MiddleLeft);
   hud.KilledText->gameObject().SetTag(kHudTag);
@@ -215,14 +216,15 @@ void BuildBanners(engine::GameObject& canvas, Hud& hud) {
   // covers the field, its spots or a tower's panel.
   // Sized to stay inside the pill's frame (its inside is about 258 wide)
   // rather than shrink onto it.
-  hud.FinalWave = &PillText(area, "FinalWave", "ENEMIES COMING...6", 20,
+  hud.FinalWave = &PillText(area, "FinalWave", engine::Tr("ENEMIES COMING...{0}", 6), 20,
                             {kTop, kTop, {0, 0}, {kWaveWidth, hud::kPillHeight}});
   hud.FinalWave->color = ui::kGold;
-  hud.timeBetween2Turn = &PillText(area, "TimeBetween2Turn", "5", kHudFont,
-                                   {kTop,
-                                    kTop,
-                                    {kWaveWidth / 2 + kGap + kCountdownWidth / 2, 0},
-                                    {kCountdownWidth, hud::kPillHeight}});
+  hud.timeBetween2Turn =
+      &PillText(area, "TimeBetween2Turn", engine::Message::Verbatim("5"), kHudFont,
+                {kTop,
+                 kTop,
+                 {kWaveWidth / 2 + kGap + kCountdownWidth / 2, 0},
+                 {kCountdownWidth, hud::kPillHeight}});
   hud.timeBetween2Turn->alignment = Align::MiddleRight;
   ui::Picture(hud.timeBetween2Turn->gameObject(), "Icon", "ui/clock",
               {kLeft, kLeft, {kIconLeft, 0}, {kIcon, kIcon}});
@@ -240,7 +242,7 @@ void BuildClock(engine::GameObject& canvas, Hud& hud) {
   hud.KilledText->alignment = Align::MiddleRight;
   hud.waveMax->gameObject().SetActive(false);
   constexpr float kSpace = 6;
-  hud.waveMax = &ui::Label(area, "KillTarget", "/ 0", kCaptionFont,
+  hud.waveMax = &ui::Label(area, "KillTarget", engine::Message::Verbatim("/ 0"), kCaptionFont,
                            {kTopLeft,
                             kTopLeft,
                             {8 + kTimedKillSeam + kSpace, -hud::kCaptionTop},
@@ -254,7 +256,7 @@ void BuildClock(engine::GameObject& canvas, Hud& hud) {
 
   // In the kills' row, after the kill count it races, clear of the level
   // caption in the middle even on a 4:3 screen; its icon inside its box.
-  hud.timeCount = &ui::Label(area, "timeCount", "00:00", kHudFont,
+  hud.timeCount = &ui::Label(area, "timeCount", engine::Message::Verbatim("00:00"), kHudFont,
                              {kTopLeft,
                               kTopLeft,
                               {8 + kTimedKillWidth + kGap, -hud::kCaptionTop},
@@ -272,15 +274,19 @@ void BuildNextWaveButton(engine::GameObject& canvas, Hud& hud) {
   // Bottom right, under the thumb, clear of the palette in the middle and of
   // the special weapon's corner at the bottom left.
   engine::GameObject& area = hud.safeArea ? *hud.safeArea : canvas;
-  hud.btn_NextWave = &ui::TextButton(area, "NextWave", "ui/button/green", "NEXT WAVE", 24,
-                                     {{1, 0}, {1, 0}, {0, 0}, {176, 80}});
+  hud.btn_NextWave = &ui::TextButton(area, "NextWave", "ui/button/green", engine::Tr("NEXT WAVE"),
+                                     24, {{1, 0}, {1, 0}, {0, 0}, {176, 80}});
   hud.btn_NextWave->gameObject().SetTag(kHudTag);
+  // Two words that may take two lines in another language, rather than shrink.
+  if (auto* caption = hud.btn_NextWave->gameObject().GetComponentInChildren<engine::Text>())
+    caption->shrinkToFit = false;
   ui::ForAction(hud.btn_NextWave->gameObject(), "nextWave");
 }
 
 void BuildPanels(engine::GameObject& canvas, Hud& hud) {
   const Vec2 size{640, 470};
-  engine::GameObject& victory = Panel(canvas, "VictoryPanel", "VICTORY", ui::kGold, size);
+  engine::GameObject& victory =
+      Panel(canvas, "VictoryPanel", engine::Tr("VICTORY"), ui::kGold, size);
   // The stars of the grade just won pop in one by one over their empty places.
   auto& stars = victory.AddComponent<engine::StoreCountReveal>();
   stars.key = "Grade";
@@ -291,19 +297,22 @@ void BuildPanels(engine::GameObject& canvas, Hud& hud) {
     star.gameObject().SetActive(false);
     stars.items.emplace_back(&star.gameObject());
   }
-  ui::Label(victory, "Score", "SCORE : 0", 38, {kCentre, kCentre, {0, 6}, {520, 60}});
+  ui::Label(victory, "Score", engine::Tr("SCORE : {0}", 0), 38,
+            {kCentre, kCentre, {0, 6}, {520, 60}});
   engine::GameObject& reward = ui::Node(victory, "Money", {kCentre, kCentre, {0, -62}, {260, 64}});
   ui::Picture(reward, "Icon", "ui/coin", {{0, 0.5f}, {0, 0.5f}, {0, 0}, {48, 48}});
-  ui::Label(reward, "Value", "0", 40, {{0, 0.5f}, {0, 0.5f}, {48 + 16, 0}, {190, 64}},
-            Align::MiddleLeft)
+  ui::Label(reward, "Value", engine::Message::Verbatim("0"), 40,
+            {{0, 0.5f}, {0, 0.5f}, {48 + 16, 0}, {190, 64}}, Align::MiddleLeft)
       .color = ui::kGold;
-  ui::TextButton(victory, "Finish", "ui/button", "FINISH", 34,
+  ui::TextButton(victory, "Finish", "ui/button", engine::Tr("FINISH"), 34,
                  {{0.5f, 0}, {0.5f, 0}, {0, 36}, {260, 88}});
   hud.panel_Victory = &victory;
 
-  engine::GameObject& defeat = Panel(canvas, "DefeatPanel", "DEFEAT", {1.0f, 0.4f, 0.35f, 1}, size);
-  ui::Label(defeat, "Message", "THE BASE HAS FALLEN", 34, {kCentre, kCentre, {0, 10}, {560, 60}});
-  ui::TextButton(defeat, "Finish", "ui/button/red", "FINISH", 34,
+  engine::GameObject& defeat =
+      Panel(canvas, "DefeatPanel", engine::Tr("DEFEAT"), {1.0f, 0.4f, 0.35f, 1}, size);
+  ui::Label(defeat, "Message", engine::Tr("THE BASE HAS FALLEN"), 34,
+            {kCentre, kCentre, {0, 10}, {560, 60}});
+  ui::TextButton(defeat, "Finish", "ui/button/red", engine::Tr("FINISH"), 34,
                  {{0.5f, 0}, {0.5f, 0}, {0, 36}, {260, 88}});
   hud.panel_GameOver = &defeat;
 }
@@ -311,7 +320,7 @@ void BuildPanels(engine::GameObject& canvas, Hud& hud) {
 void BuildHealthCue(engine::GameObject& canvas, Hud& hud, engine::GameObject& base) {
   engine::GameObject& over = ui::Node(canvas, "BaseCue", {kCentre, kCentre, {}, {72, 72}});
   over.AddComponent<engine::WorldAnchor>().target = base.ref();
-  engine::Text& loss = ui::Label(over, "Loss", "", 44, {kCentre, kCentre, {0, 40}, {160, 60}});
+  engine::Text& loss = ui::Label(over, "Loss", {}, 44, {kCentre, kCentre, {0, 40}, {160, 60}});
   loss.color = {1.0f, 0.3f, 0.25f, 1};
   loss.gameObject().SetActive(false);
   auto& cue = canvas.AddComponent<engine::DropCue>();

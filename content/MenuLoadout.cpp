@@ -17,6 +17,7 @@
 #include "towers/ChooseGun.h"
 #include "towers/PickGun.h"
 #include "towers/PickGunSelect.h"
+#include "towers/TowerNames.h"
 
 namespace content {
 
@@ -63,16 +64,17 @@ void BuildCard(GameObject& content, vornhold::PickGun& pick, vornhold::PickGunSe
   // Picture, name and foot leave a band of about 22 units between the name
   // and the foot: what the tower does, in a line.
   TowerPicture(card, kind, {kCentre, kCentre, {0, 58}, {140, 160}});
-  ui::Label(card, "Name", TowerKindName(kind), 24, {kCentre, kCentre, {0, -30}, {180, 30}});
-  engine::Text& does = ui::Label(card, "Does", TowerKindDoes(kind), 16,
+  ui::Label(card, "Name", vornhold::TowerKindName(kind), 24,
+            {kCentre, kCentre, {0, -30}, {180, 30}});
+  engine::Text& does = ui::Label(card, "Does", vornhold::TowerKindDoes(kind), 16,
                                  {kCentre, kCentre, {0, -56}, {kCard.x - 28, 22}});
   does.color = {0.82f, 0.9f, 1, 1};
   does.shrinkToFit = true;
 
   const Place foot{{0.5f, 0}, {0.5f, 0}, {0, 12}, {160, 56}};
-  engine::Button& add = ui::TextButton(card, "Add", "ui/button/green", "ADD", 28, foot);
+  engine::Button& add = ui::TextButton(card, "Add", "ui/button/green", engine::Tr("ADD"), 28, foot);
   add.gameObject().SetActive(!inDefault);
-  engine::Text& marker = ui::Label(card, "Selected", "IN TEAM", 26, foot);
+  engine::Text& marker = ui::Label(card, "Selected", engine::Tr("IN TEAM"), 26, foot);
   marker.color = ui::kGold;
   marker.gameObject().SetActive(inDefault);
   pick.gun_Main.emplace_back(&add);
@@ -88,7 +90,8 @@ void BuildCard(GameObject& content, vornhold::PickGun& pick, vornhold::PickGunSe
   buy.targetGraphic = engine::Ref<engine::Graphic>(&buyFace);
   ui::Picture(buyFace.gameObject(), "Coin", "ui/coin", {kLeft, kLeft, {14, 2}, {40, 40}});
   engine::Text& price =
-      ui::Label(buyFace.gameObject(), "Price", std::to_string(kTowerPrices[kind - 1]), 28,
+      ui::Label(buyFace.gameObject(), "Price",
+                engine::Message::Verbatim(std::to_string(kTowerPrices[kind - 1])), 28,
                 {kLeft, kLeft, {60, 2}, {90, 50}}, engine::Text::Alignment::MiddleLeft);
   pick.btn_Buy.emplace_back(&buy);
   // Short of coins, the button is greyed and the price red.
@@ -121,12 +124,13 @@ GameObject& BuildCatalogue(GameObject& box, vornhold::PickGun& pick) {
   for (int page = 0; page < snap.screens; ++page) {
     const Place place{kCentre, kCentre, {-35.0f + 70.0f * static_cast<float>(page), -55}, {52, 52}};
     const std::string number = std::to_string(page + 1);
-    engine::Button& off =
-        ui::TextButton(box, "Page" + number, "ui/button/disabled", number, 26, place);
+    engine::Button& off = ui::TextButton(box, "Page" + number, "ui/button/disabled",
+                                         engine::Message::Verbatim(number), 26, place);
     engine::Image& on = ui::Picture(box, "Page" + number + "On", "ui/button", place);
     on.type = engine::Image::Type::Sliced;
     on.preserveAspect = false;
-    ui::Label(on.gameObject(), "Caption", number, 26, {kCentre, kCentre, {0, 4}, place.size});
+    ui::Label(on.gameObject(), "Caption", engine::Message::Verbatim(number), 26,
+              {kCentre, kCentre, {0, 4}, place.size});
     on.gameObject().SetActive(page == 0);
     snap.buttonRectOff.emplace_back(&off);
     snap.buttonRectOn.emplace_back(&on.gameObject());
@@ -145,7 +149,7 @@ GameObject& BuildCatalogue(GameObject& box, vornhold::PickGun& pick) {
 // The loadout bar: an icon per catalogue tower and four empty places, packed
 // into a row as they are shown and hidden.
 void BuildTeam(GameObject& box, vornhold::PickGun& pick) {
-  ui::Label(box, "TeamCaption", "YOUR TEAM  (tap a tower to take it out)", 24,
+  ui::Label(box, "TeamCaption", engine::Tr("YOUR TEAM  (tap a tower to take it out)"), 24,
             {kCentre, kCentre, {0, -95}, {700, 32}});
   engine::Image& bar =
       ui::Picture(box, "Team", "ui/panel/dark", {kCentre, kCentre, {0, -168}, {600, 116}}, true);
@@ -176,8 +180,9 @@ void BuildTeam(GameObject& box, vornhold::PickGun& pick) {
     place.type = engine::Image::Type::Sliced;
     place.preserveAspect = false;
     place.color = {1, 1, 1, 0.45f};
-    ui::Label(place.gameObject(), "Plus", "+", 54, {kCentre, kCentre, {0, 4}, {80, 80}}).color = {
-        1, 1, 1, 0.6f};
+    ui::Label(place.gameObject(), "Plus", engine::Message::Verbatim("+"), 54,
+              {kCentre, kCentre, {0, 4}, {80, 80}})
+        .color = {1, 1, 1, 0.6f};
     place.gameObject().SetActive(false);
     pick.gun_War.emplace_back(&place.gameObject());
   }
@@ -186,7 +191,8 @@ void BuildTeam(GameObject& box, vornhold::PickGun& pick) {
 }  // namespace
 
 vornhold::PickGun& BuildLoadout(GameObject& canvas) {
-  const Popup popup = BuildPopup(canvas, "panel_PickGun", {1200, 690}, "CHOOSE YOUR TOWERS");
+  const Popup popup =
+      BuildPopup(canvas, "panel_PickGun", {1200, 690}, engine::Tr("CHOOSE YOUR TOWERS"));
   GameObject& box = *popup.box;
   auto& pick = popup.root->AddComponent<vornhold::PickGun>();
   pick.panel_PickGun = popup.root;
@@ -197,25 +203,28 @@ vornhold::PickGun& BuildLoadout(GameObject& canvas) {
       ui::Picture(box, "Coins", "ui/panel/dark", {{1, 1}, {1, 1}, {-34, -24}, {230, 66}}, true);
   coins.preserveAspect = false;
   ui::Picture(coins.gameObject(), "Icon", "ui/coin", {kLeft, kLeft, {10, 0}, {46, 46}});
-  pick.money = &ui::Label(coins.gameObject(), "money", "0", 32, {kLeft, kLeft, {66, 0}, {150, 60}},
-                          engine::Text::Alignment::MiddleLeft);
+  pick.money = &ui::Label(coins.gameObject(), "money", engine::Message::Verbatim("0"), 32,
+                          {kLeft, kLeft, {66, 0}, {150, 60}}, engine::Text::Alignment::MiddleLeft);
   pick.money->color = ui::kGold;
 
   pick.panel_Scroll = &BuildCatalogue(box, pick);
   BuildTeam(box, pick);
 
-  const auto button = [&box](const char* name, const char* sprite, const char* caption, float x,
+  const auto button = [&box](const char* name, const char* sprite, engine::Message caption, float x,
                              Vec2 size) -> engine::Button& {
     return ui::TextButton(box, name, sprite, caption, 32, {{0.5f, 0}, {0.5f, 0}, {x, 26}, size});
   };
-  pick.btn_Back = &button("btn_Back", "ui/button/red", "BACK", -440, {200, 84});
-  pick.btn_upgrade = &button("btn_upgrade", "ui/button", "UPGRADE", -200, {230, 84});
-  pick.btn_ShopCoins = &button("btn_ShopCoins", "ui/button", "COINS", 40, {200, 84});
+  pick.btn_Back = &button("btn_Back", "ui/button/red", engine::Tr("BACK"), -440, {200, 84});
+  pick.btn_upgrade = &button("btn_upgrade", "ui/button", engine::Tr("UPGRADE"), -200, {230, 84});
+  pick.btn_ShopCoins = &button("btn_ShopCoins", "ui/button", engine::Tr("COINS"), 60, {240, 84});
   ui::Picture(pick.btn_ShopCoins->gameObject(), "Icon", "ui/coin",
               {kLeft, kLeft, {14, 3}, {40, 40}});
-  pick.btn_ShopCoins->gameObject().FindChild("Caption")->rectTransform()->anchoredPosition = {22,
-                                                                                              4};
-  pick.btn_Play = &button("btn_Play", "ui/button/green", "PLAY", 380, {300, 96});
+  // The caption takes the room right of the coin, inside the button's rim.
+  engine::RectTransform& coinsCaption =
+      *pick.btn_ShopCoins->gameObject().FindChild("Caption")->rectTransform();
+  coinsCaption.anchoredPosition = {22, 4};
+  coinsCaption.sizeDelta.x = 240 - 2 * (ui::kButtonRim + 22);
+  pick.btn_Play = &button("btn_Play", "ui/button/green", engine::Tr("PLAY"), 380, {300, 96});
   ui::ForAction(pick.btn_Play->gameObject(), "confirm");
   return pick;
 }

@@ -95,11 +95,11 @@ void BuildTitle(Menu& menu) {
   title.posIn = {0, 0};
   title.posOut = kTitleParked;
   ui::Picture(panel, "Logo", "ui/title", {kCentre, kCentre, {0, 150}, {760, 230}});
-  title.btn_Start = &ui::TextButton(panel, "btn_Start", "ui/button/green", "PLAY", 56,
+  title.btn_Start = &ui::TextButton(panel, "btn_Start", "ui/button/green", engine::Tr("PLAY"), 56,
                                     {kCentre, kCentre, {0, -60}, {360, 120}});
-  title.btn_More = &ui::TextButton(panel, "btn_More", "ui/button", "MORE GAMES", 30,
+  title.btn_More = &ui::TextButton(panel, "btn_More", "ui/button", engine::Tr("MORE GAMES"), 30,
                                    {kCentre, kCentre, {-165, -210}, {290, 84}});
-  title.btn_Setting = &ui::TextButton(panel, "btn_Setting", "ui/button", "SETTINGS", 30,
+  title.btn_Setting = &ui::TextButton(panel, "btn_Setting", "ui/button", engine::Tr("SETTINGS"), 30,
                                       {kCentre, kCentre, {165, -210}, {290, 84}});
   OwnSound(*title.btn_Start, "gate_open");
   ui::ForAction(title.btn_Start->gameObject(), "confirm");
@@ -116,12 +116,13 @@ void BuildLevelEntry(GameObject& content, vornhold::SelectLevel& select, int ind
       ui::Node(content, "Level" + std::to_string(index + 1), {kLeft, kCentre, {x, y}, {150, 180}});
   ui::Picture(entry, "Locked", "ui/levelbutton/locked", {kCentre, kCentre, {0, 20}, {124, 124}});
   if (!playable)
-    ui::Label(entry, "Soon", "SOON", 26, {kCentre, kCentre, {0, -62}, {140, 34}}).color = ui::kGold;
+    ui::Label(entry, "Soon", engine::Tr("SOON"), 26, {kCentre, kCentre, {0, -62}, {140, 34}})
+        .color = ui::kGold;
 
   GameObject& open = ui::Node(entry, "Open", {kCentre, kCentre, {}, {150, 180}});
-  engine::Button& button =
-      ui::TextButton(open, "Button", "ui/levelbutton", std::to_string(index + 1), 50,
-                     {kCentre, kCentre, {0, 20}, {124, 124}});
+  engine::Button& button = ui::TextButton(open, "Button", "ui/levelbutton",
+                                          engine::Message::Verbatim(std::to_string(index + 1)), 50,
+                                          {kCentre, kCentre, {0, 20}, {124, 124}});
   button.gameObject().GetComponent<engine::Image>()->preserveAspect = true;
   auto& stars = open.AddComponent<vornhold::StarLevel>();
   stars.level = index;
@@ -148,19 +149,19 @@ void BuildLevelEntry(GameObject& content, vornhold::SelectLevel& select, int ind
 }
 
 void BuildGradeChooser(GameObject& map, vornhold::SelectLevel& select) {
-  const Popup chooser = BuildPopup(map, "panel_Grade", {760, 380}, "CHOOSE A GRADE");
+  const Popup chooser = BuildPopup(map, "panel_Grade", {760, 380}, engine::Tr("CHOOSE A GRADE"));
   chooser.root->SetActive(true);
   chooser.root->transform().localScale = {0, 0, 1};
   select.panelStart = chooser.root;
   struct Grade {
     const char* name;
     const char* sprite;
-    const char* caption;
+    engine::Message caption;
     int stars;
   };
-  const Grade grades[] = {{"btn_Easy", "ui/button/green", "EASY", 1},
-                          {"btn_Medium", "ui/button", "MEDIUM", 2},
-                          {"btn_Hard", "ui/button/red", "HARD", 3}};
+  const Grade grades[] = {{"btn_Easy", "ui/button/green", engine::Tr("EASY"), 1},
+                          {"btn_Medium", "ui/button", engine::Tr("MEDIUM"), 2},
+                          {"btn_Hard", "ui/button/red", engine::Tr("HARD"), 3}};
   engine::Button* buttons[3];
   for (int g = 0; g < 3; ++g) {
     const float x = -235.0f + 235.0f * static_cast<float>(g);
@@ -220,8 +221,8 @@ void BuildMap(Menu& menu, int playableLevels) {
 
   // The heading spans the room between the star count at the left and the
   // trophy at the right: on a 4:3 screen that is still room for it whole.
-  engine::Text& heading =
-      ui::Label(map, "Heading", "CHOOSE A LEVEL", 40, {{0.5f, 1}, {0.5f, 1}, {0, -26}, {560, 60}});
+  engine::Text& heading = ui::Label(map, "Heading", engine::Tr("CHOOSE A LEVEL"), 40,
+                                    {{0.5f, 1}, {0.5f, 1}, {0, -26}, {560, 60}});
   heading.color = ui::kGold;
   heading.shrinkToFit = true;
   if (engine::RectTransform* rect = heading.gameObject().rectTransform()) {
@@ -238,18 +239,18 @@ void BuildMap(Menu& menu, int playableLevels) {
   stars.preserveAspect = false;
   ui::Picture(stars.gameObject(), "Icon", "ui/star", {kLeft, kLeft, {10, 0}, {48, 48}});
   select.text_TotalStar =
-      &ui::Label(stars.gameObject(), "text_TotalStar", "X 0", 32,
+      &ui::Label(stars.gameObject(), "text_TotalStar", engine::Message::Name("X 0"), 32,
                  {kLeft, kLeft, {66, 0}, {124, 60}}, engine::Text::Alignment::MiddleLeft);
   select.btn_Setting = &IconButton(map, "btn_Setting", "ui/button", "ui/gear",
                                    {{1, 1}, {1, 1}, {-16, -16}, {88, 88}});
   menu.achievements = &IconButton(map, "btn_Achievement", "ui/button", "ui/trophy",
                                   {{1, 1}, {1, 1}, {-116, -16}, {88, 88}});
   select.btn_Achievement = menu.achievements;
-  select.btn_Upgrade = &ui::TextButton(map, "btn_Upgrade", "ui/button/green", "UPGRADE", 34,
-                                       {{1, 0}, {1, 0}, {-20, 20}, {260, 96}});
+  select.btn_Upgrade = &ui::TextButton(map, "btn_Upgrade", "ui/button/green", engine::Tr("UPGRADE"),
+                                       34, {{1, 0}, {1, 0}, {-20, 20}, {260, 96}});
   // Beside Upgrade in the bottom row, where a 4:3 screen still has room for
   // it between the gift and Upgrade.
-  select.btn_Ranking = &ui::TextButton(map, "btn_Ranking", "ui/button", "RANKING", 28,
+  select.btn_Ranking = &ui::TextButton(map, "btn_Ranking", "ui/button", engine::Tr("RANKING"), 28,
                                        {{1, 0}, {1, 0}, {-296, 24}, {190, 88}});
   engine::Button& share =
       IconButton(map, "btn_Share", "ui/button", "ui/share", {{0, 0}, {0, 0}, {16, 16}, {88, 88}});
@@ -272,20 +273,21 @@ void BuildMap(Menu& menu, int playableLevels) {
 
 // The exit dialog, and what is shown once the application is asked to quit.
 GameObject& BuildExitDialog(GameObject& canvas) {
-  const Popup popup = BuildPopup(canvas, "Panel_Exit", {600, 330}, "QUIT THE GAME?");
-  ui::Label(*popup.box, "Message", "Your progress is saved.", 28,
+  const Popup popup = BuildPopup(canvas, "Panel_Exit", {600, 330}, engine::Tr("QUIT THE GAME?"));
+  ui::Label(*popup.box, "Message", engine::Tr("Your progress is saved."), 28,
             {kCentre, kCentre, {0, 20}, {520, 60}});
   auto& quit = popup.root->AddComponent<vornhold::Quitgame>();
   quit.Panel_Quit = popup.root;
   quit.Panel_DialogQuit = popup.box;
-  quit.Quit = &ui::TextButton(*popup.box, "Quit", "ui/button/red", "QUIT", 32,
+  quit.Quit = &ui::TextButton(*popup.box, "Quit", "ui/button/red", engine::Tr("QUIT"), 32,
                               {{0.5f, 0}, {0.5f, 0}, {-130, 30}, {220, 80}});
-  quit.Back = &ui::TextButton(*popup.box, "Back", "ui/button", "BACK", 32,
+  quit.Back = &ui::TextButton(*popup.box, "Back", "ui/button", engine::Tr("BACK"), 32,
                               {{0.5f, 0}, {0.5f, 0}, {130, 30}, {220, 80}});
   engine::Image& bye = ui::Picture(canvas, "Panel_AfterQuit", "", {}, true);
   Stretch(bye.gameObject());
   bye.color = {0.02f, 0.02f, 0.04f, 1};
-  ui::Label(bye.gameObject(), "Message", "SEE YOU SOON!", 52, {kCentre, kCentre, {}, {800, 80}});
+  ui::Label(bye.gameObject(), "Message", engine::Tr("SEE YOU SOON!"), 52,
+            {kCentre, kCentre, {}, {800, 80}});
   bye.gameObject().SetActive(false);
   quit.Panel_AfterQuit = &bye.gameObject();
   return *popup.root;
@@ -295,7 +297,7 @@ void BuildMenuState(engine::Scene& scene, const Menu& menu, GameObject& achievem
   engine::Image& badge = ui::Picture(menu.achievements->gameObject(), "RedCircle", "ui/badge",
                                      {{1, 1}, {0.5f, 0.5f}, {-10, -10}, {40, 40}});
   engine::Text& count =
-      ui::Label(badge.gameObject(), "Text_Achi", "", 24, {kCentre, kCentre, {}, {40, 40}});
+      ui::Label(badge.gameObject(), "Text_Achi", {}, 24, {kCentre, kCentre, {}, {40, 40}});
   badge.gameObject().SetActive(false);
 
   GameObject& object = scene.CreateObject("GameManager");

@@ -89,14 +89,14 @@ RewardPanel BuildRewardPanel(GameObject& canvas) {
   coin.preserveAspect = true;
   controller.coinIcon = &coin.gameObject();
   engine::Text& text =
-      ui::Label(amount, "RewardText", "0", 96, {kLeft, kLeft, {160, 0}, {240, 140}},
-                engine::Text::Alignment::MiddleLeft);
+      ui::Label(amount, "RewardText", engine::Message::Verbatim("0"), 96,
+                {kLeft, kLeft, {160, 0}, {240, 140}}, engine::Text::Alignment::MiddleLeft);
   text.color = ui::kGold;
   controller.rewardText = &text;
   amount.SetActive(false);
   controller.reward = &amount;
 
-  engine::Text& congrats = ui::Label(root, "CongratsText", "CONGRATULATIONS!", 56,
+  engine::Text& congrats = ui::Label(root, "CongratsText", engine::Tr("CONGRATULATIONS!"), 56,
                                      {kCentre, kCentre, {0, -170}, {640, 80}});
   congrats.color = ui::kGold;
   congrats.gameObject().SetActive(false);
@@ -144,10 +144,13 @@ DailyGiftControl BuildDailyGiftControl(GameObject& map) {
   face.preserveAspect = false;
   ui::Picture(face.gameObject(), "Icon", "ui/gift", {kCentre, kCentre, {0, 3}, {64, 64}});
   // Title, time and bar stacked inside the plate's frame.
-  ui::Label(object, "Title", "DAILY GIFT", 22, {kLeft, kLeft, {124, 30}, {150, 26}}).color =
-      ui::kGold;
-  control.timeLabel = &ui::Label(object, "text_Time", vornhold::DailyReward::kWait, 36,
-                                 {kLeft, kLeft, {124, -2}, {150, 40}});
+  engine::Text& title = ui::Label(object, "Title", engine::Tr("DAILY GIFT"), 22,
+                                  {kLeft, kLeft, {124, 30}, {146, 26}});
+  title.color = ui::kGold;
+  title.shrinkToFit = true;
+  control.timeLabel =
+      &ui::Label(object, "text_Time", engine::Tr("WAIT"), 34, {kLeft, kLeft, {124, -2}, {146, 40}});
+  control.timeLabel->shrinkToFit = true;
   engine::Image& back =
       ui::Picture(object, "BarBack", "healthbar/back", {kLeft, kLeft, {132, -36}, {140, 18}});
   back.preserveAspect = false;

@@ -57,7 +57,7 @@ void BuildSign(GameObject& signs, LevelObjects& out, int road) {
                                 {kCentre, kCentre, {}, {kKindWidth, kForecastHeight}});
     entry.kindIcons.emplace_back(
         &ui::Picture(slot, "Icon", "", {kLeft, kLeft, {2, 0}, {kKindIcon, kKindIcon}}));
-    engine::Text& count = ui::Label(slot, "Count", "", 22,
+    engine::Text& count = ui::Label(slot, "Count", {}, 22,
                                     {kRight, kRight, {-2, 0}, {kKindWidth - kKindIcon - 4, 40}},
                                     engine::Text::Alignment::MiddleLeft);
     count.shrinkToFit = true;

@@ -13,6 +13,7 @@
 #include "frontend/Infor.h"
 #include "frontend/TowerStatsRow.h"
 #include "towers/TowerCatalog.h"
+#include "towers/TowerNames.h"
 
 namespace content {
 
@@ -40,10 +41,14 @@ constexpr float kRowGap = 10;
 // Enemies face the player on the panel (direction 6 walks down the screen).
 constexpr int kEnemyFacing = 6;
 
-std::string Decimal(float value) {
+engine::Message Decimal(float value) {
   char text[16];
   std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
-  return text;
+  return engine::Message::Decimal(text);
+}
+
+engine::Message Number(int value) {
+  return engine::Message::Verbatim(std::to_string(value));
 }
 
 void Stretch(GameObject& object) {
@@ -62,9 +67,9 @@ engine::Image& Plate(GameObject& parent, std::string name, std::string sprite, c
   return plate;
 }
 
-engine::Text& Line(GameObject& parent, std::string name, std::string text, int32_t size,
+engine::Text& Line(GameObject& parent, std::string name, engine::Message words, int32_t size,
                    const Place& place, Align alignment = Align::MiddleLeft) {
-  return ui::Label(parent, std::move(name), std::move(text), size, place, alignment);
+  return ui::Label(parent, std::move(name), std::move(words), size, place, alignment);
 }
 
 // A scrolling page inside the view: a mask, and content as tall as its rows,
@@ -83,12 +88,13 @@ GameObject& ScrollPage(GameObject& view, std::string name, float contentHeight) 
 }
 
 // One number with its caption above it, as the rows show health, speed...
-void Stat(GameObject& row, std::string name, std::string icon, std::string caption,
-          std::string value, float x) {
+void Stat(GameObject& row, std::string name, std::string icon, engine::Message caption,
+          engine::Message value, float x) {
   GameObject& stat = ui::Node(row, std::move(name), {kLeft, kLeft, {x, 0}, {104, 96}});
-  Line(stat, "Caption", std::move(caption), 18, {kTop, kTop, {0, -10}, {104, 24}},
-       Align::MiddleCenter)
-      .color = kPale;
+  engine::Text& heading = Line(stat, "Caption", std::move(caption), 18,
+                               {kTop, kTop, {0, -10}, {104, 24}}, Align::MiddleCenter);
+  heading.color = kPale;
+  heading.shrinkToFit = true;
   const bool withIcon = !icon.empty();
   if (withIcon) ui::Picture(stat, "Icon", std::move(icon), {kLeft, kLeft, {0, -12}, {34, 34}});
   Line(stat, "Value", std::move(value), 28,
@@ -103,49 +109,53 @@ void EnemyRow(GameObject& content, const EnemyKind& kind, int index) {
   GameObject& row = plate.gameObject();
   ui::Picture(row, "Picture", "enemy/" + kind.art + "/" + std::to_string(kEnemyFacing),
               {kLeft, kLeft, {14, 0}, {108, 108}});
-  Line(row, "Name", kind.title, 30, {kTopLeft, kTopLeft, {134, -kRowRim - 2}, {420, 34}}).color =
-      ui::kGold;
-  Line(row, "Special", kind.special, 19, {kTopLeft, kTopLeft, {134, -kRowRim - 36}, {420, 66}},
-       Align::UpperLeft)
+  // Low enough in the row that an accent over a capital stays inside its frame.
+  Line(row, "Name", engine::Tr(kind.title), 30,
+       {kTopLeft, kTopLeft, {134, -kRowRim - 6}, {420, 34}})
+      .color = ui::kGold;
+  Line(row, "Special", engine::Tr(kind.special), 19,
+       {kTopLeft, kTopLeft, {134, -kRowRim - 36}, {420, 66}}, Align::UpperLeft)
       .color = kPale;
-  Stat(row, "Health", "ui/heart", "HEALTH", std::to_string(static_cast<int>(kind.health)), 566);
-  Stat(row, "Speed", "", "SPEED", Decimal(kind.speed), 676);
-  Stat(row, "Reward", "ui/coin", "REWARD", std::to_string(kind.value) + "$", 780);
+  // The three columns end inside the row's frame on its right.
+  Stat(row, "Health", "ui/heart", engine::Tr("HEALTH"), Number(static_cast<int>(kind.health)), 556);
+  Stat(row, "Speed", "", engine::Tr("SPEED"), Decimal(kind.speed), 666);
+  Stat(row, "Reward", "ui/coin", engine::Tr("REWARD"),
+       engine::Message::Verbatim(std::to_string(kind.value) + "$"), 770);
 }
 
 // What the shots of a kind that fires at one enemy are like, each kind in
 // its own words: they differ in pace and weight, not in how they fly.
-const char* ShotWords(int kind) {
+engine::Message ShotWords(int kind) {
   switch (kind) {
     case 1:
-      return "rapid homing bullets";
+      return engine::Tr("Single target: rapid homing bullets");
     case 3:
-      return "hard-hitting laser bolts at a steady pace";
+      return engine::Tr("Single target: hard-hitting laser bolts at a steady pace");
     case 5:
-      return "slow, crushing shots";
+      return engine::Tr("Single target: slow, crushing shots");
     case 8:
-      return "rapid rockets, each one heavy";
+      return engine::Tr("Single target: rapid rockets, each one heavy");
     default:
-      return "homing shots";
+      return engine::Tr("Single target: homing shots");
   }
 }
 
 // What a kind does, from the attack its towers fire and their projectile.
-std::string Role(const vornhold::TowerSpec& tower, const vornhold::TowerCatalog& catalog) {
+engine::Message Role(const vornhold::TowerSpec& tower, const vornhold::TowerCatalog& catalog) {
   const vornhold::ProjectileSpec* shot = catalog.FindProjectile(tower.levels[0].projectile);
-  if (tower.attack == "SlowEnemies") return "Support: slows every enemy in range";
+  if (tower.attack == "SlowEnemies") return engine::Tr("Support: slows every enemy in range");
   if (tower.attack == "AroundNSlowEnemies")
-    return "Pulse: poisons every enemy in range and slows it by " +
-           Decimal(tower.levels[0].SlowSpeed);
+    return engine::Tr("Pulse: poisons every enemy in range and slows it by {0}",
+                      Decimal(tower.levels[0].SlowSpeed));
   if (tower.attack == "AroundShotEnemies")
-    return "Pulse: quick shocks to every enemy in range at once";
+    return engine::Tr("Pulse: quick shocks to every enemy in range at once");
   if (tower.attack == "AroundShotEnemies1")
-    return "Pulse: slower, heavier lightning on every enemy in range";
+    return engine::Tr("Pulse: slower, heavier lightning on every enemy in range");
   if (shot && shot->type == "arcing")
-    return "Splash: lobs shells that hit everything within " + Decimal(shot->area);
+    return engine::Tr("Splash: lobs shells that hit everything within {0}", Decimal(shot->area));
   if (shot && shot->type == "area")
-    return "Splash: missiles that blast everything within " + Decimal(shot->area);
-  return std::string("Single target: ") + ShotWords(tower.kind);
+    return engine::Tr("Splash: missiles that blast everything within {0}", Decimal(shot->area));
+  return ShotWords(tower.kind);
 }
 
 void TowerRow(GameObject& content, const vornhold::TowerSpec& tower,
@@ -156,8 +166,8 @@ void TowerRow(GameObject& content, const vornhold::TowerSpec& tower,
   GameObject& row = plate.gameObject();
   GameObject& picture = ui::Node(row, "Picture", {kLeft, kLeft, {10, 0}, {130, 148}});
   TowerKindPicture(picture, tower.kind, 130, 0);
-  Line(row, "Name", TowerKindName(tower.kind), 30,
-       {kTopLeft, kTopLeft, {150, -kRowRim - 2}, {300, 34}})
+  Line(row, "Name", vornhold::TowerKindName(tower.kind), 30,
+       {kTopLeft, kTopLeft, {150, -kRowRim - 6}, {300, 34}})
       .color = ui::kGold;
   Line(row, "Role", Role(tower, catalog), 19, {kTopLeft, kTopLeft, {150, -kRowRim - 38}, {316, 66}},
        Align::UpperLeft)
@@ -168,14 +178,16 @@ void TowerRow(GameObject& content, const vornhold::TowerSpec& tower,
   stats.tower = &tower;
   stats.catalog = &catalog;
   stats.text_Factors =
-      &Line(row, "Factors", "", 18, {kTopLeft, kTopLeft, {150, -kRowRim - 106}, {316, 48}},
+      &Line(row, "Factors", {}, 18, {kTopLeft, kTopLeft, {150, -kRowRim - 106}, {316, 48}},
             Align::UpperLeft);
   stats.text_Factors->color = kGreen;
 
   // The table, inside its own frame (19 wide like the row's): a column per
   // level, a line per number.
   const bool slows = tower.attack == "SlowEnemies";
-  const char* lines[] = {slows ? "SLOW" : "DAMAGE", "EVERY", "RANGE"};
+  const char* const names[] = {slows ? "SLOW" : "DAMAGE", "EVERY", "RANGE"};
+  const engine::Message lines[] = {slows ? engine::Tr("SLOW") : engine::Tr("DAMAGE"),
+                                   engine::Tr("EVERY"), engine::Tr("RANGE")};
   constexpr float kTableX = 476, kTableTop = -kRowRim + 2;
   constexpr float kTableWidth = kViewSize.x - 30 - kRowRim + 2 - kTableX;
   constexpr float kTableHeight = kTowerRow - 2 * (kRowRim - 2);
@@ -187,7 +199,7 @@ void TowerRow(GameObject& content, const vornhold::TowerSpec& tower,
   table.color = {0.55f, 0.6f, 0.75f, 0.5f};
   const float top = kTableTop - kInset + 2;
   for (int line = 0; line < 3; ++line)
-    Line(row, std::string("Line") + lines[line], lines[line], 19,
+    Line(row, std::string("Line") + names[line], lines[line], 19,
          {kTopLeft,
           kTopLeft,
           {kTableX + kInset, top - kLine * static_cast<float>(line + 1)},
@@ -196,12 +208,13 @@ void TowerRow(GameObject& content, const vornhold::TowerSpec& tower,
   for (int l = 0; l < 3; ++l) {
     const float x = kTableX + kInset + kCaption + kColumn * static_cast<float>(l);
     const std::string level = std::to_string(l + 1);
-    Line(row, "Level" + level, "LV " + level, 20, {kTopLeft, kTopLeft, {x, top}, {kColumn, kLine}},
-         Align::MiddleCenter)
+    // TRANSLATORS: the archive's table heading of a tower level's column.
+    Line(row, "Level" + level, engine::Tr("LV {0}", l + 1), 20,
+         {kTopLeft, kTopLeft, {x, top}, {kColumn, kLine}}, Align::MiddleCenter)
         .color = ui::kGold;
     const auto cell = [&](const char* what, int line) -> engine::Text& {
       return Line(
-          row, what + level, "", 24,
+          row, what + level, {}, 24,
           {kTopLeft, kTopLeft, {x, top - kLine * static_cast<float>(line + 1)}, {kColumn, kLine}},
           Align::MiddleCenter);
     };
@@ -214,7 +227,7 @@ void TowerRow(GameObject& content, const vornhold::TowerSpec& tower,
 // A tab of the strip: the plain face that takes the click, and the
 // highlighted face over it while its page is shown.
 std::pair<engine::Button*, engine::Button*> Tab(GameObject& strip, const char* name,
-                                                const char* caption, float y) {
+                                                const engine::Message& caption, float y) {
   const Place place{kTopLeft, kTopLeft, {24, y}, {210, 96}};
   engine::Button& off = ui::TextButton(strip, std::string("btn_") + name + "Off",
                                        "ui/button/disabled", caption, 30, place);
@@ -224,20 +237,6 @@ std::pair<engine::Button*, engine::Button*> Tab(GameObject& strip, const char* n
 }
 
 }  // namespace
-
-const char* TowerKindName(int kind) {
-  static constexpr const char* kNames[] = {"MACHINE", "ICE",   "LASER",  "VOLTAGE", "REAPER",
-                                           "TOXIC",   "CANON", "TOBBER", "TESLA",   "MISSION"};
-  return kind >= 1 && kind <= 10 ? kNames[kind - 1] : "";
-}
-
-const char* TowerKindDoes(int kind) {
-  static constexpr const char* kDoes[] = {
-      "fast single shots", "slows all in range", "strong single shots", "shocks all in range",
-      "heavy long shots",  "poisons and slows",  "hits all in a blast", "hard rapid shots",
-      "zaps all in range", "missiles hit crowds"};
-  return kind >= 1 && kind <= 10 ? kDoes[kind - 1] : "";
-}
 
 void TowerKindPicture(GameObject& parent, int kind, float width, float y) {
   // Tower art is 1.4 x 1.6 units; the icon carries the aiming kinds' gun.
@@ -255,9 +254,10 @@ vornhold::Infor& BuildInformationPanel(GameObject& canvas, GameObject& returnTo,
   GameObject& panel = backdrop.gameObject();
   // Shown while the panel grows in, before the strip and the pages arrive
   // over it.
-  Line(panel, "Emblem", "ARCHIVE", 96, {kCentre, kCentre, {0, 40}, {900, 120}}, Align::MiddleCenter)
+  Line(panel, "Emblem", engine::Tr("ARCHIVE"), 96, {kCentre, kCentre, {0, 40}, {900, 120}},
+       Align::MiddleCenter)
       .color = ui::kGold;
-  Line(panel, "Subtitle", "every enemy and every tower", 34,
+  Line(panel, "Subtitle", engine::Tr("every enemy and every tower"), 34,
        {kCentre, kCentre, {0, -50}, {900, 50}}, Align::MiddleCenter)
       .color = kPale;
   auto& infor = panel.AddComponent<vornhold::Infor>();
@@ -271,17 +271,17 @@ vornhold::Infor& BuildInformationPanel(GameObject& canvas, GameObject& returnTo,
   GameObject& strip = ui::Node(layout, "panel_Button", {});
   Stretch(strip);
   infor.panel_Button = &strip;
-  Line(strip, "Title", "ARCHIVE", 44, {kTopLeft, kTopLeft, {24, -28}, {210, 70}},
+  Line(strip, "Title", engine::Tr("ARCHIVE"), 44, {kTopLeft, kTopLeft, {24, -28}, {210, 70}},
        Align::MiddleCenter)
       .color = ui::kGold;
-  auto [enemyOff, enemyOn] = Tab(strip, "Enemy", "ENEMIES", -130);
-  auto [towerOff, towerOn] = Tab(strip, "Tower", "TOWERS", -246);
+  auto [enemyOff, enemyOn] = Tab(strip, "Enemy", engine::Tr("ENEMIES"), -130);
+  auto [towerOff, towerOn] = Tab(strip, "Tower", engine::Tr("TOWERS"), -246);
   infor.btn_EnemyOff = enemyOff;
   infor.btn_EnemyOn = enemyOn;
   infor.btn_TowerOff = towerOff;
   infor.btn_TowerOn = towerOn;
   towerOn->gameObject().SetActive(false);
-  infor.btn_Back = &ui::TextButton(strip, "btn_Back", "ui/button/red", "BACK", 32,
+  infor.btn_Back = &ui::TextButton(strip, "btn_Back", "ui/button/red", engine::Tr("BACK"), 32,
                                    {{0, 0}, {0, 0}, {24, 30}, {210, 90}});
 
   GameObject& scroll = ui::Node(layout, "panel_Scroll", {});
@@ -291,25 +291,26 @@ vornhold::Infor& BuildInformationPanel(GameObject& canvas, GameObject& returnTo,
                                {{1, 0.5f}, {1, 0.5f}, {-20, 0}, kViewSize + Vec2{60, 120}});
   GameObject& view = frame.gameObject();
   // Each page: its heading over its scrolling list.
-  const auto page = [&view](const char* name, const char* title,
+  const auto page = [&view](const char* name, engine::Message title,
                             float contentHeight) -> std::pair<GameObject*, GameObject*> {
     GameObject& node = ui::Node(view, name, {});
     Stretch(node);
-    Line(node, "Heading", title, 34, {kTop, kTop, {0, -16}, {800, 48}}, Align::MiddleCenter).color =
-        ui::kGold;
+    Line(node, "Heading", std::move(title), 34, {kTop, kTop, {0, -16}, {800, 48}},
+         Align::MiddleCenter)
+        .color = ui::kGold;
     GameObject& area = ui::Node(node, "View", {kCentre, kCentre, {0, -24}, kViewSize});
     return {&node, &ScrollPage(area, "List", contentHeight)};
   };
   const float enemyHeight =
       static_cast<float>(enemies.kinds.size()) * (kEnemyRow + kRowGap) - kRowGap;
   auto [enemyPage, enemyContent] =
-      page("panel_Enemy", "ENEMIES AND WHAT THEY ARE WORTH", enemyHeight);
+      page("panel_Enemy", engine::Tr("ENEMIES AND WHAT THEY ARE WORTH"), enemyHeight);
   for (size_t i = 0; i < enemies.kinds.size(); ++i)
     EnemyRow(*enemyContent, enemies.kinds[i], static_cast<int>(i));
 
   int rows = 0;
   for (int kind = 1; kind <= 10; ++kind) rows += towers.FindKind(kind) ? 1 : 0;
-  auto [towerPage, towerContent] = page("panel_Tower", "TOWERS WITH YOUR STARS",
+  auto [towerPage, towerContent] = page("panel_Tower", engine::Tr("TOWERS WITH YOUR STARS"),
                                         static_cast<float>(rows) * (kTowerRow + kRowGap) - kRowGap);
   int row = 0;
   for (int kind = 1; kind <= 10; ++kind)
@@ -326,10 +327,10 @@ vornhold::Infor& BuildInformationPanel(GameObject& canvas, GameObject& returnTo,
 void BuildArchivePage(GameObject& page, vornhold::Infor& infor, const EnemyTable& enemies,
                       const vornhold::TowerCatalog& towers) {
   const engine::Ref<vornhold::Infor> ref(&infor);
-  const auto card = [&page](const char* name, const char* title, float x) -> GameObject& {
+  const auto card = [&page](const char* name, engine::Message title, float x) -> GameObject& {
     engine::Image& plate =
         Plate(page, name, "ui/panel/dark", {kCentre, kCentre, {x, 0}, {580, 560}}, true);
-    Line(plate.gameObject(), "Title", title, 38, {kTop, kTop, {0, -16}, {520, 56}},
+    Line(plate.gameObject(), "Title", std::move(title), 38, {kTop, kTop, {0, -16}, {520, 56}},
          Align::MiddleCenter)
         .color = ui::kGold;
     return plate.gameObject();
@@ -340,35 +341,38 @@ void BuildArchivePage(GameObject& page, vornhold::Infor& infor, const EnemyTable
             130.0f - 170.0f * static_cast<float>(i / 5)};
   };
 
-  GameObject& enemyCard = card("Enemies", "ENEMIES", -300);
+  GameObject& enemyCard = card("Enemies", engine::Tr("ENEMIES"), -300);
   for (size_t i = 0; i < enemies.kinds.size() && i < 10; ++i) {
     const EnemyKind& kind = enemies.kinds[i];
     GameObject& cell = ui::Node(enemyCard, "Enemy" + kind.art,
                                 {kCentre, kCentre, cellAt(static_cast<int>(i)), {104, 160}});
     ui::Picture(cell, "Picture", "enemy/" + kind.art + "/" + std::to_string(kEnemyFacing),
                 {kCentre, kCentre, {0, 30}, {86, 86}});
-    Line(cell, "Name", kind.title, 18, {kCentre, kCentre, {0, -24}, {104, 26}},
-         Align::MiddleCenter);
+    Line(cell, "Name", engine::Tr(kind.title), 18, {kCentre, kCentre, {0, -24}, {104, 26}},
+         Align::MiddleCenter)
+        .shrinkToFit = true;
     ui::Picture(cell, "Heart", "ui/heart", {kCentre, kCentre, {-30, -52}, {26, 26}});
-    Line(cell, "Health", std::to_string(static_cast<int>(kind.health)), 20,
+    Line(cell, "Health", Number(static_cast<int>(kind.health)), 20,
          {kCentre, kCentre, {14, -52}, {66, 28}}, Align::MiddleLeft);
   }
   engine::Button& enemies_ =
-      ui::TextButton(enemyCard, "btn_Enemies", "ui/button/green", "ENEMY BOOK", 32,
+      ui::TextButton(enemyCard, "btn_Enemies", "ui/button/green", engine::Tr("ENEMY BOOK"), 32,
                      {{0.5f, 0}, {0.5f, 0}, {0, 24}, {320, 90}});
 
-  GameObject& towerCard = card("Towers", "TOWERS", 300);
+  GameObject& towerCard = card("Towers", engine::Tr("TOWERS"), 300);
   for (int kind = 1; kind <= 10; ++kind) {
     if (!towers.FindKind(kind)) continue;
     GameObject& cell = ui::Node(towerCard, "Tower" + std::to_string(kind),
                                 {kCentre, kCentre, cellAt(kind - 1), {104, 160}});
     GameObject& picture = ui::Node(cell, "Picture", {kCentre, kCentre, {0, 26}, {112, 128}});
     TowerKindPicture(picture, kind, 112, 0);
-    Line(cell, "Name", TowerKindName(kind), 18, {kCentre, kCentre, {0, -50}, {104, 26}},
-         Align::MiddleCenter);
+    Line(cell, "Name", vornhold::TowerKindName(kind), 18, {kCentre, kCentre, {0, -50}, {104, 26}},
+         Align::MiddleCenter)
+        .shrinkToFit = true;
   }
-  engine::Button& towers_ = ui::TextButton(towerCard, "btn_Towers", "ui/button/green", "TOWER BOOK",
-                                           32, {{0.5f, 0}, {0.5f, 0}, {0, 24}, {320, 90}});
+  engine::Button& towers_ =
+      ui::TextButton(towerCard, "btn_Towers", "ui/button/green", engine::Tr("TOWER BOOK"), 32,
+                     {{0.5f, 0}, {0.5f, 0}, {0, 24}, {320, 90}});
 
   // Opening the panel covers the shop; the panel's own tabs then pick the page.
   const auto open = [ref](bool enemyPage) {

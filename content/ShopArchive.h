@@ -29,12 +29,6 @@ vornhold::Infor& BuildInformationPanel(engine::GameObject& canvas, engine::GameO
 void BuildArchivePage(engine::GameObject& page, vornhold::Infor& infor, const EnemyTable& enemies,
                       const vornhold::TowerCatalog& towers);
 
-// Tower kind 1..10 as the shop names it ("MACHINE" ... "MISSION").
-const char* TowerKindName(int kind);
-// What a tower of kind 1..10 does, in a few words for a card: "slows all in
-// range", "hits all in a blast".
-const char* TowerKindDoes(int kind);
-
 // A tower kind's picture: its level-1 body and, for the aiming kinds, the gun.
 void TowerKindPicture(engine::GameObject& parent, int kind, float width, float y);
 

@@ -26,13 +26,14 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr float kButtonSize = 112;
 
 // A small pill on the button's lower edge: an icon and a word or a price.
-GameObject& Badge(GameObject& button, const char* name, const char* icon, const char* text) {
+GameObject& Badge(GameObject& button, const char* name, const char* icon, engine::Message text) {
   engine::Image& pill =
       ui::Picture(button, name, "ui/panel/dark", {{0.5f, 0}, {0.5f, 0.5f}, {0, 4}, {120, 40}});
   pill.type = engine::Image::Type::Sliced;
   pill.preserveAspect = false;
   ui::Picture(pill.gameObject(), "Icon", icon, {{0, 0.5f}, {0, 0.5f}, {6, 0}, {30, 30}});
-  ui::Label(pill.gameObject(), "Text", text, 24, {{0, 0.5f}, {0, 0.5f}, {40, 0}, {72, 38}});
+  ui::Label(pill.gameObject(), "Text", std::move(text), 24,
+            {{0, 0.5f}, {0, 0.5f}, {40, 0}, {72, 38}});
   pill.gameObject().SetActive(false);
   return pill.gameObject();
 }
@@ -55,8 +56,9 @@ void BuildButton(GameObject& canvas) {
                                   AnimatorTransition::OnTrigger("Off", "ZeusUsed")};
   auto& weapon = object.AddComponent<vornhold::ZeusWeapon>();
   weapon.ZeusBtn = &button;
-  weapon.Gems = &Badge(object, "Gems", "ui/gem", "7");
-  weapon.Free = &Badge(object, "Free", "ui/gift", "FREE");
+  weapon.Gems = &Badge(object, "Gems", "ui/gem", engine::Message::Verbatim("7"));
+  // TRANSLATORS: on the special weapon's button when the bonus pays for a strike.
+  weapon.Free = &Badge(object, "Free", "ui/gift", engine::Tr("FREE"));
   // Shown by the strike's start when gems or a video can pay for it.
   object.SetActive(false);
 }

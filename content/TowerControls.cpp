@@ -114,7 +114,7 @@ void BuildPalette(LevelObjects& level, Built& built) {
     ui::Picture(node, "Icon", icon, iconPlace);
     const vornhold::TowerSpec* spec = catalog ? catalog->FindKind(kind) : nullptr;
     const int32_t cost = spec ? spec->levels[0].cost : 0;
-    engine::Text& price = ui::Label(node, "Price", vornhold::Control::PriceLabel(cost), 24,
+    engine::Text& price = ui::Label(node, "Price", vornhold::Control::Price(cost), 24,
                                     {{0.5f, 0}, {0.5f, 0}, {0, 0}, {kEntrySize - 4, 28}});
     price.color = ui::kGold;
     price.shrinkToFit = true;
@@ -147,7 +147,7 @@ constexpr float kStatHeight = 32;
 engine::Button& PanelButton(GameObject& panel, const char* name, const char* sprite,
                             const char* icon, float anchorX) {
   engine::Button& b =
-      ui::TextButton(panel, name, sprite, "0$", 24,
+      ui::TextButton(panel, name, sprite, vornhold::Control::Price(0), 24,
                      {{anchorX, 0}, {anchorX, 0}, {0, 0}, {kButtonWidth, kButtonHeight}});
   // The caption (the price the scripts and Control read) goes under the icon.
   if (auto* caption = b.gameObject().GetComponentInChildren<engine::Text>()) {
@@ -169,7 +169,7 @@ engine::Text& CardStat(GameObject& row, const char* name, const char* icon, floa
       ui::Picture(stat, std::string(name) + "Icon", icon, {{0, 0.5f}, {0, 0.5f}, {0, 0}, {22, 22}});
   if (iconOut) *iconOut = &picture;
   engine::Text& label =
-      ui::Label(stat, name, "", 18, {{0, 0.5f}, {0, 0.5f}, {24, 0}, {width - 24, 30}},
+      ui::Label(stat, name, {}, 18, {{0, 0.5f}, {0, 0.5f}, {24, 0}, {width - 24, 30}},
                 engine::Text::Alignment::MiddleLeft);
   label.shrinkToFit = true;
   return label;
@@ -207,14 +207,10 @@ void BuildControlPanel(LevelObjects& level, vornhold::Control& control) {
   card.raycastTarget = false;
   card.gameObject().SetTag(kHudTag);
   auto& info = panel.AddComponent<vornhold::TowerPanelInfo>();
-  info.text_Name = &ui::Label(card.gameObject(), "Name", "", 20,
+  info.text_Name = &ui::Label(card.gameObject(), "Name", {}, 20,
                               {{0.5f, 1}, {0.5f, 1}, {0, -3}, {kPanelWidth - 16, 28}});
   info.text_Name->color = ui::kGold;
   info.text_Name->shrinkToFit = true;
-  info.kindNames.assign(11, "");
-  info.kindNames[0] = "ELECTRIC TOWER";
-  for (int kind = 1; kind <= 10; ++kind)
-    info.kindNames[static_cast<size_t>(kind)] = std::string(TowerKindName(kind)) + " TOWER";
   GameObject& row = ui::Node(card.gameObject(), "Stats",
                              {{0.5f, 0}, {0.5f, 0}, {0, 4}, {kPanelWidth - 16, kStatHeight}});
   engine::Image* effectIcon = nullptr;
@@ -267,7 +263,7 @@ void BuildToolbar(LevelObjects& level, const Built& built) {
   const auto button = [&bar](const char* name, const char* icon, int place) -> engine::Button& {
     const float x = -static_cast<float>(place) * (hud::kToolButton + hud::kToolGap);
     engine::Button& b =
-        ui::TextButton(bar, name, "ui/button", "", 1,
+        ui::TextButton(bar, name, "ui/button", {}, 1,
                        {{1, 1}, {1, 1}, {x, 0}, {hud::kToolButton, hud::kToolButton}});
     ui::Picture(b.gameObject(), "Icon", icon, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 2}, {46, 46}});
     return b;

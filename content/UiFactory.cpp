@@ -19,11 +19,11 @@ engine::GameObject& Node(engine::GameObject& parent, std::string name, const Pla
   return node;
 }
 
-engine::Text& Label(engine::GameObject& parent, std::string name, std::string text,
+engine::Text& Label(engine::GameObject& parent, std::string name, engine::Message words,
                     int32_t fontSize, const Place& place, engine::Text::Alignment alignment) {
   engine::GameObject& node = Node(parent, std::move(name), place);
   auto& label = node.AddComponent<engine::Text>();
-  label.text = std::move(text);
+  label.Say(std::move(words));
   label.fontSize = fontSize;
   label.alignment = alignment;
   label.bold = true;
@@ -45,13 +45,16 @@ engine::Image& Picture(engine::GameObject& parent, std::string name, std::string
 }
 
 engine::Button& TextButton(engine::GameObject& parent, std::string name, std::string sprite,
-                           std::string caption, int32_t fontSize, const Place& place) {
+                           engine::Message caption, int32_t fontSize, const Place& place) {
   engine::Image& face = Picture(parent, std::move(name), std::move(sprite), place, true);
   engine::GameObject& node = face.gameObject();
   auto& button = node.AddComponent<engine::Button>();
   button.targetGraphic = engine::Ref<engine::Graphic>(&face);
+  // A caption is one line inside the button's rim: in a language whose word is longer it is
+  // drawn smaller rather than broken over two or over the rim.
   Label(node, "Caption", std::move(caption), fontSize,
-        Place{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 4}, place.size});
+        Place{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 4}, {place.size.x - 2 * kButtonRim, place.size.y}})
+      .shrinkToFit = true;
   return button;
 }
 

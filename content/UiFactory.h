@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/locale/Message.h"
 #include "engine/math/Vec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -24,12 +25,15 @@ namespace ui {
 inline constexpr engine::Color kInk{0.08f, 0.06f, 0.12f, 1};
 inline constexpr engine::Color kGold{1.0f, 0.86f, 0.35f, 1};
 inline constexpr engine::Color kWhite{1, 1, 1, 1};
+// Canvas units of a button's rim, with a little room: its caption stays inside them.
+inline constexpr float kButtonRim = 8;
 
 engine::GameObject& Node(engine::GameObject& parent, std::string name, const Place& place);
 
-// A bold label with a dark rim, readable over the battlefield. Labels take no
-// pointer events, so they never cover a tap meant for what lies beneath.
-engine::Text& Label(engine::GameObject& parent, std::string name, std::string text,
+// A bold label with a dark rim, readable over the battlefield, saying `words`
+// in the player's language. Labels take no pointer events, so they never cover
+// a tap meant for what lies beneath.
+engine::Text& Label(engine::GameObject& parent, std::string name, engine::Message words,
                     int32_t fontSize, const Place& place,
                     engine::Text::Alignment alignment = engine::Text::Alignment::MiddleCenter);
 
@@ -43,7 +47,7 @@ void ForAction(engine::GameObject& object, std::string action);
 
 // A button drawn with `sprite` and a centred caption.
 engine::Button& TextButton(engine::GameObject& parent, std::string name, std::string sprite,
-                           std::string caption, int32_t fontSize, const Place& place);
+                           engine::Message caption, int32_t fontSize, const Place& place);
 
 }  // namespace ui
 }  // namespace content

@@ -23,6 +23,7 @@
 #include "services/BonusCountdown.h"
 #include "services/VideoAdManager.h"
 #include "towers/TowerCatalog.h"
+#include "towers/TowerNames.h"
 
 namespace content {
 
@@ -79,11 +80,14 @@ void BuildKindCard(GameObject& page, SceneShopController& shop, int kind, bool s
   GameObject& card = face.gameObject();
   GameObject& picture = ui::Node(card, "Picture", {kCentre, kCentre, {0, 82}, {144, 165}});
   TowerKindPicture(picture, kind, 144, 0);
-  ui::Label(card, "Name", TowerKindName(kind), 26, {kCentre, kCentre, {0, -4}, {210, 32}});
+  ui::Label(card, "Name", vornhold::TowerKindName(kind), 26,
+            {kCentre, kCentre, {0, -4}, {210, 32}});
   auto& factors = card.AddComponent<vornhold::ShopFactorLabel>();
   factors.kind = kind;
   factors.slows = slows;
-  factors.label = &ui::Label(card, "Factors", "", 17, {kCentre, kCentre, {0, -30}, {224, 24}});
+  factors.label =
+      &ui::Label(card, "Factors", {}, 17, {kCentre, kCentre, {0, -30}, {kCard.x - 36, 24}});
+  factors.label->shrinkToFit = true;
   factors.label->color = {0.6f, 1, 0.6f, 1};
 
   SceneShopController::KindMarks& marks = shop.kinds[static_cast<size_t>(kind - 1)];
@@ -115,25 +119,26 @@ void BuildKindCard(GameObject& page, SceneShopController& shop, int kind, bool s
   GameObject& price = ui::Node(card, "Price", foot);
   ui::Picture(price, "Gem", "ui/gem", {kLeft, kLeft, {40, 3}, {42, 42}});
   marks.coinPays =
-      &ui::Label(price, "coinPays", "", 34, {kLeft, kLeft, {88, 3}, {100, 50}}, Align::MiddleLeft);
+      &ui::Label(price, "coinPays", {}, 34, {kLeft, kLeft, {88, 3}, {100, 50}}, Align::MiddleLeft);
   for (const engine::Ref<GameObject>& button : marks.upgrade)
     button->GetComponent<engine::PriceLook>()->price = marks.coinPays;
 
   engine::Image& full = Plate(card, "Full", "ui/button", foot);
   full.raycastTarget = false;
-  ui::Label(full.gameObject(), "Caption", "MAXED", 32, {kCentre, kCentre, {0, 3}, foot.size});
+  ui::Label(full.gameObject(), "Caption", engine::Tr("MAXED"), 32,
+            {kCentre, kCentre, {0, 3}, foot.size});
   full.gameObject().SetActive(false);
   marks.full = &full.gameObject();
 }
 
 void BuildGemsPage(GameObject& page, SceneShopController& shop) {
-  ui::Label(page, "Heading", "FREE GEMS", 48, {kCentre, kCentre, {0, 236}, {900, 64}}).color =
-      ui::kGold;
+  ui::Label(page, "Heading", engine::Tr("FREE GEMS"), 48, {kCentre, kCentre, {0, 236}, {900, 64}})
+      .color = ui::kGold;
   // One bonus is shared by every offer of the game (gems here, coins in the
   // coin shop, a strike in battle), and its button says when the next is due.
-  const std::string gems =
-      std::to_string(vornhold::VideoAdManager::GemsPerFreeGemsOffer(page.engine()));
-  ui::Label(page, "Hint", "The bonus pays " + gems + " gems here, or coins in the coin shop.", 28,
+  const int32_t gems = vornhold::VideoAdManager::GemsPerFreeGemsOffer(page.engine());
+  ui::Label(page, "Hint",
+            engine::Tr("The bonus pays {0} gems here, or coins in the coin shop.", gems), 28,
             {kCentre, kCentre, {0, 186}, {1000, 40}});
   engine::Ref<engine::Button>* buttons[] = {&shop.FreeGemBtn1, &shop.FreeGemBtn2,
                                             &shop.FreeGemsBtn3};
@@ -144,17 +149,21 @@ void BuildGemsPage(GameObject& page, SceneShopController& shop) {
                                 {kCentre, kCentre, {x, -60}, {320, 380}});
     // Every offer pays the same gems, and every card shows just that.
     ui::Picture(card.gameObject(), "Gem", "ui/gem", {kCentre, kCentre, {0, 96}, {110, 110}});
-    ui::Label(card.gameObject(), "Amount", "+" + gems, 64, {kCentre, kCentre, {0, -18}, {280, 80}})
+    ui::Label(card.gameObject(), "Amount", engine::Compose("+{0}", gems), 64,
+              {kCentre, kCentre, {0, -18}, {280, 80}})
         .color = ui::kGold;
-    engine::Button& watch = ui::TextButton(card.gameObject(), names[offer], "ui/button/green",
-                                           "CLAIM", 34, {kBottom, kBottom, {0, 24}, {250, 92}});
+    engine::Button& watch =
+        ui::TextButton(card.gameObject(), names[offer], "ui/button/green", engine::Tr("CLAIM"), 34,
+                       {kBottom, kBottom, {0, 24}, {250, 92}});
     ui::Picture(watch.gameObject(), "Icon", "ui/gem", {kLeft, kLeft, {22, 3}, {46, 46}});
     engine::GameObject& caption = *watch.gameObject().FindChild("Caption");
     caption.rectTransform()->anchoredPosition = {24, 4};
+    caption.rectTransform()->sizeDelta.x = 250 - 2 * (ui::kButtonRim + 24);
     auto& countdown = caption.AddComponent<vornhold::BonusCountdown>();
     countdown.label = caption.GetComponent<engine::Text>();
-    countdown.readyText = "CLAIM";
-    countdown.waitFormat = "IN {}";
+    countdown.ready = engine::Tr("CLAIM");
+    // TRANSLATORS: on a gem offer's button while the bonus is not ready: the time left, "IN 9:59".
+    countdown.wait = engine::Tr("IN {0}");
     Bind(watch, shop, &SceneShopController::VideoAds);
     *buttons[offer] = &watch;
   }
@@ -162,21 +171,21 @@ void BuildGemsPage(GameObject& page, SceneShopController& shop) {
 
 // The header: Back at the left, the three tabs, the gem balance at the right.
 void BuildHeader(GameObject& frame, SceneShopController& shop) {
-  engine::Button& back = ui::TextButton(frame, "btn_Back", "ui/button/red", "BACK", 32,
+  engine::Button& back = ui::TextButton(frame, "btn_Back", "ui/button/red", engine::Tr("BACK"), 32,
                                         {{0, 1}, {0, 1}, {22, -16}, {180, 88}});
   Bind(back, shop, &SceneShopController::BackClick);
   shop.btn_Back = &back;
 
   struct TabSpec {
     const char* name;
-    const char* caption;
+    engine::Message caption;
     void (SceneShopController::*handler)();
     engine::Ref<engine::Button>* field;
   };
   const TabSpec tabs[] = {
-      {"btn_Tower", "TOWERS", &SceneShopController::ClickTower, &shop.btn_Tower},
-      {"btn_Archive", "ARCHIVE", &SceneShopController::ClickArchive, &shop.btn_Archive},
-      {"btn_Shop", "GEMS", &SceneShopController::ClickShop, &shop.btn_Shop}};
+      {"btn_Tower", engine::Tr("TOWERS"), &SceneShopController::ClickTower, &shop.btn_Tower},
+      {"btn_Archive", engine::Tr("ARCHIVE"), &SceneShopController::ClickArchive, &shop.btn_Archive},
+      {"btn_Shop", engine::Tr("GEMS"), &SceneShopController::ClickShop, &shop.btn_Shop}};
   for (int t = 0; t < 3; ++t) {
     engine::Button& tab = ui::TextButton(frame, tabs[t].name, "ui/tab", tabs[t].caption, 34,
                                          {{0.5f, 1}, {0.5f, 1}, {TabX(t), -16}, {236, 88}});
@@ -189,7 +198,7 @@ void BuildHeader(GameObject& frame, SceneShopController& shop) {
   engine::Image& gems =
       Plate(frame, "Gems", "ui/panel/dark", {{1, 1}, {1, 1}, {-22, -22}, {220, 76}});
   ui::Picture(gems.gameObject(), "Icon", "ui/gem", {kLeft, kLeft, {12, 0}, {52, 52}});
-  shop.yourgems = &ui::Label(gems.gameObject(), "yourgems", "0", 36,
+  shop.yourgems = &ui::Label(gems.gameObject(), "yourgems", engine::Message::Verbatim("0"), 36,
                              {kLeft, kLeft, {74, 2}, {136, 60}}, Align::MiddleLeft);
   shop.yourgems->color = ui::kGold;
 }

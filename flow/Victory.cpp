@@ -64,7 +64,7 @@ void Victory::OnEnable() {
 
   ShowWinAnimaton();
   const int32_t levelScore = gameManager ? gameManager->Score() : 0;
-  if (score) score->text = "SCORE : " + std::to_string(levelScore);
+  if (score) score->Say(engine::Tr("SCORE : {0}", levelScore));
   takeMoney = 0;
   const int32_t coins = CoinsFor(grade, levelScore);
   if (grade >= 1 && grade <= 3) {

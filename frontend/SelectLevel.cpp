@@ -63,7 +63,10 @@ void SelectLevel::OnEnable() {
   const int32_t open = std::max(store.GetInt(keys::kCountLevelPass), 0);
   const auto last = std::min<int64_t>(open, static_cast<int64_t>(panel_Level.size()) - 1);
   for (int64_t i = 0; i <= last; ++i) Activate(panel_Level[static_cast<size_t>(i)]);
-  if (text_TotalStar) text_TotalStar->text = "X " + std::to_string(store.GetInt(keys::kStarCount));
+  // "X" is the sign of a count here ("X 12" stars), the same in every language.
+  if (text_TotalStar)
+    text_TotalStar->Say(
+        engine::Message::Name("X " + std::to_string(store.GetInt(keys::kStarCount))));
 }
 
 void SelectLevel::OnclickButtonLevel(int index) {

@@ -19,20 +19,27 @@ std::string Gain(float factor) {
 
 }  // namespace
 
-std::string ShopFactorLabel::Describe(float damageFactor, float rateFactor, bool slows) {
+engine::Message ShopFactorLabel::Describe(float damageFactor, float rateFactor, bool slows) {
   // A shorter interval is more shots: a factor of 0.5 fires twice as often.
   const float fireRate = rateFactor > 0 ? 1 / rateFactor : 1;
   const std::string damage = Gain(damageFactor), fire = Gain(fireRate);
-  if (damage == "+0%" && fire == "+0%") return "NO BONUS YET";
-  if (fire == "+0%") return (slows ? "SLOW " : "DAMAGE ") + damage;
-  if (damage == "+0%") return "FIRE RATE " + fire;
-  return (slows ? "SLOW " : "DMG ") + damage + " FIRE " + fire;
+  const auto number = [](const std::string& gain) { return engine::Message::Verbatim(gain); };
+  if (damage == "+0%" && fire == "+0%") return engine::Tr("NO BONUS YET");
+  if (fire == "+0%")
+    return slows ? engine::Tr("SLOW {0}", number(damage))
+                 : engine::Tr("DAMAGE {0}", number(damage));
+  if (damage == "+0%") return engine::Tr("FIRE RATE {0}", number(fire));
+  // TRANSLATORS: a shop card's bonus line, as short as the English: "DMG +50% FIRE +33%".
+  return slows ? engine::Tr("SLOW {0} FIRE {1}", number(damage), number(fire))
+               : engine::Tr("DMG {0} FIRE {1}", number(damage), number(fire));
 }
 
 void ShopFactorLabel::Update() {
   if (!label) return;
   const engine::ProgressStore& store = engine().store();
-  label->text = Describe(StoredDamageFactor(store, kind), StoredRateFactor(store, kind), slows);
+  engine::Message words =
+      Describe(StoredDamageFactor(store, kind), StoredRateFactor(store, kind), slows);
+  if (label->said() != words) label->Say(std::move(words));
 }
 
 void ShopFactorLabel::Inspect(engine::Inspector& in) {

@@ -21,7 +21,7 @@ class ShopFactorLabel : public engine::Component {
 
   // "DMG +25% FIRE +33%" for the factors 1.25 and 0.75, "DAMAGE +25%" for
   // 1.25 and 1, "NO BONUS YET" for 1 and 1; "SLOW" for "DMG" when `slows`.
-  static std::string Describe(float damageFactor, float rateFactor, bool slows);
+  static engine::Message Describe(float damageFactor, float rateFactor, bool slows);
 
   void Inspect(engine::Inspector& in) override;
 

@@ -12,7 +12,7 @@ void StoreNotice::Update() {
   if (store.noticeCount() != shownCount_) {
     shownCount_ = store.noticeCount();
     if (!store.notice().empty()) {
-      if (message) message->text = store.notice();
+      if (message) message->Say(store.noticeWords());
       if (panel) panel->SetActive(true);
       hideAt_ = now + showSeconds;
     }

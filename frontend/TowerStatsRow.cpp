@@ -9,18 +9,23 @@ namespace vornhold {
 
 namespace {
 
-void Write(const engine::Ref<engine::Text>& label, std::string text) {
-  if (label) label->text = std::move(text);
+void Write(const engine::Ref<engine::Text>& label, engine::Message words) {
+  if (label) label->Say(std::move(words));
+}
+
+engine::Message Factor(float factor) {
+  return engine::Message::Decimal(TowerNumbers::Number(factor, 2));
 }
 
 }  // namespace
 
-std::string TowerStatsRow::EffectText(const TowerNumbers& numbers) {
-  return numbers.slows ? "-" + numbers.EffectText() : numbers.EffectText();
+engine::Message TowerStatsRow::Effect(const TowerNumbers& numbers) {
+  return numbers.slows ? engine::Compose("-{0}", numbers.Effect()) : numbers.Effect();
 }
 
-std::string TowerStatsRow::RateText(const TowerNumbers& numbers) {
-  return TowerNumbers::Number(numbers.interval, 2) + " s";
+engine::Message TowerStatsRow::Rate(const TowerNumbers& numbers) {
+  // TRANSLATORS: seconds between a tower's shots in the archive's table ("0.3 s").
+  return engine::Tr("{0} s", engine::Message::Decimal(TowerNumbers::Number(numbers.interval, 2)));
 }
 
 void TowerStatsRow::Refresh() {
@@ -34,15 +39,15 @@ void TowerStatsRow::Refresh() {
       const size_t l = static_cast<size_t>(level);
       const TowerNumbers numbers = TowerNumbers::At(*tower, *catalog, level, store);
       slows = numbers.slows;
-      Write(text_Damage[l], EffectText(numbers));
-      Write(text_Rate[l], RateText(numbers));
-      Write(text_Range[l], numbers.RangeText());
+      Write(text_Damage[l], Effect(numbers));
+      Write(text_Rate[l], Rate(numbers));
+      Write(text_Range[l], numbers.Range());
     }
   }
-  const char* what = slows ? "SLOW" : "DAMAGE";
-  Write(text_Factors, std::to_string(stars) + "/5 STARS   " + what + " x" +
-                          TowerNumbers::Number(damageFactor, 2) + "   INTERVAL x" +
-                          TowerNumbers::Number(rateFactor, 2));
+  Write(text_Factors, slows ? engine::Tr("{0}/5 STARS   SLOW x{1}   INTERVAL x{2}", stars,
+                                         Factor(damageFactor), Factor(rateFactor))
+                            : engine::Tr("{0}/5 STARS   DAMAGE x{1}   INTERVAL x{2}", stars,
+                                         Factor(damageFactor), Factor(rateFactor)));
 }
 
 void TowerStatsRow::Inspect(engine::Inspector& in) {

@@ -29,8 +29,8 @@ class TowerStatsRow : public engine::Component {
   engine::Ref<engine::Text> text_Factors;  // stars and both factors
 
   // The labels' texts: "-0.32" for a slow, "0.3 s" for an interval.
-  static std::string EffectText(const TowerNumbers& numbers);
-  static std::string RateText(const TowerNumbers& numbers);
+  static engine::Message Effect(const TowerNumbers& numbers);
+  static engine::Message Rate(const TowerNumbers& numbers);
 
   void Refresh();
 

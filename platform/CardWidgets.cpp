@@ -20,10 +20,10 @@ GameObject& Box(engine::Engine& engine, GameObject& parent, std::string name, Ve
 }
 
 engine::Text& Label(engine::Engine& engine, GameObject& parent, std::string name, Vec2 at,
-                    Vec2 size, std::string text, int fontSize) {
+                    Vec2 size, engine::Message words, int fontSize) {
   GameObject& o = Box(engine, parent, std::move(name), at, size);
   auto& label = o.AddComponent<engine::Text>();
-  label.text = std::move(text);
+  label.Say(std::move(words));
   label.fontSize = fontSize;
   label.bold = true;
   label.outline = true;
@@ -32,7 +32,7 @@ engine::Text& Label(engine::Engine& engine, GameObject& parent, std::string name
 }
 
 GameObject& Button(engine::Engine& engine, GameObject& parent, std::string name, Vec2 at,
-                   std::string sprite, std::string caption, std::function<void()> onClick) {
+                   std::string sprite, engine::Message caption, std::function<void()> onClick) {
   GameObject& o = Box(engine, parent, std::move(name), at, {260, 84});
   auto& image = o.AddComponent<engine::Image>();
   image.sprite = std::move(sprite);
@@ -40,9 +40,11 @@ GameObject& Button(engine::Engine& engine, GameObject& parent, std::string name,
   auto& button = o.AddComponent<engine::Button>();
   button.targetGraphic = engine::Ref<engine::Graphic>(&image);
   button.onClick.AddListener(std::move(onClick));
-  GameObject& text = engine.CreateObject("Text", &o);
+  // One line inside the button's rim, drawn smaller where the words are longer.
+  GameObject& text = Box(engine, o, "Text", {0, 0}, {260 - 2 * 10, 84});
   auto& label = text.AddComponent<engine::Text>();
-  label.text = std::move(caption);
+  label.Say(std::move(caption));
+  label.shrinkToFit = true;
   label.fontSize = 34;
   label.bold = true;
   label.outline = true;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/locale/Message.h"
 #include "engine/math/Vec.h"
 
 namespace engine {
@@ -18,9 +19,9 @@ namespace vornhold::platform::card {
 engine::GameObject& Box(engine::Engine& engine, engine::GameObject& parent, std::string name,
                         engine::Vec2 at, engine::Vec2 size);
 engine::Text& Label(engine::Engine& engine, engine::GameObject& parent, std::string name,
-                    engine::Vec2 at, engine::Vec2 size, std::string text, int fontSize);
+                    engine::Vec2 at, engine::Vec2 size, engine::Message words, int fontSize);
 engine::GameObject& Button(engine::Engine& engine, engine::GameObject& parent, std::string name,
-                           engine::Vec2 at, std::string sprite, std::string caption,
+                           engine::Vec2 at, std::string sprite, engine::Message caption,
                            std::function<void()> onClick);
 // A canvas above every game canvas, kept across scene loads, with a dark
 // backdrop over the whole screen that swallows touches.

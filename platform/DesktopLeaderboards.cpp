@@ -24,9 +24,10 @@ DesktopLeaderboards::Def DesktopLeaderboards::GameBoards(const Settings& setting
   const Settings::Leaderboards& ids = settings.leaderboards;
   Def def;
   def.file = std::move(file);
-  def.boards = {{ids.hardWins, "Hard wins"},  {ids.mediumWins, "Medium wins"},
-                {ids.easyWins, "Easy wins"},  {ids.levelUnlocks, "Level unlocks"},
-                {ids.victories, "Victories"}, {ids.totalCoins, "Total coins"}};
+  def.boards = {
+      {ids.hardWins, engine::Tr("Hard wins")},  {ids.mediumWins, engine::Tr("Medium wins")},
+      {ids.easyWins, engine::Tr("Easy wins")},  {ids.levelUnlocks, engine::Tr("Level unlocks")},
+      {ids.victories, engine::Tr("Victories")}, {ids.totalCoins, engine::Tr("Total coins")}};
   return def;
 }
 

@@ -16,7 +16,7 @@ namespace vornhold::platform {
 void DesktopShareSheet::Share(ShareRequest request) {
   const std::filesystem::path folder = request.file.parent_path();
   ShareCard::Show(*engine_, request,
-                  {"OpenFolder", "Open folder", [folder] { OpenFolder(folder); }});
+                  {"OpenFolder", engine::Tr("Open folder"), [folder] { OpenFolder(folder); }});
 }
 
 bool OpenFolder(const std::filesystem::path& folder) {

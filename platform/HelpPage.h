@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/locale/Message.h"
 #include "engine/scene/Component.h"
 #include "platform/KeyBindings.h"
 
@@ -22,7 +23,7 @@ class HelpPage : public engine::Component {
   void Close();
 
   // "Space or N"; "none" for an action without keys.
-  static std::string KeysText(const KeyBindings& bindings, Action action);
+  static engine::Message KeysText(const KeyBindings& bindings, Action action);
 
  private:
   float timeScaleBefore_ = 1;

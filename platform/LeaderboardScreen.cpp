@@ -24,10 +24,10 @@ GameObject& Box(GameObject& parent, std::string name, Vec2 at, Vec2 size) {
   return o;
 }
 
-engine::Text& Label(GameObject& parent, std::string name, Vec2 at, Vec2 size, std::string text,
+engine::Text& Label(GameObject& parent, std::string name, Vec2 at, Vec2 size, engine::Message words,
                     int fontSize, engine::Text::Alignment alignment) {
   auto& label = Box(parent, std::move(name), at, size).AddComponent<engine::Text>();
-  label.text = std::move(text);
+  label.Say(std::move(words));
   label.fontSize = fontSize;
   label.alignment = alignment;
   label.bold = true;
@@ -48,7 +48,7 @@ void BoardPanel(GameObject& parent, const BoardInfo& board, const LeaderboardTab
         engine::Text::Alignment::MiddleCenter);
   const auto& top = table.Top(board.id);
   if (top.empty()) {
-    Label(panel, "Empty", {0, -10}, {inner, 40}, "No scores yet", 26,
+    Label(panel, "Empty", {0, -10}, {inner, 40}, engine::Tr("No scores yet"), 26,
           engine::Text::Alignment::MiddleCenter);
     return;
   }
@@ -61,10 +61,11 @@ void BoardPanel(GameObject& parent, const BoardInfo& board, const LeaderboardTab
     const float y = 45.0f - 34.0f * static_cast<float>(i);
     const std::string rank = std::to_string(i + 1);
     Label(panel, "Rank " + rank, {(scoreWidth - inner) / 2, y}, {scoreWidth, 32},
-          rank + ".  " + std::to_string(top[i].score), 24, engine::Text::Alignment::MiddleLeft);
+          engine::Message::Verbatim(rank + ".  " + std::to_string(top[i].score)), 24,
+          engine::Text::Alignment::MiddleLeft);
     if (dated)
-      Label(panel, "Date " + rank, {(inner - dateWidth) / 2, y}, {dateWidth, 32}, top[i].date, 18,
-            engine::Text::Alignment::MiddleRight);
+      Label(panel, "Date " + rank, {(inner - dateWidth) / 2, y}, {dateWidth, 32},
+            engine::Message::Verbatim(top[i].date), 18, engine::Text::Alignment::MiddleRight);
   }
 }
 
@@ -88,16 +89,17 @@ LeaderboardScreen& LeaderboardScreen::Open(engine::Engine& engine, const Leaderb
   full.sizeDelta = {0, 0};
   backdrop.AddComponent<engine::Image>().color = {0.03f, 0.05f, 0.1f, 0.94f};
 
-  Label(backdrop, "Title", {0, 318}, {900, 60}, "Leaderboards", 48,
+  Label(backdrop, "Title", {0, 318}, {900, 60}, engine::Tr("Leaderboards"), 48,
         engine::Text::Alignment::MiddleCenter);
   if (!signedIn)
-    Label(backdrop, "SignedOut", {0, 272}, {900, 34}, "Not signed in: scores are not posted", 24,
+    Label(backdrop, "SignedOut", {0, 272}, {900, 34},
+          engine::Tr("Not signed in: scores are not posted"), 24,
           engine::Text::Alignment::MiddleCenter);
 
   std::vector<BoardInfo> shown = boards;
   for (const std::string& id : table.BoardIds())
     if (std::none_of(shown.begin(), shown.end(), [&](const BoardInfo& b) { return b.id == id; }))
-      shown.push_back({id, id});
+      shown.push_back({id, engine::Message::Name(id)});
   // Three to a row, narrower on a squarer screen; a seventh board and beyond
   // would not fit.
   const float column = std::min(400.0f, (canvas.size().x - 40) / 3);
@@ -121,7 +123,8 @@ LeaderboardScreen& LeaderboardScreen::Open(engine::Engine& engine, const Leaderb
   button.onClick.AddListener([ref] {
     if (LeaderboardScreen* s = ref.get()) s->Close();
   });
-  Label(close, "Text", {0, 0}, {200, 76}, "Close", 32, engine::Text::Alignment::MiddleCenter);
+  Label(close, "Text", {0, 0}, {200, 76}, engine::Tr("Close"), 32,
+        engine::Text::Alignment::MiddleCenter);
   return screen;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/locale/Message.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ class LeaderboardTable;
 // A board as the local screen titles it.
 struct BoardInfo {
   std::string id;
-  std::string title;
+  engine::Message title;
 };
 
 // The desktop leaderboard screen: every board with its top scores, on its

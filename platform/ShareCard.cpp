@@ -55,7 +55,10 @@ void ShareCard::Show(engine::Engine& engine, const ShareRequest& request, ShareC
   panelImage.sprite = "ui/panel/dark";
   panelImage.type = engine::Image::Type::Sliced;
 
-  card::Label(engine, panel, "Subject", {0, 270}, {820, 56}, request.subject, 40);
+  // The subject and the text are what goes out to others, as the game wrote them; the file is
+  // a path.
+  card::Label(engine, panel, "Subject", {0, 270}, {820, 56}, engine::Message::Name(request.subject),
+              40);
   if (ShowPreview(engine, request.preview)) {
     const float scale = std::min(kPreviewBox.x / static_cast<float>(request.preview.width),
                                  kPreviewBox.y / static_cast<float>(request.preview.height));
@@ -66,13 +69,16 @@ void ShareCard::Show(engine::Engine& engine, const ShareRequest& request, ShareC
     image.sprite = kPreviewSprite;
     image.raycastTarget = false;
   }
-  engine::Text& text = card::Label(engine, panel, "Text", {0, -150}, {820, 90}, request.text, 22);
+  engine::Text& text = card::Label(engine, panel, "Text", {0, -150}, {820, 90},
+                                   engine::Message::Name(request.text), 22);
   text.bold = false;
-  card::Label(engine, panel, "File", {0, -205}, {820, 30}, request.file.string(), 18).bold = false;
+  card::Label(engine, panel, "File", {0, -205}, {820, 30},
+              engine::Message::Name(request.file.string()), 18)
+      .bold = false;
 
   const engine::Ref<GameObject> sheet = root.ref();
   const std::string shareText = request.text;
-  card::Button(engine, panel, "CopyText", {-280, -270}, "ui/button", "Copy text",
+  card::Button(engine, panel, "CopyText", {-280, -270}, "ui/button", engine::Tr("Copy text"),
                [&engine, shareText] {
                  auto* clipboard = engine.service<Clipboard>();
                  if (!clipboard || !clipboard->SetText(shareText))
@@ -80,9 +86,10 @@ void ShareCard::Show(engine::Engine& engine, const ShareRequest& request, ShareC
                });
   card::Button(engine, panel, action.name, {0, -270}, "ui/button", action.caption,
                std::move(action.onClick));
-  card::Button(engine, panel, "Close", {280, -270}, "ui/button/green", "Close", [&engine, sheet] {
-    if (GameObject* s = sheet.get()) engine.Destroy(*s);
-  });
+  card::Button(engine, panel, "Close", {280, -270}, "ui/button/green", engine::Tr("Close"),
+               [&engine, sheet] {
+                 if (GameObject* s = sheet.get()) engine.Destroy(*s);
+               });
 }
 
 }  // namespace vornhold::platform

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/locale/Message.h"
 #include "platform/ShareSheet.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ namespace vornhold::platform {
 // the browser downloads the picture.
 struct ShareCardAction {
   std::string name;  // the button's object name
-  std::string caption;
+  engine::Message caption;
   std::function<void()> onClick;
 };
 

@@ -1,5 +1,7 @@
 #include "services/AchiementItem.h"
 
+#include <algorithm>
+
 #include "core/Counters.h"
 #include "core/SoundManager.h"
 #include "core/StoreKeys.h"
@@ -21,6 +23,16 @@ void SetActive(const engine::Ref<engine::Button>& button, bool active) {
 
 }  // namespace
 
+engine::Message AchiementItem::Goal(const std::string& infor1, const std::string& infor2,
+                                    int32_t shown, int32_t target) {
+  // The goal is one sentence of the catalogue, "Defeat {0} enemies": its two halves say it in
+  // English around the count, and a language that says it otherwise has the sentence to
+  // reorder, with the forms its grammar takes for the target's number.
+  const std::string sentence = infor1 + " {0} " + infor2;
+  return engine::Message::Words({}, sentence, sentence, static_cast<uint64_t>(std::max(target, 0)),
+                                {engine::Compose("<color=yellow>{0}/{1}</color>", shown, target)});
+}
+
 void AchiementItem::Start() {
   if (btn_Money) engine::AddClickListener(*btn_Money, *this, &AchiementItem::OnClickMoney);
 }
@@ -32,7 +44,7 @@ void AchiementItem::SetValueAchi(int32_t id, const std::string& infor1, const st
   Money = money;
   Id = id;
   if (text_Money) text_Money->text = std::to_string(money);
-  if (text_Name) text_Name->text = infor1;
+  if (text_Name) text_Name->Say(engine::Tr(infor1));
   const engine::ProgressStore& store = engine().store();
   const int32_t current = store.GetInt(key);
   int32_t shown = progress;
@@ -45,9 +57,7 @@ void AchiementItem::SetValueAchi(int32_t id, const std::string& infor1, const st
     SetActive(btn_Money, !claimed);
     SetActive(DoneAchi, claimed);
   }
-  if (text_infor)
-    text_infor->text = infor1 + " <color=yellow>" + std::to_string(shown) + "/" +
-                       std::to_string(progress) + "</color> " + infor2;
+  if (text_infor) text_infor->Say(Goal(infor1, infor2, shown, progress));
 }
 
 void AchiementItem::OnClickMoney() {

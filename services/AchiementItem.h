@@ -32,6 +32,10 @@ class AchiementItem : public engine::Component {
                     const std::string& key, int32_t progress, int32_t money);
   void OnClickMoney();
 
+  // The goal's line, "Defeat 12/50 enemies", the count in yellow.
+  static engine::Message Goal(const std::string& infor1, const std::string& infor2, int32_t shown,
+                              int32_t target);
+
   void Inspect(engine::Inspector& in) override;
 
  protected:

@@ -47,7 +47,7 @@ void Achievements::Instantiate_itemAchi(int32_t i) {
   engine::GameObject& item = engine().pool().Spawn(*AchievementItem, panel_AchiScroll.get());
   if (auto* row = item.GetComponent<AchiementItem>()) {
     row->SetValueAchi(i, a.infor1, a.infor2, a.key, a.totalProgress, a.money);
-    if (!a.name.empty() && row->text_Name) row->text_Name->text = a.name;
+    if (!a.name.empty() && row->text_Name) row->text_Name->Say(engine::Tr(a.name));
   }
 }
 

@@ -17,22 +17,16 @@ std::string BonusCountdown::Clock(double seconds) {
 void BonusCountdown::Refresh() {
   engine::Text* text = label.get();
   if (!text) return;
-  std::string shown = readyText;
+  engine::Message shown = ready;
   if (!VideoAdManager::IsReady(engine(), placement))
-    if (const auto left = VideoAdManager::SecondsUntilReady(engine(), placement);
-        left && *left > 0) {
-      shown = waitFormat;
-      if (const size_t at = shown.find("{}"); at != std::string::npos)
-        shown.replace(at, 2, Clock(*left));
-    }
-  if (text->text != shown) text->text = shown;
+    if (const auto left = VideoAdManager::SecondsUntilReady(engine(), placement); left && *left > 0)
+      shown = wait.With(engine::Message::Verbatim(Clock(*left)));
+  if (text->said() != shown) text->Say(std::move(shown));
 }
 
 void BonusCountdown::Inspect(engine::Inspector& in) {
   in("label", label);
   in("placement", placement);
-  in("readyText", readyText);
-  in("waitFormat", waitFormat);
 }
 
 }  // namespace vornhold

@@ -17,8 +17,9 @@ class BonusCountdown : public engine::Component {
  public:
   engine::Ref<engine::Text> label;
   std::string placement = "rewardedVideo";
-  std::string readyText;
-  std::string waitFormat = "READY IN {}";  // "{}" becomes the time left, "9:59"
+  engine::Message ready;
+  // "{0}" becomes the time left, "9:59".
+  engine::Message wait = engine::Tr("READY IN {0}");
 
   // Whole seconds rounded up, as minutes and two-digit seconds: 600 is "10:00", 0.2 is "0:01".
   static std::string Clock(double seconds);

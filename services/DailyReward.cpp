@@ -8,6 +8,7 @@
 #include "core/SoundManager.h"
 #include "core/StoreKeys.h"
 #include "engine/inspect/Inspector.h"
+#include "engine/locale/Catalogue.h"
 #include "engine/loop/Engine.h"
 #include "engine/store/ProgressStore.h"
 #include "platform/LocalNotifications.h"
@@ -19,12 +20,13 @@ namespace vornhold {
 
 namespace {
 
-platform::NotificationRequest GiftNotification() {
+// The desktop shows it in the player's language, as the game's own labels are.
+platform::NotificationRequest GiftNotification(const engine::Catalogue& words) {
   platform::NotificationRequest n;
   n.id = DailyReward::kNotificationId;
   n.delayMs = DailyReward::kNotificationDelayMs;
-  n.title = "Your gift is ready to be opened";
-  n.text = "Tap to claim awesome gift";
+  n.title = engine::Tr("Your gift is ready to be opened").Render(words);
+  n.text = engine::Tr("Tap to claim awesome gift").Render(words);
   n.red = 255;
   n.green = 68;
   n.blue = 68;
@@ -63,22 +65,23 @@ void DailyReward::SetAnimator(bool active) {
 
 void DailyReward::EnableGift() {
   if (timerButton) timerButton->interactable = true;
-  if (timeLabel) timeLabel->text = kClaim;
+  // TRANSLATORS: the daily gift's label when it can be opened; as short as it can be.
+  if (timeLabel) timeLabel->Say(engine::TrC("daily gift", "CLAIM"));
   SetAnimator(true);
   // Scheduled again at every opening, under the same id.
   if (auto* notifications = engine().service<platform::LocalNotifications>())
-    notifications->Schedule(GiftNotification());
+    notifications->Schedule(GiftNotification(engine().catalogue()));
 }
 
 void DailyReward::DisableGift() {
   if (timerButton) timerButton->interactable = false;
-  if (timeLabel) timeLabel->text = kWait;
+  if (timeLabel) timeLabel->Say(engine::Tr("WAIT"));
   SetAnimator(false);
 }
 
 engine::Routine DailyReward::CheckTime() {
   DisableGift();
-  if (timeLabel) timeLabel->text = kWait;
+  if (timeLabel) timeLabel->Say(engine::Tr("WAIT"));
   TimeManager* clock = TimeManager::sharedInstance();
   if (!clock) co_return;
   auto usable = std::make_shared<bool>(false);
@@ -147,7 +150,7 @@ void DailyReward::Update() {
 }
 
 void DailyReward::rewardClicked() {
-  if (!timeLabel || timeLabel->text != kClaim) return;
+  if (!timeLabel || !timeLabel->Says(kClaim)) return;
   engine().store().SetString(keys::kTimer, "Standby");
   StartCoroutine(CheckTime());
   if (dailyRewardAnimator) {

@@ -36,10 +36,10 @@ T* At(const std::vector<engine::Ref<T>>& list, int32_t i) {
 
 }  // namespace
 
-void Control::SetLabel(const engine::Ref<engine::Button>& button, const std::string& text) {
+void Control::SetLabel(const engine::Ref<engine::Button>& button, engine::Message words) {
   if (!button) return;
   if (auto* label = button->gameObject().GetComponentInChildren<engine::Text>(true))
-    label->text = text;
+    label->Say(std::move(words));
 }
 
 void Control::Start() {
@@ -98,8 +98,7 @@ void Control::UpLevel() {
     tower_gun[static_cast<size_t>(index)] = &built;
     if (TowerData* data = built.GetComponentInChildren<TowerData>(true)) {
       gameManager->MONEY(gameManager->MONEY() - data->CurrentLevel().cost);
-      if (const TowerLevel* next = data->getNextLevel())
-        SetLabel(btn_Uplevel, PriceLabel(next->cost));
+      if (const TowerLevel* next = data->getNextLevel()) SetLabel(btn_Uplevel, Price(next->cost));
     }
     RaiseSpots();
   } else if (canUpgradeTower()) {
@@ -110,18 +109,17 @@ void Control::UpLevel() {
     data->increaseLevel();
     gameManager->MONEY(gameManager->MONEY() - data->CurrentLevel().cost);
     if (data->levels.size() > 2 && data->CurrentLevel() == data->levels[2]) {
-      SetLabel(btn_Uplevel, "Max");
+      SetLabel(btn_Uplevel, engine::TrC("tower level", "Max"));
       if (btn_DoneUp) btn_DoneUp->gameObject().SetActive(false);
     } else if (const TowerLevel* next = data->getNextLevel()) {
-      SetLabel(btn_Uplevel, PriceLabel(next->cost));
+      SetLabel(btn_Uplevel, Price(next->cost));
     }
     ClosePanel();
   }
   if (engine::GameObject* spot = At(tower, index)) {
     if (auto* place = spot->GetComponent<PlaceTower>()) place->remove();
   }
-  if (TowerData* data = TowerDataOn(index))
-    SetLabel(btn_Sell, PriceLabel(data->CurrentLevel().sell));
+  if (TowerData* data = TowerDataOn(index)) SetLabel(btn_Sell, Price(data->CurrentLevel().sell));
 }
 
 void Control::RemovePre_Choose() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/locale/Message.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
@@ -60,7 +61,10 @@ class Control : public engine::Component {
   void Inspect(engine::Inspector& in) override;
 
   static std::string PriceLabel(int32_t price) { return std::to_string(price) + "$"; }
-  static void SetLabel(const engine::Ref<engine::Button>& button, const std::string& text);
+  static engine::Message Price(int32_t price) {
+    return engine::Message::Verbatim(PriceLabel(price));
+  }
+  static void SetLabel(const engine::Ref<engine::Button>& button, engine::Message words);
 
  protected:
   void Start() override;

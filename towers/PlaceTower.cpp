@@ -28,9 +28,9 @@ void PlaceTower::OnMouseUpAsButton() {
   if (!data) return;
   const bool last = data->levels.size() > 2 && data->CurrentLevel() == data->levels[2];
   if (last) {
-    Control::SetLabel(btn_Uplevel, "Max");
+    Control::SetLabel(btn_Uplevel, engine::TrC("tower level", "Max"));
   } else if (const TowerLevel* next = data->getNextLevel()) {
-    Control::SetLabel(btn_Uplevel, Control::PriceLabel(next->cost));
+    Control::SetLabel(btn_Uplevel, Control::Price(next->cost));
   }
   if (prefab_ChooseGun) {
     engine::GameObject& ring =
@@ -38,7 +38,7 @@ void PlaceTower::OnMouseUpAsButton() {
     choose_tower = &ring;
     ring.transform().localScale = {data->radius, data->radius, 1};
   }
-  Control::SetLabel(btn_Sell, Control::PriceLabel(data->CurrentLevel().sell));
+  Control::SetLabel(btn_Sell, Control::Price(data->CurrentLevel().sell));
   if (engine::GameObject* panel = panel_control.get()) {
     panel->SetActive(true);
     const auto slot = static_cast<size_t>(index);

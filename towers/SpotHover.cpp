@@ -62,12 +62,14 @@ void SpotHover::Refresh() {
   const int32_t level = data->currentLevelIndex;
   const TowerNumbers numbers = TowerNumbers::At(*spec, *catalog, level, engine().store());
   const bool last = level + 1 >= static_cast<int32_t>(spec->levels.size());
-  const std::string next =
-      last ? "Max" : "Up " + Control::PriceLabel(spec->levels[static_cast<size_t>(level + 1)].cost);
+  engine::Message next = engine::TrC("tower level", "Max");
+  if (!last)
+    // TRANSLATORS: in a built tower's tooltip: what its next level costs ("Up 120$").
+    next = engine::Tr("Up {0}", Control::Price(spec->levels[static_cast<size_t>(level + 1)].cost));
   // The spot's square as the camera shows it: a unit each way.
   const engine::Vec2 centre = camera->WorldToScreenPoint(transform().position());
   const float half = camera->pixelsPerUnit() * 0.5f;
-  box->Show(TowerTooltip::Title(spec->kind, level), TowerTooltip::Body(numbers, next),
+  box->Show(TowerTooltip::Title(spec->kind, level), TowerTooltip::Body(numbers, std::move(next)),
             {centre.x - half, centre.y - half, 2 * half, 2 * half}, *this);
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/ShopStars.h"
+#include "engine/locale/Catalogue.h"
 #include "engine/store/ProgressStore.h"
 #include "projectiles/DamageTable.h"
 #include "towers/PulseTower.h"
@@ -63,21 +64,38 @@ std::string TowerNumbers::Number(float value, int digits) {
   return s;
 }
 
+engine::Message TowerNumbers::Effect() const {
+  if (slows) return Slow();
+  return engine::Message::Decimal(Number(damage, 1));
+}
+
+engine::Message TowerNumbers::Slow() const {
+  return engine::Message::Decimal(Number(slow, 2));
+}
+
+engine::Message TowerNumbers::Interval() const {
+  // TRANSLATORS: seconds between a tower's shots, as short as the panel's "0.3s".
+  return engine::Tr("{0}s", engine::Message::Decimal(Number(interval, 2)));
+}
+
+engine::Message TowerNumbers::Range() const {
+  return engine::Message::Decimal(Number(range, 1));
+}
+
 std::string TowerNumbers::EffectText() const {
-  if (slows) return SlowText();
-  return Number(damage, 1);
+  return Effect().Render(engine::Catalogue());
 }
 
 std::string TowerNumbers::SlowText() const {
-  return Number(slow, 2);
+  return Slow().Render(engine::Catalogue());
 }
 
 std::string TowerNumbers::IntervalText() const {
-  return Number(interval, 2) + "s";
+  return Interval().Render(engine::Catalogue());
 }
 
 std::string TowerNumbers::RangeText() const {
-  return Number(range, 1);
+  return Range().Render(engine::Catalogue());
 }
 
 }  // namespace vornhold

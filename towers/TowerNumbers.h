@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/locale/Message.h"
 #include "towers/TowerCatalog.h"
 
 namespace engine {
@@ -29,10 +30,15 @@ struct TowerNumbers {
 
   // The damage (or for the Ice tower the speed it takes off, "0.28") as
   // shown to a player: whole for projectiles, one decimal for pulses.
+  engine::Message Effect() const;
+  engine::Message Slow() const;      // "0.25"
+  engine::Message Interval() const;  // "0.3s"
+  engine::Message Range() const;     // "2.5"
+  // The same in English.
   std::string EffectText() const;
-  std::string SlowText() const;      // "0.25"
-  std::string IntervalText() const;  // "0.3s"
-  std::string RangeText() const;     // "2.5"
+  std::string SlowText() const;
+  std::string IntervalText() const;
+  std::string RangeText() const;
 
   // Up to `digits` decimals, without trailing zeros: 24.5, 10, 0.35.
   static std::string Number(float value, int digits);

@@ -7,14 +7,15 @@
 #include "towers/Control.h"
 #include "towers/TowerCatalog.h"
 #include "towers/TowerData.h"
+#include "towers/TowerNames.h"
 #include "towers/TowerNumbers.h"
 
 namespace vornhold {
 
 namespace {
 
-void Write(const engine::Ref<engine::Text>& label, std::string text) {
-  if (label) label->text = std::move(text);
+void Write(const engine::Ref<engine::Text>& label, engine::Message words) {
+  if (label) label->Say(std::move(words));
 }
 
 // A built tower is named after its template with "(Clone)" appended.
@@ -26,9 +27,9 @@ std::string_view TemplateName(std::string_view objectName) {
 
 }  // namespace
 
-std::string TowerPanelInfo::Change(const std::string& now, const std::string& next) {
+engine::Message TowerPanelInfo::Change(engine::Message now, engine::Message next) {
   if (next.empty() || next == now) return now;
-  return now + "\u2192<color=#8cff6a>" + next + "</color>";
+  return engine::Compose("{0}\u2192<color=#8cff6a>{1}</color>", std::move(now), std::move(next));
 }
 
 void TowerPanelInfo::Update() {
@@ -53,32 +54,31 @@ void TowerPanelInfo::Refresh() {
     if (engine::Image* pip = pips[i].get())
       pip->sprite = static_cast<int32_t>(i) <= shownLevel ? pipOn : pipOff;
   if (!spec || shownLevel < 0) {
-    Write(text_Name, "");
-    Write(text_Effect, "");
-    Write(text_Slow, "");
-    Write(text_Rate, "");
-    Write(text_Range, "");
+    Write(text_Name, {});
+    Write(text_Effect, {});
+    Write(text_Slow, {});
+    Write(text_Rate, {});
+    Write(text_Range, {});
     return;
   }
-  const auto kind = static_cast<size_t>(spec->kind);
-  Write(text_Name, kind < kindNames.size() ? kindNames[kind] : std::string());
+  Write(text_Name, TowerKindTitle(spec->kind));
   const int32_t last = static_cast<int32_t>(spec->levels.size()) - 1;
   const TowerNumbers now = TowerNumbers::At(*spec, *catalog, shownLevel, engine().store());
   TowerNumbers next;
   const bool more = shownLevel < last;
   if (more) next = TowerNumbers::At(*spec, *catalog, shownLevel + 1, engine().store());
-  const auto change = [more](const std::string& a, const std::string& b) {
-    return more ? Change(a, b) : a;
+  const auto change = [more](engine::Message a, engine::Message b) {
+    return more ? Change(std::move(a), std::move(b)) : a;
   };
   if (engine::Image* icon = icon_Effect.get()) icon->sprite = now.slows ? slowIcon : damageIcon;
-  Write(text_Effect, change(now.EffectText(), next.EffectText()));
+  Write(text_Effect, change(now.Effect(), next.Effect()));
   const bool alsoSlows = !now.slows && now.slow > 0;
   if (engine::GameObject* stat = stat_Slow.get(); stat && stat->activeSelf() != alsoSlows)
     stat->SetActive(alsoSlows);
-  Write(text_Slow, alsoSlows ? change(now.SlowText(), next.SlowText()) : std::string());
+  Write(text_Slow, alsoSlows ? change(now.Slow(), next.Slow()) : engine::Message());
   ArrangeStats();
-  Write(text_Rate, change(now.IntervalText(), next.IntervalText()));
-  Write(text_Range, change(now.RangeText(), next.RangeText()));
+  Write(text_Rate, change(now.Interval(), next.Interval()));
+  Write(text_Range, change(now.Range(), next.Range()));
 }
 
 void TowerPanelInfo::ArrangeStats() {
@@ -107,7 +107,6 @@ void TowerPanelInfo::Inspect(engine::Inspector& in) {
   in("damageIcon", damageIcon);
   in("slowIcon", slowIcon);
   in("text_Name", text_Name);
-  in("kindNames", kindNames);
   in("text_Effect", text_Effect);
   in("stat_Slow", stat_Slow);
   in("text_Slow", text_Slow);

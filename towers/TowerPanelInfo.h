@@ -34,7 +34,6 @@ class TowerPanelInfo : public engine::Component {
   std::string slowIcon = "ui/slow";
   engine::Ref<engine::Text> text_Name;
   // The name of each tower kind, by kind (0 the electric tower).
-  std::vector<std::string> kindNames;
   engine::Ref<engine::Text> text_Effect;
   engine::Ref<engine::GameObject> stat_Slow;  // holds text_Slow and its icon
   engine::Ref<engine::Text> text_Slow;
@@ -51,7 +50,7 @@ class TowerPanelInfo : public engine::Component {
   void Refresh();
 
   // "8", or "8→11" with the next value in the colour of a gain.
-  static std::string Change(const std::string& now, const std::string& next);
+  static engine::Message Change(engine::Message now, engine::Message next);
 
   void Inspect(engine::Inspector& in) override;
 

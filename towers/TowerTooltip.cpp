@@ -5,26 +5,26 @@
 #include "engine/ui/RectLayout.h"
 #include "towers/Control.h"
 #include "towers/TowerCatalog.h"
+#include "towers/TowerNames.h"
 #include "towers/TowerNumbers.h"
 
 namespace vornhold {
 
-namespace {
-
-constexpr const char* kNames[] = {"MACHINE", "ICE",   "LASER",  "VOLTAGE", "REAPER",
-                                  "TOXIC",   "CANON", "TOBBER", "TESLA",   "MISSION"};
-
-}  // namespace
-
-std::string TowerTooltip::Title(int32_t kind, int32_t builtLevel) {
-  std::string title = kind >= 1 && kind <= 10 ? kNames[kind - 1] : "TOWER";
-  if (builtLevel >= 0) title += "  LEVEL " + std::to_string(builtLevel + 1);
-  return title;
+engine::Message TowerTooltip::Title(int32_t kind, int32_t builtLevel) {
+  engine::Message name = kind >= 1 && kind <= 10 ? TowerKindName(kind) : engine::Tr("TOWER");
+  if (builtLevel < 0) return name;
+  // TRANSLATORS: a built tower's tooltip title: its name and level ("MACHINE  LEVEL 2").
+  return engine::Tr("{0}  LEVEL {1}", std::move(name), builtLevel + 1);
 }
 
-std::string TowerTooltip::Body(const TowerNumbers& n, const std::string& price) {
-  return std::string(n.slows ? "Slow " : "Damage ") + n.EffectText() + "  Every " +
-         n.IntervalText() + "  Range " + n.RangeText() + "  " + price;
+engine::Message TowerTooltip::Body(const TowerNumbers& n, engine::Message price) {
+  // TRANSLATORS: a tower's tooltip: its slow (or damage), seconds between shots, range, price.
+  if (n.slows)
+    return engine::Tr("Slow {0}  Every {1}  Range {2}  {3}", n.Effect(), n.Interval(), n.Range(),
+                      std::move(price));
+  // TRANSLATORS: a tower's tooltip: its damage, seconds between shots, range and price.
+  return engine::Tr("Damage {0}  Every {1}  Range {2}  {3}", n.Effect(), n.Interval(), n.Range(),
+                    std::move(price));
 }
 
 void TowerTooltip::OnPointerEnter(engine::PointerEventData&) {
@@ -42,7 +42,7 @@ void TowerTooltip::Refresh() {
   const TowerSpec* spec = catalog ? catalog->FindKind(kind) : nullptr;
   if (!box || !spec) return;
   const TowerNumbers numbers = TowerNumbers::At(*spec, *catalog, 0, engine().store());
-  box->Show(Title(kind), Body(numbers, Control::PriceLabel(spec->levels[0].cost)),
+  box->Show(Title(kind), Body(numbers, Control::Price(spec->levels[0].cost)),
             engine::ScreenRectOf(gameObject()), *this);
 }
 

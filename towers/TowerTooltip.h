@@ -28,9 +28,9 @@ class TowerTooltip : public engine::Component,
   void OnPointerExit(engine::PointerEventData& data) override;
 
   // "MACHINE", "MACHINE  LEVEL 2" for a built one.
-  static std::string Title(int32_t kind, int32_t builtLevel = -1);
+  static engine::Message Title(int32_t kind, int32_t builtLevel = -1);
   // "Damage 12  Every 0.8s  Range 2.5  70$"
-  static std::string Body(const TowerNumbers& numbers, const std::string& price);
+  static engine::Message Body(const TowerNumbers& numbers, engine::Message price);
 
   void Inspect(engine::Inspector& in) override;
 

@@ -8,46 +8,53 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 21> kNamed{{
-    {"space", "Space"},
-    {"return", "Return"},
-    {"escape", "Escape"},
-    {"tab", "Tab"},
-    {"backspace", "Backspace"},
-    {"delete", "Delete"},
-    {"insert", "Insert"},
-    {"home", "Home"},
-    {"end", "End"},
-    {"pageup", "Page Up"},
-    {"pagedown", "Page Down"},
-    {"left", "Left"},
-    {"right", "Right"},
-    {"up", "Up"},
-    {"down", "Down"},
-    {"minus", "-"},
-    {"equals", "="},
-    {"comma", ","},
-    {"period", "."},
-    {"slash", "/"},
-    {"keypadenter", "Keypad Enter"},
+// A key's name in the settings and how a player reads it; the signs are the
+// same in every language.
+struct Named {
+  std::string_view name;
+  Message (*label)();
+};
+
+constexpr std::array<Named, 21> kNamed{{
+    {"space", [] { return TrC("key", "Space"); }},
+    {"return", [] { return TrC("key", "Return"); }},
+    {"escape", [] { return TrC("key", "Escape"); }},
+    {"tab", [] { return TrC("key", "Tab"); }},
+    {"backspace", [] { return TrC("key", "Backspace"); }},
+    {"delete", [] { return TrC("key", "Delete"); }},
+    {"insert", [] { return TrC("key", "Insert"); }},
+    {"home", [] { return TrC("key", "Home"); }},
+    {"end", [] { return TrC("key", "End"); }},
+    {"pageup", [] { return TrC("key", "Page Up"); }},
+    {"pagedown", [] { return TrC("key", "Page Down"); }},
+    {"left", [] { return TrC("key", "Left"); }},
+    {"right", [] { return TrC("key", "Right"); }},
+    {"up", [] { return TrC("key", "Up"); }},
+    {"down", [] { return TrC("key", "Down"); }},
+    {"minus", [] { return Message::Name("-"); }},
+    {"equals", [] { return Message::Name("="); }},
+    {"comma", [] { return Message::Name(","); }},
+    {"period", [] { return Message::Name("."); }},
+    {"slash", [] { return Message::Name("/"); }},
+    {"keypadenter", [] { return TrC("key", "Keypad Enter"); }},
 }};
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 15> kPad{{
-    {"pad:a", "Pad A"},
-    {"pad:b", "Pad B"},
-    {"pad:x", "Pad X"},
-    {"pad:y", "Pad Y"},
-    {"pad:back", "Pad Back"},
-    {"pad:start", "Pad Start"},
-    {"pad:guide", "Pad Guide"},
-    {"pad:leftstick", "Pad L3"},
-    {"pad:rightstick", "Pad R3"},
-    {"pad:leftshoulder", "Pad LB"},
-    {"pad:rightshoulder", "Pad RB"},
-    {"pad:dpup", "Pad Up"},
-    {"pad:dpdown", "Pad Down"},
-    {"pad:dpleft", "Pad Left"},
-    {"pad:dpright", "Pad Right"},
+constexpr std::array<Named, 15> kPad{{
+    {"pad:a", [] { return TrC("key", "Pad A"); }},
+    {"pad:b", [] { return TrC("key", "Pad B"); }},
+    {"pad:x", [] { return TrC("key", "Pad X"); }},
+    {"pad:y", [] { return TrC("key", "Pad Y"); }},
+    {"pad:back", [] { return TrC("key", "Pad Back"); }},
+    {"pad:start", [] { return TrC("key", "Pad Start"); }},
+    {"pad:guide", [] { return TrC("key", "Pad Guide"); }},
+    {"pad:leftstick", [] { return TrC("key", "Pad L3"); }},
+    {"pad:rightstick", [] { return TrC("key", "Pad R3"); }},
+    {"pad:leftshoulder", [] { return TrC("key", "Pad LB"); }},
+    {"pad:rightshoulder", [] { return TrC("key", "Pad RB"); }},
+    {"pad:dpup", [] { return TrC("key", "Pad Up"); }},
+    {"pad:dpdown", [] { return TrC("key", "Pad Down"); }},
+    {"pad:dpleft", [] { return TrC("key", "Pad Left"); }},
+    {"pad:dpright", [] { return TrC("key", "Pad Right"); }},
 }};
 
 bool IsDigits(std::string_view s) {
@@ -85,18 +92,20 @@ bool IsKeyName(std::string_view name) {
   return false;
 }
 
-std::string KeyLabel(std::string_view name) {
-  if (name.starts_with("ctrl+")) return "Ctrl+" + KeyLabel(name.substr(5));
+Message KeyLabel(std::string_view name) {
+  // TRANSLATORS: a key held with Ctrl, as the keyboards of the language label it ("Strg+Z").
+  if (name.starts_with("ctrl+")) return TrC("key", "Ctrl+{0}", KeyLabel(name.substr(5)));
   if (name.size() == 1)
-    return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))));
-  if (IsFunctionKey(name)) return "F" + std::string(name.substr(1));
+    return Message::Name(
+        std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])))));
+  if (IsFunctionKey(name)) return Message::Name("F" + std::string(name.substr(1)));
   if (name.size() == 7 && name.starts_with("keypad"))
-    return "Keypad " + std::string(name.substr(6));
+    return TrC("key", "Keypad {0}", Message::Name(std::string(name.substr(6))));
   for (const auto& [n, label] : kNamed)
-    if (n == name) return std::string(label);
+    if (n == name) return label();
   for (const auto& [n, label] : kPad)
-    if (n == name) return std::string(label);
-  return std::string(name);
+    if (n == name) return label();
+  return Message::Name(std::string(name));
 }
 
 }  // namespace engine

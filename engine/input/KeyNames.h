@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/locale/Message.h"
+
 namespace engine {
 
 // The names keys and controller buttons go by, in settings, scripts and the
@@ -27,6 +29,6 @@ inline constexpr const char* kKeyNamesHint =
     "pad:dpleft, pad:dpright";
 
 // How a key is written for a player: "U", "Space", "F1", "Left", "Pad A", "Pad LB".
-std::string KeyLabel(std::string_view name);
+Message KeyLabel(std::string_view name);
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/core/BitCast.h"
 #include "engine/core/JsonText.h"
+#include "engine/locale/Catalogue.h"
 #include "engine/store/FileIo.h"
 #include "engine/store/StoreFormat.h"
 
@@ -105,7 +106,8 @@ ProgressStore ProgressStore::Open(const std::filesystem::path& file, Origin orig
       // it is and nothing is written over it this session.
       spdlog::error("progress store: {}; playing without saving", problem);
       store.saveRefusal_ = "the file could not be read";
-      store.Notify("Your progress could not be loaded and will not be saved: " + Cause(problem));
+      store.Notify(Tr("Your progress could not be loaded and will not be saved: {0}",
+                      Message::Name(Cause(problem))));
       return store;
     case ReadOutcome::TooLarge:
       break;
@@ -133,7 +135,7 @@ ProgressStore ProgressStore::Open(const std::filesystem::path& file, Origin orig
         "not saving over it",
         file.string(), problem, moveError);
     store.saveRefusal_ = "the unusable file could not be kept aside";
-    store.Notify("Your progress file could not be read and will not be saved over");
+    store.Notify(Tr("Your progress file could not be read and will not be saved over"));
   }
   return store;
 }
@@ -202,16 +204,18 @@ bool ProgressStore::Save() {
         "progress store: not saving {}: it would take {} bytes, more than the {} a "
         "progress file may hold; the last save is kept",
         file_.string(), text.size(), kMaxFileBytes);
-    Notify("Your progress could not be saved: the file would exceed " +
-           std::to_string(kMaxFileBytes >> 20) + " MB");
+    Notify(
+        Tr("Your progress could not be saved: the file would exceed {0} MB", kMaxFileBytes >> 20));
     return false;
   }
   if (!encoded || !WriteFileAtomically(file_, text, error)) {
     spdlog::error("progress store: could not save {}: {}", file_.string(), error);
-    Notify("Your progress could not be saved: " + Cause(error));
+    // The cause is the system's own words ("No space left on device").
+    Notify(Tr("Your progress could not be saved: {0}", Message::Name(Cause(error))));
     return false;
   }
   notice_.clear();
+  noticeWords_ = {};
   dirty_ = false;
   spdlog::debug("progress store: saved {} keys to {}", entries_.size(), file_.string());
   return true;
@@ -222,8 +226,9 @@ const ProgressStore::Value* ProgressStore::Find(std::string_view key) const {
   return found == entries_.end() ? nullptr : &found->second;
 }
 
-void ProgressStore::Notify(std::string text) {
-  notice_ = std::move(text);
+void ProgressStore::Notify(Message words) {
+  notice_ = words.Render(Catalogue());
+  noticeWords_ = std::move(words);
   ++noticeCount_;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/locale/Message.h"
 #include "engine/store/FileIo.h"
 
 namespace engine {
@@ -90,11 +91,13 @@ class ProgressStore {
   // failed. Empty while all is well. noticeCount() rises with each new notice, so a screen
   // that shows them can tell a new one from one it already showed.
   const std::string& notice() const { return notice_; }
+  // The same words, to be shown in the player's language.
+  const Message& noticeWords() const { return noticeWords_; }
   int noticeCount() const { return noticeCount_; }
 
  private:
   void Put(std::string_view key, Value value);
-  void Notify(std::string text);
+  void Notify(Message words);
 
   std::filesystem::path file_;
   FileLock lock_;
@@ -105,6 +108,7 @@ class ProgressStore {
   std::string saveRefusal_;
   std::string refusal_;
   std::string notice_;
+  Message noticeWords_;
   int noticeCount_ = 0;
 };
 

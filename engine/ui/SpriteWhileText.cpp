@@ -9,7 +9,7 @@ namespace engine {
 void SpriteWhileText::Update() {
   Image* image = target.get();
   if (!image) return;
-  const bool match = watched && watched->text == text;
+  const bool match = watched && watched->Says(text);
   if (match && !swapped_) {
     own_ = image->sprite;
     image->sprite = sprite;

@@ -10,8 +10,9 @@ namespace engine {
 class Image;
 class Text;
 
-// Draws `target` with `sprite` while `watched` reads exactly `text`, and with
-// its own sprite otherwise: an upgrade button that says "Max" looks spent.
+// Draws `target` with `sprite` while `watched` says `text` (the English of
+// its words, in whatever language they are shown), and with its own sprite
+// otherwise: an upgrade button that says "Max" looks spent.
 class SpriteWhileText : public Component {
   VH_COMPONENT(SpriteWhileText)
  public:

@@ -8,10 +8,10 @@
 
 namespace engine {
 
-void Tooltip::Show(const std::string& titleText, const std::string& bodyText,
-                   const ScreenRect& over, const Object& owner) {
-  if (Text* t = title.get()) t->text = titleText;
-  if (Text* b = body.get()) b->text = bodyText;
+void Tooltip::Show(Message titleWords, Message bodyWords, const ScreenRect& over,
+                   const Object& owner) {
+  if (Text* t = title.get()) t->Say(std::move(titleWords));
+  if (Text* b = body.get()) b->Say(std::move(bodyWords));
   shownBy_ = owner.id();
   GameObject& box = gameObject();
   box.SetActive(true);

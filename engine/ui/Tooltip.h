@@ -23,8 +23,7 @@ class Tooltip : public Component {
   Ref<Text> body;
 
   // `owner` is whoever shows it (a palette entry, a spot).
-  void Show(const std::string& titleText, const std::string& bodyText, const ScreenRect& over,
-            const Object& owner);
+  void Show(Message titleWords, Message bodyWords, const ScreenRect& over, const Object& owner);
   // Hides it, unless another has shown it since: only the one that showed it
   // last takes it down, so leaving one thing for the next does not hide the
   // next one's.

@@ -48,7 +48,7 @@ void WebShareSheet::Share(ShareRequest request) {
   if (vh_share_native(request.file.c_str(), request.subject.c_str(), request.text.c_str()) != 0)
     return;
   const std::string file = request.file.string();
-  ShareCard::Show(*engine_, request, {"Download", "Download", [file] {
+  ShareCard::Show(*engine_, request, {"Download", engine::Tr("Download"), [file] {
                                         if (vh_download(file.c_str()) == 0)
                                           spdlog::warn("the picture {} could not be read", file);
                                       }});

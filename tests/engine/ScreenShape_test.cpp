@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WorldAnchor.h"
 #include "engine/ui/WorldKeepClear.h"
+#include "tests/support/Catalogues.h"
 
 namespace engine {
 namespace {
@@ -513,8 +514,13 @@ TEST(ScreenShape, AButtonThatSaysMaxLooksSpent) {
   spent.sprite = "ui/button/disabled";
   s.engine.Tick();
   EXPECT_EQ(face.sprite, "ui/button/green");
-  caption.text = "Max";
+  caption.Say(engine::TrC("tower level", "Max"));
   s.engine.Tick();
+  EXPECT_EQ(face.sprite, "ui/button/disabled");
+  // In another language the button says so in its words and still looks spent.
+  s.engine.SetCatalogue(testing_support::MakeCatalogue("ru", {{"tower level\x04Max", "Макс."}}));
+  s.engine.Tick();
+  EXPECT_EQ(caption.text, "Макс.");
   EXPECT_EQ(face.sprite, "ui/button/disabled");
   caption.text = "110$";  // the panel opened on a tower with levels to go
   s.engine.Tick();

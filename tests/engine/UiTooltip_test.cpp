@@ -29,7 +29,7 @@ TEST(UiTooltip, StandsAboveWhatItExplainsOrBelowItAndAlwaysWhollyOnTheScreen) {
       {{600, 0, 80, 720}, 540, 670, "taller than the screen: at the bottom, never off it"},
   };
   for (const auto& c : cases) {
-    tooltip.Show("T", "B", c.over, tooltip);
+    tooltip.Show(engine::Tr("T"), engine::Tr("B"), c.over, tooltip);
     const ScreenRect shown = engine::ScreenRectOf(box);
     EXPECT_TRUE(box.activeSelf()) << c.why;
     EXPECT_NEAR(shown.x, c.x, 0.5f) << c.why;
@@ -37,7 +37,7 @@ TEST(UiTooltip, StandsAboveWhatItExplainsOrBelowItAndAlwaysWhollyOnTheScreen) {
   }
   // Only whoever showed it last takes it down.
   engine::GameObject& other = ui.Box("Other", {0, 0}, {10, 10});
-  tooltip.Show("T", "B", cases[0].over, other);
+  tooltip.Show(engine::Tr("T"), engine::Tr("B"), cases[0].over, other);
   tooltip.Hide(tooltip);
   EXPECT_TRUE(box.activeSelf());
   tooltip.Hide(other);

@@ -27,8 +27,8 @@ class EndPanelsWorld : public FlowWorld {
       gm.levels.HeathLevel = {20, 15, 10};
       engine::GameObject& bar = content::ui::Node(canvas, "Toolbar", {});
       auto& toolbar = bar.AddComponent<vornhold::Control_PlayGame>();
-      toolbar.btn_x2 = &content::ui::TextButton(bar, "x2", "ui/button", "", 1, {});
-      toolbar.btn_pause = &content::ui::TextButton(bar, "pause", "ui/button", "", 1, {});
+      toolbar.btn_x2 = &content::ui::TextButton(bar, "x2", "ui/button", {}, 1, {});
+      toolbar.btn_pause = &content::ui::TextButton(bar, "pause", "ui/button", {}, 1, {});
       content::Hud hud;
       content::BuildPanels(canvas, hud);
       content::WireEndPanels(hud);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/locale/Catalogue.h"
+
 #include "battle/HealthBar.h"
 #include "core/ShopStars.h"
 #include "core/SoundManager.h"
@@ -378,7 +380,9 @@ TEST(ShopFactorLabel, TellsTheGainsOfTheStarsBought) {
                         {1, 0.5f, true, "FIRE RATE +100%"},
                         {1, 0, false, "NO BONUS YET"}};  // a factor never set up
   for (const Case& c : cases)
-    EXPECT_EQ(vornhold::ShopFactorLabel::Describe(c.damage, c.rate, c.slows), c.text);
+    EXPECT_EQ(
+        vornhold::ShopFactorLabel::Describe(c.damage, c.rate, c.slows).Render(engine::Catalogue()),
+        c.text);
 }
 
 // The whole road: a fresh store, gems from videos, a star bought, and the

@@ -31,7 +31,7 @@ class LeaderboardDesktop : public ::testing::Test {
  protected:
   DesktopLeaderboards::Def Def() const {
     return {dir_.path() / "leaderboards.json",
-            {{"hard", "Hard wins"}, {"coins", "Total coins"}},
+            {{"hard", engine::Tr("Hard wins")}, {"coins", engine::Tr("Total coins")}},
             [] { return std::string("2026-12-24"); }};
   }
   void SignIn(DesktopLeaderboards& boards) {
