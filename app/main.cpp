@@ -42,6 +42,7 @@
 #include "engine/store/DataDir.h"
 #include "engine/store/ProgressStore.h"
 #include "platform/KeyActions.h"
+#include "platform/LanguageChoice.h"
 #include "platform/RecordingVibration.h"
 #include "platform/Settings.h"
 
@@ -173,6 +174,27 @@ std::string CommandLine(int argc, char** argv) {
 int StartupError(const std::exception& e) {
   std::cerr << engine::TruncatedMessage(e.what(), 2048) << "\n";
   return 2;
+}
+
+// The compiled catalogues: share/locale beside the install's share/vornhold (and the page's
+// /locale beside its /data), or build/locale beside the program in the build tree.
+std::filesystem::path FindLocaleDirectory(const std::filesystem::path& executable,
+                                          const std::filesystem::path& dataDir) {
+  std::error_code ec;
+  const std::filesystem::path beside = (dataDir / ".." / "locale").lexically_normal();
+  if (std::filesystem::is_directory(beside, ec)) return beside;
+  return std::filesystem::weakly_canonical(executable, ec).parent_path() / "locale";
+}
+
+// The player's own choice on the settings page, else the locale's language.
+void ChooseLanguage(vornhold::platform::LanguageChoice& choice, const std::string& setting) {
+  if (!setting.empty()) {
+    if (choice.languages().Has(setting) && choice.Apply(setting)) return;
+    spdlog::warn("The language \"{}\" of the settings has no catalogue here; the locale's is used",
+                 setting);
+  }
+  const std::string code = choice.languages().FromEnvironment();
+  if (code != engine::Languages::kSource) choice.Apply(code);
 }
 
 std::string FirstScene(const Options& options) {
@@ -462,6 +484,14 @@ int main(int argc, char** argv) {
   } catch (const vornhold::platform::SettingsError& e) {
     return StartupError(e);
   }
+  const std::filesystem::path executable = engine::RunningExecutable(argv[0]);
+  vornhold::platform::LanguageChoice languages(
+      engine, engine::Languages(FindLocaleDirectory(executable, dataDir)),
+      options.settingsPath.empty()
+          ? engine::ConfigDirectory() / std::string(vornhold::platform::Settings::kFileName)
+          : std::filesystem::path(options.settingsPath));
+  ChooseLanguage(languages, settings.language);
+  engine.SetService<vornhold::platform::LanguageChoice>(&languages);
   // A replay's clicks on an ad card need the card it was played with.
   const std::string serviceKind = !options.services.empty() ? options.services
                                   : !options.replay.empty() ? app::RecordedServices(options.replay)
@@ -538,6 +568,7 @@ int main(int argc, char** argv) {
   engine.SetService<vornhold::LevelRecords>(nullptr);
   session->judge = nullptr;
   engine.Quit();
+  engine.SetService<vornhold::platform::LanguageChoice>(nullptr);
   // Closing normally flushes whatever the game wrote since its last save.
   store.Save();
   return engine::Engine::terminationRequested() ? 128 + engine::Engine::terminationSignal() : code;

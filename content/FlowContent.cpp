@@ -6,6 +6,7 @@
 #include "content/LevelScene.h"
 #include "content/ServicesContent.h"
 #include "engine/anim/Animator.h"
+#include "engine/locale/Languages.h"
 #include "engine/loop/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FitInParent.h"
@@ -19,9 +20,11 @@
 #include "flow/NextSceneAnimation.h"
 #include "flow/Victory.h"
 #include "frontend/ColumnLayout.h"
+#include "frontend/LanguageSetting.h"
 #include "frontend/MainSetting.h"
 #include "frontend/ResetGame.h"
 #include "frontend/StoreNotice.h"
+#include "platform/LanguageChoice.h"
 #include "services/AspectCam.h"
 #include "towers/Control_PlayGame.h"
 
@@ -247,6 +250,50 @@ void BuildGateCanvas(engine::Scene& scene) {
   BuildStoreNotice(root);
 }
 
+// The language's button on the settings page, captioned with the language shown, and the
+// chooser it opens over the page: a button per language there is a catalogue for, each named
+// in its own language, a gold rim round the one shown.
+void BuildLanguageChooser(GameObject& canvas, GameObject& page, GameObject& box) {
+  auto& setting = page.AddComponent<vornhold::LanguageSetting>();
+  setting.btn_Language = &IconButton(box, "btn_Language", "ui/button", "ui/globe",
+                                     {kCentre, kCentre, {210, -40}, {116, 96}});
+  engine::Text& caption =
+      ui::Label(box, "LanguageCaption", {}, 24, {kCentre, kCentre, {210, -108}, {200, 34}});
+  caption.shrinkToFit = true;
+  setting.text_Language = &caption;
+
+  const auto* choice = canvas.engine().service<vornhold::platform::LanguageChoice>();
+  const std::vector<std::string> codes =
+      choice ? choice->codes() : std::vector<std::string>{std::string(engine::Languages::kSource)};
+  constexpr int kColumns = 2;
+  constexpr Vec2 kChoice{300, 76};
+  const int rows = (static_cast<int>(codes.size()) + kColumns - 1) / kColumns;
+  const Vec2 size{700, 230 + 92.0f * static_cast<float>(rows)};
+  const Popup chooser = BuildPopup(canvas, "panel_Language", size, engine::Tr("LANGUAGE"));
+  setting.panel_Language = chooser.root;
+  setting.panel_Box = chooser.box;
+  setting.codes = codes;
+  for (size_t i = 0; i < codes.size(); ++i) {
+    const float x = (static_cast<float>(i % kColumns) - 0.5f) * (kChoice.x + 24);
+    const float y = size.y / 2 - 120 - 92.0f * static_cast<float>(i / kColumns);
+    const Place place{kCentre, kCentre, {x, y}, kChoice};
+    engine::Image& mark = ui::Picture(*chooser.box, "Chosen" + codes[i], "ui/button",
+                                      {kCentre, kCentre, {x, y}, kChoice + Vec2{14, 14}});
+    mark.type = engine::Image::Type::Sliced;
+    mark.preserveAspect = false;
+    mark.color = ui::kGold;
+    mark.gameObject().SetActive(false);
+    engine::Button& button =
+        ui::TextButton(*chooser.box, "btn_" + codes[i], "ui/button/green",
+                       engine::Message::Name(engine::Languages::NameOf(codes[i])), 28, place);
+    button.gameObject().FindChild("Caption")->GetComponent<engine::Text>()->shrinkToFit = true;
+    setting.btn_Choices.emplace_back(&button);
+    setting.chosenMarks.emplace_back(&mark.gameObject());
+  }
+  setting.btn_Back = &ui::TextButton(*chooser.box, "btn_Back", "ui/button", engine::Tr("BACK"), 32,
+                                     {{0.5f, 0}, {0.5f, 0}, {0, 30}, {240, 80}});
+}
+
 SettingsPage BuildSettingsPage(GameObject& canvas, GameObject* gridMap) {
   const Popup page = BuildPopup(canvas, "panel_Setting", {720, 540}, engine::Tr("SETTINGS"));
   GameObject& box = *page.box;
@@ -260,11 +307,11 @@ SettingsPage BuildSettingsPage(GameObject& canvas, GameObject* gridMap) {
   Caption(box, "MusicCaption", engine::Tr("MUSIC"), {-210, 35});
   Caption(box, "SoundCaption", engine::Tr("SOUND"), {0, 35});
   Caption(box, "VibrateCaption", engine::Tr("VIBRATE"), {210, 35});
-  const Toggle grid = TogglePair(box, "btn_Grid", "ui/grid", "ui/grid", {-110, -40});
-  const Toggle always = TogglePair(box, "btn_Alway", "ui/grid", "ui/grid", {110, -40});
+  const Toggle grid = TogglePair(box, "btn_Grid", "ui/grid", "ui/grid", {-210, -40});
+  const Toggle always = TogglePair(box, "btn_Alway", "ui/grid", "ui/grid", {0, -40});
   // TRANSLATORS: the build grid shown while a tower is dragged, and the grid shown always.
-  Caption(box, "GridCaption", engine::Tr("GRID"), {-110, -108});
-  Caption(box, "AlwayCaption", engine::Tr("ALWAYS"), {110, -108});
+  Caption(box, "GridCaption", engine::Tr("GRID"), {-210, -108});
+  Caption(box, "AlwayCaption", engine::Tr("ALWAYS"), {0, -108});
   settings.btn_MusicOn = music.on;
   settings.btn_MusicOff = music.off;
   settings.btn_SoundOn = sound.on;
@@ -292,6 +339,7 @@ SettingsPage BuildSettingsPage(GameObject& canvas, GameObject* gridMap) {
   dialog.Back = &ui::TextButton(*reset.box, "Back", "ui/button", engine::Tr("BACK"), 32,
                                 {{0.5f, 0}, {0.5f, 0}, {130, 30}, {220, 80}});
   settings.panel_Reset = reset.root;
+  BuildLanguageChooser(canvas, *page.root, box);
   return {page.root, reset.root};
 }
 

@@ -88,6 +88,17 @@ void CheckTimeServer(std::string& address, std::string_view file) {
   address = url->Origin();
 }
 
+// A language's code names a folder of catalogues, so it is only ever letters and one "_".
+void CheckLanguage(const std::string& code, std::string_view file) {
+  bool good = !code.empty() && code.size() <= 16 && code.front() != '_' && code.back() != '_';
+  for (const char c : code)
+    good = good && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_');
+  if (code.empty() || good) return;
+  Fail(file, "language",
+       "expected a language's code such as \"de\" or \"pt_BR\", got \"" +
+           engine::BoundedText(code) + "\"");
+}
+
 // "keys": {"pause": "p", "nextWave": ["space", "n"], "help": []}. A named action
 // takes exactly the keys given; the others keep theirs.
 void ReadKeys(const Json& object, std::string_view file, KeyBindings& bindings) {
@@ -159,7 +170,9 @@ Settings ParseSettings(std::string_view json, std::string_view fileName, Setting
   top.String("timeServerCaFile", s.timeServerCaFile);
   top.String("shareLink", s.shareLink);
   top.Object("keys", [&](const Json& v, const std::string&) { ReadKeys(v, fileName, s.keys); });
+  top.String("language", s.language);
   top.Read(root);
+  CheckLanguage(s.language, fileName);
   // Checked on what the files make together: a player's key may clash with a
   // shipped one.
   if (const auto clash = s.keys.Conflict())

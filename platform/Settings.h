@@ -52,6 +52,8 @@ struct Settings {
   // The keys and controller buttons of each action; "keys" in the file names
   // an action and its key, or a list of keys ([] for none).
   KeyBindings keys = KeyBindings::Defaults();
+  // The language chosen on the settings page ("de", "pt_BR"); empty: the locale's.
+  std::string language;
   std::filesystem::path source;  // the last file read, empty when all defaults
 
   // The full address the daily reward asks for the server's time.

@@ -217,6 +217,25 @@ void Share(cairo_t* cr) {
   }
 }
 
+// The languages' button: a globe with its meridians and parallels.
+void Globe(cairo_t* cr) {
+  Circle(cr, kC, kC, 25);
+  Fill(cr, Hex(0x7ac8ff), Hex(0x2a6ac8));
+  cairo_new_path(cr);
+  Ellipse(cr, kC, kC, 11, 25);
+  cairo_move_to(cr, kC, kC - 25);
+  cairo_line_to(cr, kC, kC + 25);
+  cairo_move_to(cr, kC - 25, kC);
+  cairo_line_to(cr, kC + 25, kC);
+  for (const double y : {-13.0, 13.0}) {
+    cairo_move_to(cr, kC - 21, kC + y);
+    cairo_line_to(cr, kC + 21, kC + y);
+  }
+  SetRgb(cr, kWhite);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+}
+
 void Trophy(cairo_t* cr) {
   for (double s : {-1.0, 1.0}) {
     cairo_new_path(cr);
@@ -571,6 +590,7 @@ void PaintIcons(SpriteJobs& out, float ppu) {
       {"ui/grid", Grid},
       {"ui/share", Share},
       {"ui/trophy", Trophy},
+      {"ui/globe", Globe},
       {"ui/gift", Gift},
       {"ui/back", Back},
       {"ui/close", Close},

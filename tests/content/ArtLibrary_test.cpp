@@ -101,6 +101,7 @@ std::vector<std::string> DocumentedNames() {
                         "grid",
                         "share",
                         "trophy",
+                        "globe",
                         "gift",
                         "back",
                         "close",

@@ -67,6 +67,10 @@ TEST(PlatformSettings, AnUnusableFileIsRefusedNamingTheFileTheFieldAndWhatWasExp
       {R"({"timeServer": "https://time.example.org:0"})", "the port must be a number"},
       {R"({"timeServer": "https://time.example.org?x=1"})", "a query or fragment"},
       {R"({"timeServerCaFile": 7})", "my.json: timeServerCaFile: expected a string"},
+      // A language names a folder of catalogues: no path may slip in through it.
+      {R"({"language": "../../etc"})", "my.json: language: expected a language's code"},
+      {R"({"language": "de/LC_MESSAGES"})", "my.json: language: expected a language's code"},
+      {R"({"language": 1})", "my.json: language: expected a string"},
       {R"([1, 2])", "my.json: (file): expected an object, got a list"},
       {R"({"ads": )", "my.json: (file): not valid JSON"},
   };

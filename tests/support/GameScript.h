@@ -13,6 +13,12 @@
 
 namespace testing_support {
 
+// The variables a launched game reads its language from, for a shell command: English (the
+// words the tests expect) whatever the developer's locale, or `language` ("de", "pt_BR").
+inline std::string LanguageEnvironment(const std::string& language = {}) {
+  return "LANGUAGE=" + language + " LC_ALL= LC_MESSAGES= LANG=C.UTF-8 ";
+}
+
 // What a scenario script got from the game: its exit code, the runner's
 // messages and what the script printed (a `dump`, say).
 struct ScriptOutcome {
@@ -45,10 +51,14 @@ class ScriptedGame {
   ScriptedGame(const ScriptedGame&) = delete;
   ScriptedGame& operator=(const ScriptedGame&) = delete;
 
-  ScriptOutcome Run(const std::string& script, const std::string& args = {}) const {
+  // `language` as LanguageEnvironment takes it.
+  ScriptOutcome Run(const std::string& script, const std::string& args = {},
+                    const std::string& language = {}) const {
     std::ofstream(dir_ / "script.vhs") << script;
     const std::string command =
-        "XDG_DATA_HOME=" + dir_.string() + " SDL_AUDIODRIVER=dummy " + VH_BINARY +
+        LanguageEnvironment(language) + "XDG_DATA_HOME=" + dir_.string() +
+        " XDG_CONFIG_HOME=" + (dir_ / "config").string() +
+        " XDG_CACHE_HOME=" + (dir_ / "cache").string() + " SDL_AUDIODRIVER=dummy " + VH_BINARY +
         " --headless --script " + (dir_ / "script.vhs").string() + " --store " +
         (dir_ / "progress.json").string() + " " + args + " > " + (dir_ / "output.txt").string() +
         " 2> " + (dir_ / "errors.txt").string();
@@ -72,8 +82,9 @@ class ScriptedGame {
 };
 
 // One launch on a fresh store.
-inline ScriptOutcome RunGameScript(const std::string& script, const std::string& args = {}) {
-  return ScriptedGame().Run(script, args);
+inline ScriptOutcome RunGameScript(const std::string& script, const std::string& args = {},
+                                   const std::string& language = {}) {
+  return ScriptedGame().Run(script, args, language);
 }
 
 // Script lines of a player's road from the title to level `level`'s loadout
