@@ -43,9 +43,11 @@ void BoardPanel(GameObject& parent, const BoardInfo& board, const LeaderboardTab
   image.sprite = "ui/panel/dark";
   image.type = engine::Image::Type::Sliced;
   image.raycastTarget = false;
-  const float inner = width - 30;
-  Label(panel, "Title", {0, 88}, {inner, 44}, board.title, 30,
-        engine::Text::Alignment::MiddleCenter);
+  // Everything stays inside the panel's rim, the title on one line in every language.
+  const float inner = width - 56;
+  Label(panel, "Title", {0, 74}, {inner, 44}, board.title, 26,
+        engine::Text::Alignment::MiddleCenter)
+      .shrinkToFit = true;
   const auto& top = table.Top(board.id);
   if (top.empty()) {
     Label(panel, "Empty", {0, -10}, {inner, 40}, engine::Tr("No scores yet"), 26,
@@ -58,7 +60,7 @@ void BoardPanel(GameObject& parent, const BoardInfo& board, const LeaderboardTab
   const float dateWidth = inner - scoreWidth;
   const size_t rows = std::min(top.size(), LeaderboardScreen::kRowsShown);
   for (size_t i = 0; i < rows; ++i) {
-    const float y = 45.0f - 34.0f * static_cast<float>(i);
+    const float y = 30.0f - 30.0f * static_cast<float>(i);
     const std::string rank = std::to_string(i + 1);
     Label(panel, "Rank " + rank, {(scoreWidth - inner) / 2, y}, {scoreWidth, 32},
           engine::Message::Verbatim(rank + ".  " + std::to_string(top[i].score)), 24,

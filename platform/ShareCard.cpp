@@ -72,9 +72,11 @@ void ShareCard::Show(engine::Engine& engine, const ShareRequest& request, ShareC
   engine::Text& text = card::Label(engine, panel, "Text", {0, -150}, {820, 90},
                                    engine::Message::Name(request.text), 22);
   text.bold = false;
-  card::Label(engine, panel, "File", {0, -205}, {820, 30},
-              engine::Message::Name(request.file.string()), 18)
-      .bold = false;
+  // A path has no spaces to wrap at: a long one is drawn smaller, inside the card.
+  engine::Text& file = card::Label(engine, panel, "File", {0, -205}, {820, 30},
+                                   engine::Message::Name(request.file.string()), 18);
+  file.bold = false;
+  file.shrinkToFit = true;
 
   const engine::Ref<GameObject> sheet = root.ref();
   const std::string shareText = request.text;

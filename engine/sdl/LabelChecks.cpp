@@ -87,6 +87,11 @@ void CheckLabel(const Engine& engine, const UiPass::DrawnLabel& drawn, const Scr
     faults.push_back(what + " is drawn at " + std::to_string(drawn.pixelSize) +
                      " pixels instead of " + std::to_string(drawn.fullPixelSize) +
                      ": its box is too small for it");
+  // Words wrapped into more lines than their box holds spill over what lies above and below
+  // it (a longer language's sentence on a one-line caption).
+  if (drawn.lines > 1 && drawn.ink.height > drawn.box.height + 2 * kSlackPixels)
+    faults.push_back(what + " wraps into " + std::to_string(drawn.lines) +
+                     " lines, taller than its box " + Describe(drawn.box));
   const SpriteSet* sprites = engine.service<SpriteSet>();
   if (!sprites) return;
   for (const GameObject* o = &object; o; o = o->parent()) {

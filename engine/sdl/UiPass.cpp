@@ -305,7 +305,7 @@ void UiPass::DrawText(const Text& text, const RectFrame& frame, const Inherited&
   style.outline = text.outline;
   style.outlineColor = text.outlineColor;
   ++widgetsDrawn_;
-  DrawnLabel drawn{&text, {}, inherited.clip, pixelSize, fullPixelSize};
+  DrawnLabel drawn{&text, {}, inherited.clip, pixelSize, fullPixelSize, rect, layout.lines.size()};
   float inkX0 = 0, inkY0 = 0, inkX1 = 0, inkY1 = 0;
   bool inked = false;
   for (const Line& line : layout.lines) {

@@ -42,6 +42,8 @@ class UiPass {
     ScreenRect ink;
     std::optional<ScreenRect> clip;
     int pixelSize = 0, fullPixelSize = 0;
+    ScreenRect box;  // the label's own rectangle
+    size_t lines = 1;
   };
   const std::vector<DrawnLabel>& labelsDrawn() const { return labelsDrawn_; }
 
