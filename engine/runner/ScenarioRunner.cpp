@@ -13,6 +13,7 @@
 #include "engine/runner/LayoutCommands.h"
 #include "engine/runner/Pointer.h"
 #include "engine/runner/StepCommands.h"
+#include "engine/runner/TextCommands.h"
 #include "engine/store/FileIo.h"
 #include "engine/store/ProgressStore.h"
 #include "engine/ui/Text.h"
@@ -395,6 +396,7 @@ void ScenarioRunner::RegisterBuiltins() {
   AddLayoutCommands(*this);
   AddInputCommands(*this);
   AddStepCommands(*this);
+  AddTextCommands(*this);
   AddCommand("scene", [this](const Args& a) {
     Arity(a, 2, "scene NAME|INDEX");
     double index = 0;

@@ -11,11 +11,13 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "content/GameData.h"
 #include "engine/loop/Engine.h"
 #include "services/AspectCam.h"
 #include "tests/engine/StoreTestSupport.h"
+#include "tests/support/GameScript.h"
 #include "tests/support/ScreenSize.h"
 
 // Every shipped level at every screen shape the game is played on: at the
@@ -194,12 +196,15 @@ struct GameRun {
   std::string output;
 };
 
-GameRun RunGame(const fs::path& work, const std::string& args, const std::string& script) {
+GameRun RunGame(const fs::path& work, const std::string& args, const std::string& script,
+                const std::string& language = {}) {
   const fs::path file = work / "layout.vhs";
   std::ofstream(file) << script;
-  const std::string command = "XDG_DATA_HOME=" + work.string() + " SDL_AUDIODRIVER=dummy " +
-                              VH_BINARY + " --headless --script " + file.string() + " --store " +
-                              (work / "progress.json").string() + " " + args + " 2>&1";
+  const std::string command =
+      testing_support::LanguageEnvironment(language) + "XDG_DATA_HOME=" + work.string() +
+      " XDG_CONFIG_HOME=" + (work / "config").string() + " SDL_AUDIODRIVER=dummy " + VH_BINARY +
+      " --headless --script " + file.string() + " --store " + (work / "progress.json").string() +
+      " " + args + " 2>&1";
   GameRun run{0, ""};
   FILE* pipe = popen(command.c_str(), "r");
   std::array<char, 512> buffer{};
@@ -238,6 +243,107 @@ TEST_P(BattleLayout, EveryLevelKeepsItsHudApartAndItsPanelOnScreen) {
 INSTANTIATE_TEST_SUITE_P(Screens, BattleLayout, testing::ValuesIn(kSizes),
                          [](const testing::TestParamInfo<Size>& param) {
                            return "s" + param.param.text();
+                         });
+
+// The HUD, the tower's tooltip and panel, the help page and the end panels of
+// an ordinary level and of a timed one (its clock and kill target) in each
+// language the game speaks, at the squarest and the widest screen: the HUD
+// apart, every label in its language's words and inside its pill or panel.
+std::string WordsScript(const content::LevelData& level, const std::string& shots) {
+  Script s(shots);
+  const std::string n = std::to_string(level.number);
+  s << "texts catalogued"
+    << "store set Level int " + std::to_string(level.number - 1) << "store set Grade int 2"
+    << "scene " + n << "frames 10"
+    << "layout apart HUD RoadSign"
+    << "labels inside /Canvas/SafeArea";
+  s.Moment("start");
+  s << "point Control_PlayGame.Gun_play[0]"
+    << "labels inside /Canvas/Tooltip"
+    << "drag Control_PlayGame.Gun_play[0] Control.towerUI[0]"
+    << "tap Control.tower[0]"
+    << "frames 2"
+    << "layout onscreen Control.btn_Uplevel"
+    << "layout onscreen Control.btn_Sell"
+    << "tap Control.tower[0]"
+    << "frames 2"
+    << "wait 10"
+    << "labels inside /Canvas/SafeArea";
+  s.Moment("mid");
+  s << "key f1"
+    << "frames 2"
+    << "labels inside /HelpCanvas"
+    << "key escape"
+    << "frames 2"
+    << "set GameManagerBehavior.Health 0"
+    << "wait 2"
+    << "labels inside /Canvas/DefeatPanel";
+  s.Moment("defeat");
+  s << "scene " + n << "frames 2";
+  if (level.timed()) {
+    s << "set GameManagerBehavior.KillInLevel 9999"
+      << "set SpawnEnemyInTime.timeUp 0"
+      << "frames 3";
+  } else {
+    const size_t last = level.waves.size() - 1;
+    for (size_t w : {size_t{0}, last})
+      for (size_t g = 0; g < level.waves[w].enemyPrefab.size(); ++g)
+        s << "set SpawnEnemy.waves[" + std::to_string(w) + "].maxEnemies[" + std::to_string(g) +
+                 "] 0";
+    s << "click SpawnEnemy.btn_NextWave"
+      << "set GameManagerBehavior.Wave " + std::to_string(last)
+      << "wait " + std::to_string(level.timeBetweenWaves + 3);
+  }
+  s << "wait 3"
+    << "labels inside /Canvas/VictoryPanel";
+  s.Moment("victory");
+  return s.str();
+}
+
+struct InLanguage {
+  std::string language;
+  Size size;
+};
+
+class BattleLayoutInLanguages : public testing::TestWithParam<InLanguage> {};
+
+TEST_P(BattleLayoutInLanguages, TheHudAndPanelsFitInTheLanguagesWords) {
+  const InLanguage& in = GetParam();
+  const content::GameData data = content::LoadGameData(fs::path(VH_SOURCE_DIR) / "data");
+  std::string shots;
+  if (const char* dir = std::getenv("VH_LAYOUT_SHOTS"); dir && *dir) {
+    shots = (fs::absolute(dir) / in.language / in.size.text()).string();
+    fs::create_directories(shots);
+  }
+  int timed = 0;
+  for (const content::LevelData& level : data.levels) {
+    // The first level, and the first that is won by kills against the clock.
+    if (level.number != 1 && (!level.timed() || timed > 0)) continue;
+    timed += level.timed() ? 1 : 0;
+    store_test::TempDir work;
+    char tag[16];
+    std::snprintf(tag, sizeof tag, "level%02d", level.number);
+    const std::string folder = shots.empty() ? "" : shots + "/" + tag;
+    if (!folder.empty()) fs::create_directories(folder);
+    const GameRun run = RunGame(work.path(), "--size " + in.size.text(),
+                                "frames 2\nstore set NumberGun string " + std::string(kLoadout) +
+                                    "\n" + WordsScript(level, folder),
+                                in.language);
+    EXPECT_EQ(run.code, 0) << level.file << "\n" << run.output;
+  }
+  EXPECT_EQ(timed, 1) << "no level is won against the clock";
+}
+
+std::vector<InLanguage> Languages() {
+  std::vector<InLanguage> out;
+  for (const char* language : {"de", "es", "fr", "pt_BR", "ru"})
+    for (const Size& size : {Size{1024, 768}, Size{2340, 1080}}) out.push_back({language, size});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BattleLayoutInLanguages, testing::ValuesIn(Languages()),
+                         [](const testing::TestParamInfo<InLanguage>& param) {
+                           return param.param.language + "_s" + param.param.size.text();
                          });
 
 TEST(ScreenSize, TheSizeOptionSetsTheScreenAndRejectsWhatIsNoSize) {

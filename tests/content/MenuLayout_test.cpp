@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/GameScript.h"
 #include "tests/support/ScreenSize.h"
@@ -15,8 +16,11 @@
 // upgrade shop on each of its pages, the archive's books, and a level's own
 // menu and settings. On each, everything shown lies wholly on the screen (as
 // far as its scroll view shows it), every label is written inside the frames
-// it sits on without being squeezed, and the buttons can be touched. With
-// VH_LAYOUT_SHOTS=DIR set, each screen is also saved as DIR/WxH/menu-NAME.png.
+// it sits on without being squeezed, and the buttons can be touched. The same
+// in every language the game speaks, at the squarest and the widest screen,
+// where each label must also show its language's words. With
+// VH_LAYOUT_SHOTS=DIR set, each screen is also saved as
+// DIR/WxH/menu-NAME.png (DIR/LANGUAGE/WxH/... for the other languages).
 
 namespace {
 
@@ -66,6 +70,13 @@ std::string MenuScript(const std::string& shots) {
     << "wait 0.6";
   s.Screen("reset", "MainSetting.panel_Reset", {"ResetGame.Reset", "ResetGame.Back"});
   s << "click ResetGame.Back"
+    << "wait 0.3"
+    << "click LanguageSetting.btn_Language"
+    << "wait 0.6";
+  s.Screen("language", "LanguageSetting.panel_Language",
+           {"LanguageSetting.btn_Choices[0]", "LanguageSetting.btn_Choices[5]",
+            "LanguageSetting.btn_Back"});
+  s << "click LanguageSetting.btn_Back"
     << "wait 0.3"
     << "click MainSetting.btn_Back"
     << "wait 0.3"
@@ -152,6 +163,8 @@ std::string MenuScript(const std::string& shots) {
     << "wait 0.6"
     << "click PickGun.btn_Play"
     << "wait 3"
+    << "layout apart HUD"
+    << "labels inside /Canvas/SafeArea"
     << "click /Canvas/btn_Menu"
     << "wait 0.6";
   s.Screen("levelmenu", "Menu_Ingame.panel_menu",
@@ -181,6 +194,84 @@ TEST_P(MenuLayout, EveryMenuScreenIsWhollyOnScreenAndItsButtonsCanBeTouched) {
 INSTANTIATE_TEST_SUITE_P(Screens, MenuLayout, testing::ValuesIn(kSizes),
                          [](const testing::TestParamInfo<Size>& param) {
                            return "s" + param.param.text();
+                         });
+
+struct InLanguage {
+  std::string language;
+  Size size;
+};
+
+class MenuLayoutInLanguages : public testing::TestWithParam<InLanguage> {};
+
+TEST_P(MenuLayoutInLanguages, EveryMenuScreenFitsInTheLanguagesWords) {
+  const InLanguage& in = GetParam();
+  std::string shots;
+  if (const char* dir = std::getenv("VH_LAYOUT_SHOTS"); dir && *dir) {
+    shots = (fs::absolute(dir) / in.language / in.size.text()).string();
+    fs::create_directories(shots);
+  }
+  const testing_support::ScriptOutcome run = testing_support::RunGameScript(
+      "texts catalogued\n" + MenuScript(shots), "--size " + in.size.text(), in.language);
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+}
+
+std::vector<InLanguage> Languages() {
+  std::vector<InLanguage> out;
+  for (const char* language : {"de", "es", "fr", "pt_BR", "ru"})
+    for (const Size& size : {Size{1024, 768}, Size{2340, 1080}}) out.push_back({language, size});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuLayoutInLanguages, testing::ValuesIn(Languages()),
+                         [](const testing::TestParamInfo<InLanguage>& param) {
+                           return param.param.language + "_s" + param.param.size.text();
+                         });
+
+// The desktop's own screens, which only its services open: the leaderboards and the share
+// card, in English and every other language.
+class DesktopScreensInLanguages : public testing::TestWithParam<InLanguage> {};
+
+TEST_P(DesktopScreensInLanguages, TheLeaderboardsAndTheShareCardFitInTheLanguagesWords) {
+  const InLanguage& in = GetParam();
+  std::string shots;
+  if (const char* dir = std::getenv("VH_LAYOUT_SHOTS"); dir && *dir) {
+    shots = (fs::absolute(dir) / in.language / in.size.text()).string();
+    fs::create_directories(shots);
+  }
+  Script s(shots);
+  s << "texts catalogued"
+    << "wait 1"
+    << "click StartGame.btn_Start"
+    << "wait 1.1"
+    << "click SelectLevel.btn_Ranking"
+    << "wait 0.6";
+  s.Screen("ranking", "/LeaderboardCanvas", {"/LeaderboardCanvas/Backdrop/Close"});
+  s << "click /LeaderboardCanvas/Backdrop/Close"
+    << "wait 0.3"
+    << "click /Canvas/panelMap/btn_Share"
+    << "wait 1";
+  // The card's buttons, in the language's words; the file's path is the test's own, as long as
+  // its temporary folder makes it, and is drawn as small as it needs.
+  s << "layout whole /ShareCanvas";
+  for (const char* button : {"CopyText", "OpenFolder", "Close"})
+    s << std::string("layout onscreen /ShareCanvas/Backdrop/Sheet/") + button
+      << std::string("labels inside /ShareCanvas/Backdrop/Sheet/") + button;
+  if (!shots.empty()) s << "screenshot " + shots + "/menu-share.png";
+  s << "click /ShareCanvas/Backdrop/Sheet/Close";
+  const testing_support::ScriptOutcome run = testing_support::RunGameScript(
+      s.str(), "--services desktop --size " + in.size.text(), in.language);
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+}
+
+std::vector<InLanguage> EveryLanguage() {
+  std::vector<InLanguage> out = Languages();
+  for (const Size& size : {Size{1024, 768}, Size{2340, 1080}}) out.push_back({"en", size});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DesktopScreensInLanguages, testing::ValuesIn(EveryLanguage()),
+                         [](const testing::TestParamInfo<InLanguage>& param) {
+                           return param.param.language + "_s" + param.param.size.text();
                          });
 
 }  // namespace

@@ -41,7 +41,8 @@ for file in games/vornhold games/vornhold-timeserver share/vornhold/enemies.json
             share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
             share/man/man6/vornhold.6.gz share/man/man6/vornhold-timeserver.6.gz \
             share/doc/vornhold/copyright share/doc/vornhold/changelog.gz \
-            share/vornhold/install_manifest.txt; do
+            share/vornhold/install_manifest.txt share/locale/de/LC_MESSAGES/vornhold.mo \
+            share/locale/pt_BR/LC_MESSAGES/vornhold.mo share/locale/ru/LC_MESSAGES/vornhold.mo; do
   [ -f "$root/$file" ] || fail "$file was not installed"
 done
 for program in vornhold vornhold-timeserver; do
@@ -96,6 +97,14 @@ grep -q "Game data from $root/share/vornhold\$" "$log" ||
 grep -q "Settings read from $root/share/vornhold/settings.json" "$log" ||
   fail "the shipped settings were not read"
 [ -f "$home/data/vornhold/progress.json" ] || fail "the progress was not saved in the data home"
+# The locale alone picks the installed German catalogue.
+printf 'wait 1\nexpect text StartGame.btn_Start == "SPIELEN"\n' > "$work/german.vhs"
+(cd "$work/elsewhere" &&
+  env HOME="$home/home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
+      XDG_CACHE_HOME="$home/cache" SDL_AUDIODRIVER=dummy LANGUAGE= LC_ALL= LC_MESSAGES= \
+      LANG=de_DE.UTF-8 "$root/games/vornhold" --headless --script "$work/german.vhs" \
+      --store "$work/german.json" > "$work/german.log" 2>&1) ||
+  { cat "$work/german.log"; fail "the installed game is not in German under LANG=de_DE.UTF-8"; }
 [ -z "$(ls -A "$work/elsewhere")" ] || fail "the game wrote into its working directory"
 [ ! -e "$home/home" ] || fail "the game wrote into \$HOME outside the XDG folders: $(find "$home/home")"
 

@@ -25,7 +25,8 @@ for file in ./usr/games/vornhold ./usr/games/vornhold-timeserver ./usr/share/vor
             ./usr/share/vornhold/levels/level01.json ./usr/share/vornhold/screenshots/battle.png \
             ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
             ./usr/share/man/man6/vornhold.6.gz ./usr/share/man/man6/vornhold-timeserver.6.gz \
-            ./usr/share/doc/vornhold/copyright ./usr/share/doc/vornhold/changelog.gz; do
+            ./usr/share/doc/vornhold/copyright ./usr/share/doc/vornhold/changelog.gz \
+            ./usr/share/locale/de/LC_MESSAGES/vornhold.mo ./usr/share/locale/ru/LC_MESSAGES/vornhold.mo; do
   grep -qx -- "$file" "$work/files" || fail "$file is not in the package"
 done
 for size in 16 24 32 48 64 128 256 512; do
