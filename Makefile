@@ -33,7 +33,7 @@ FUZZ_DEPS := clang libclang-rt-14-dev
 # header-only libraries, the fonts the page carries, and what web/deps.sh builds Debian's sources
 # with; `make test-web` adds Chromium.
 WEB_DEPS := cmake ninja-build pkg-config dpkg-dev patch xz-utils bzip2 file gperf emscripten \
-            nlohmann-json3-dev libspdlog-dev libcli11-dev fonts-dejavu-core
+            nlohmann-json3-dev libspdlog-dev libcli11-dev fonts-dejavu-core gettext
 WEB_TEST_DEPS := chromium
 WEB_CACHE := build-web
 WEB_ENV := EM_CACHE=$(CURDIR)/$(WEB_CACHE)/deps/emcache EM_FROZEN_CACHE= NODE_PATH=/usr/share/nodejs

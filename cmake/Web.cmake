@@ -6,10 +6,11 @@ configure_file(${CMAKE_SOURCE_DIR}/app/Version.h.in ${CMAKE_BINARY_DIR}/generate
                @ONLY)
 target_include_directories(vornhold PRIVATE ${CMAKE_BINARY_DIR}/generated)
 
-# The files the game opens by their desktop paths: its data beside the program, the DejaVu fonts
-# where Debian keeps them, and fontconfig's configuration naming that folder.
+# The files the game opens by their desktop paths: its data beside the program, its catalogues
+# beside the data (the browser's language reaches the game as LANG), the DejaVu fonts where
+# Debian keeps them, and fontconfig's configuration naming that folder.
 set(VH_FONT_DIR /usr/share/fonts/truetype/dejavu)
-set(VH_WEB_FILES ${CMAKE_SOURCE_DIR}/data@/data
+set(VH_WEB_FILES ${CMAKE_SOURCE_DIR}/data@/data ${VH_LOCALE_DIR}@/locale
     ${VH_FONT_DIR}/DejaVuSans.ttf@${VH_FONT_DIR}/DejaVuSans.ttf
     ${VH_FONT_DIR}/DejaVuSans-Bold.ttf@${VH_FONT_DIR}/DejaVuSans-Bold.ttf
     ${CMAKE_SOURCE_DIR}/web/fonts.conf@/etc/fonts/fonts.conf)
@@ -35,5 +36,5 @@ target_link_options(vornhold PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json)
 set_target_properties(vornhold PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${VH_WEB_OUT})
 set_property(TARGET vornhold APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js
-             ${CMAKE_SOURCE_DIR}/web/fonts.conf ${VH_DATA_FILES})
+             ${CMAKE_SOURCE_DIR}/web/fonts.conf ${VH_DATA_FILES} ${VH_CATALOGUES})
 configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${VH_WEB_OUT}/index.html COPYONLY)
