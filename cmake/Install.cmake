@@ -256,6 +256,7 @@ if(NOT VH_SANITIZE)
   add_test(NAME install.destdir_play_uninstall
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/install_test.sh ${CMAKE_BINARY_DIR}
                    ${CMAKE_SOURCE_DIR} ${PROJECT_VERSION} ${VH_APP_ID})
+  set_tests_properties(install.destdir_play_uninstall PROPERTIES ENVIRONMENT "${VH_TEST_LOCALE}")
   add_test(NAME install.deb_contents
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/package_test.sh ${CMAKE_BINARY_DIR}
                    ${PROJECT_VERSION} ${VH_APP_ID})

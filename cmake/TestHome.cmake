@@ -34,12 +34,15 @@ endfunction()
 
 # The same for the cases gtest_discover_tests(TARGET) finds when CTest starts: they exist only
 # then, so the properties are set by a file CTest reads after the discovered list.
+# Further arguments are more of the cases' environment (the file's ENVIRONMENT replaces what
+# gtest_discover_tests gave them).
 function(vh_discovered_tests_in_test_home target)
   set(file ${CMAKE_BINARY_DIR}/test-home-${target}.cmake)
+  set(environment ${ARGN} ${VH_TEST_ENVIRONMENT})
   file(WRITE ${file}
        "if(${target}_TESTS)\n"
        "  set_tests_properties(\${${target}_TESTS} PROPERTIES\n"
-       "    ENVIRONMENT [==[${VH_TEST_ENVIRONMENT}]==] FIXTURES_REQUIRED vh_test_home)\n"
+       "    ENVIRONMENT [==[${environment}]==] FIXTURES_REQUIRED vh_test_home)\n"
        "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
 endfunction()
