@@ -11,6 +11,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/journal/StartState.h"
+#include "engine/locale/Catalogue.h"
 #include "engine/loop/Engine.h"
 #include "engine/store/FileIo.h"
 #include "flow/NextSceneAnimation.h"
@@ -151,7 +152,7 @@ void LevelJournal::ExamineLeftJournal() {
   std::error_code ec;
   if (!shelf_.enabled() || !std::filesystem::exists(shelf_.journal(), ec)) return;
   LoadedJournal loaded = LoadJournal(shelf_.journal(), options_.stamp, engine_, /*strict=*/false);
-  if (!loaded.refusal.empty()) return KeepAside(loaded.refusal);
+  if (!loaded.refusal.empty()) return KeepAside(std::move(loaded.refusal));
   if (loaded.journal.ended) {
     // The level was over and left; only keeping its replay was cut short.
     std::string error;
@@ -165,12 +166,14 @@ void LevelJournal::ExamineLeftJournal() {
   left_ = std::move(loaded);
 }
 
-void LevelJournal::KeepAside(const std::string& why) {
+void LevelJournal::KeepAside(engine::Message why) {
   std::string error;
   const auto kept = engine::MoveAside(shelf_.journal(), error, "kept");
-  notice_ = why + (kept ? "; it was kept as " + kept->filename().string() : "");
-  spdlog::warn("The level left unfinished is not continued: {}{}", notice_,
-               error.empty() ? "" : " (" + error + ")");
+  notice_ = kept ? engine::Tr("{0}; it was kept as {1}", std::move(why),
+                              engine::Message::Name(kept->filename().string()))
+                 : std::move(why);
+  spdlog::warn("The level left unfinished is not continued: {}{}",
+               notice_.Render(engine::Catalogue()), error.empty() ? "" : " (" + error + ")");
   left_.reset();
   storeAtOffer_.reset();
 }
@@ -180,23 +183,24 @@ std::optional<vornhold::UnfinishedLevel> LevelJournal::Unfinished() const {
   return vornhold::UnfinishedLevel{left_->level, left_->grade};
 }
 
-std::string LevelJournal::StoreChangedSince() const {
+engine::Message LevelJournal::StoreChangedSince() const {
   if (!storeAtOffer_ || SameEntries(*storeAtOffer_, engine_.store().Entries())) return {};
-  return "Level " + std::to_string(left_->level) +
-         " can no longer be continued: the progress changed since it was left, and continuing "
-         "would undo that";
+  return engine::Tr(
+      "Level {0} can no longer be continued: the progress changed since it was left, and "
+      "continuing would undo that",
+      left_->level);
 }
 
-std::string LevelJournal::Continue() {
-  if (!left_ || mode_ != Mode::Idle) return "There is no level to continue";
-  if (std::string changed = StoreChangedSince(); !changed.empty()) {
-    KeepAside(changed);
+engine::Message LevelJournal::Continue() {
+  if (!left_ || mode_ != Mode::Idle) return engine::Tr("There is no level to continue");
+  if (engine::Message changed = StoreChangedSince(); !changed.empty()) {
+    KeepAside(std::move(changed));
     return notice_;
   }
   std::string error;
   if (!engine::journal::CheckStart(engine_, left_->journal.header["start"], error)) {
-    KeepAside("the journal of level " + std::to_string(left_->level) + " is damaged (" + error +
-              ")");
+    KeepAside(engine::Tr("the journal of level {0} is damaged ({1})", left_->level,
+                         engine::Message::Name(error)));
     return notice_;
   }
   engine_.BetweenTicks([this] { RunContinue(); });
@@ -512,17 +516,18 @@ std::vector<vornhold::ReplayCard> LevelJournal::Replays(int32_t level) const {
   return cards;
 }
 
-std::string LevelJournal::Watch(const std::string& id) {
-  if (mode_ != Mode::Idle) return "A replay can only be watched from the map";
+engine::Message LevelJournal::Watch(const std::string& id) {
+  if (mode_ != Mode::Idle) return engine::Tr("A replay can only be watched from the map");
   const std::filesystem::path file = shelf_.Find(id);
-  if (file.empty()) return "There is no replay " + id;
+  if (file.empty()) return engine::Tr("There is no replay {0}", engine::Message::Name(id));
   LoadedJournal loaded = LoadJournal(file, options_.stamp, engine_, /*strict=*/true);
   std::string error;
   if (loaded.refusal.empty() &&
       !engine::journal::CheckStart(engine_, loaded.journal.header["start"], error))
-    loaded.refusal = id + " is damaged (" + error + ")";
+    loaded.refusal =
+        engine::Tr("{0} is damaged ({1})", engine::Message::Name(id), engine::Message::Name(error));
   if (!loaded.refusal.empty()) {
-    spdlog::warn("{}", loaded.refusal);
+    spdlog::warn("{}", loaded.refusal.Render(engine::Catalogue()));
     return loaded.refusal;
   }
   engine_.BetweenTicks([this, loaded = std::move(loaded)] { BeginWatching(loaded, false); });

@@ -71,11 +71,11 @@ class LevelJournal : public engine::TickObserver, public vornhold::LevelRecords 
   void OnTickEnd(engine::Engine& engine) override;
 
   std::optional<vornhold::UnfinishedLevel> Unfinished() const override;
-  std::string notice() const override { return notice_; }
-  std::string Continue() override;
+  engine::Message notice() const override { return notice_; }
+  engine::Message Continue() override;
   void Discard() override;
   std::vector<vornhold::ReplayCard> Replays(int32_t level) const override;
-  std::string Watch(const std::string& id) override;
+  engine::Message Watch(const std::string& id) override;
   Viewing viewing() const override;
   void SetSpeed(int32_t speed) override;
   void SetPaused(bool paused) override;
@@ -119,7 +119,7 @@ class LevelJournal : public engine::TickObserver, public vornhold::LevelRecords 
   };
 
   void ExamineLeftJournal();
-  void KeepAside(const std::string& why);
+  void KeepAside(engine::Message why);
   void BeginRecording(std::string_view name, int buildIndex);
   void EndRecording();
   void CheckOutcome(long long ticks);
@@ -132,7 +132,7 @@ class LevelJournal : public engine::TickObserver, public vornhold::LevelRecords 
   nlohmann::json CaptureParts() const;
   void PutBackOwnParts();
   bool IsLevel(int buildIndex) const;
-  std::string StoreChangedSince() const;
+  engine::Message StoreChangedSince() const;
 
   engine::Engine& engine_;
   Options options_;
@@ -156,7 +156,7 @@ class LevelJournal : public engine::TickObserver, public vornhold::LevelRecords 
   // The level left unfinished by an earlier run, and the store as this run found it.
   std::optional<LoadedJournal> left_;
   std::optional<engine::ProgressStore::EntryMap> storeAtOffer_;
-  std::string notice_;
+  engine::Message notice_;
 
   // Watching.
   engine::ProgressStore viewStore_;

@@ -56,6 +56,8 @@ GameStamp ThisGame(const std::filesystem::path& dataDirectory) {
 
 LoadedJournal LoadJournal(const std::filesystem::path& file, const GameStamp& stamp,
                           engine::Engine& engine, bool strict) {
+  using engine::Tr;
+  const auto Name = [](std::string text) { return engine::Message::Name(std::move(text)); };
   LoadedJournal loaded;
   const std::string name = file.filename().string();
   std::string text, error;
@@ -63,15 +65,16 @@ LoadedJournal LoadJournal(const std::filesystem::path& file, const GameStamp& st
     case engine::ReadOutcome::Read:
       break;
     case engine::ReadOutcome::Missing:
-      loaded.refusal = "there is no " + file.string();
+      loaded.refusal = Tr("there is no {0}", Name(file.string()));
       return loaded;
     default:
-      loaded.refusal = error;
+      loaded.refusal = Name(error);
       return loaded;
   }
   engine::journal::ReadResult read = engine::journal::ReadJournal(text);
   if (!read.problem.empty() && (strict || !read.tornTail)) {
-    loaded.refusal = name + " is damaged (" + read.problem + "); it cannot be played";
+    loaded.refusal =
+        Tr("{0} is damaged ({1}); it cannot be played", Name(name), Name(read.problem));
     return loaded;
   }
   loaded.journal = std::move(read.journal);
@@ -81,17 +84,19 @@ LoadedJournal LoadJournal(const std::filesystem::path& file, const GameStamp& st
   int format = 0;
   if (!Field(header, "game", game) || game != "vornhold" || !Field(header, "format", format) ||
       format != 1) {
-    loaded.refusal = name + " is not a Vornhold replay";
+    loaded.refusal = Tr("{0} is not a Vornhold replay", Name(name));
     return loaded;
   }
   if (!Field(header, "version", version) || version != stamp.version) {
-    loaded.refusal = name + " was recorded by Vornhold " + version + "; this is Vornhold " +
-                     stamp.version + ", which would not play it the same way";
+    loaded.refusal =
+        Tr("{0} was recorded by Vornhold {1}; this is Vornhold {2}, which would not play it the "
+           "same way",
+           Name(name), Name(version), Name(stamp.version));
     return loaded;
   }
   if (!Field(header, "data", data) || data != stamp.dataHash) {
-    loaded.refusal = name + " was recorded with other game data (" + data + "; this game's is " +
-                     stamp.dataHash + ")";
+    loaded.refusal = Tr("{0} was recorded with other game data ({1}; this game's is {2})",
+                        Name(name), Name(data), Name(stamp.dataHash));
     return loaded;
   }
   if (!Field(header, "level", loaded.level) || !Field(header, "grade", loaded.grade) ||
@@ -99,7 +104,7 @@ LoadedJournal LoadJournal(const std::filesystem::path& file, const GameStamp& st
       !Field(header, "date", loaded.date) || loaded.buildIndex < 1 ||
       loaded.buildIndex >= engine.sceneManager().sceneCountInBuildSettings() ||
       engine.sceneManager().NameOf(loaded.buildIndex) != scene) {
-    loaded.refusal = name + " names a level this game does not have";
+    loaded.refusal = Tr("{0} names a level this game does not have", Name(name));
     return loaded;
   }
   const nlohmann::json* start = header.contains("start") ? &header["start"] : nullptr;
@@ -109,14 +114,17 @@ LoadedJournal LoadJournal(const std::filesystem::path& file, const GameStamp& st
                                    ? &(*start)["time"]["stepSeconds"]
                                    : nullptr;
   if (!step || !step->is_number()) {
-    loaded.refusal = name + " is damaged (its start does not read); it cannot be played";
+    loaded.refusal =
+        Tr("{0} is damaged (its start does not read); it cannot be played", Name(name));
     return loaded;
   }
   const float stepSeconds = step->get<float>();
   if (stepSeconds != engine.time().stepSeconds) {
-    loaded.refusal = name + " was played at " + std::to_string(std::lround(1 / stepSeconds)) +
-                     " frames a second; start the game with --fps " +
-                     std::to_string(std::lround(1 / stepSeconds)) + " to play it";
+    const auto fps = static_cast<uint64_t>(std::lround(1 / stepSeconds));
+    loaded.refusal = engine::TrN(
+        "{1} was played at {0} frame a second; start the game with --fps {0} to play it",
+        "{1} was played at {0} frames a second; start the game with --fps {0} to play it", fps,
+        Name(name));
     return loaded;
   }
   return loaded;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/journal/JournalFormat.h"
+#include "engine/locale/Message.h"
 
 namespace engine {
 class Engine;
@@ -28,7 +29,8 @@ GameStamp ThisGame(const std::filesystem::path& dataDirectory);
 struct LoadedJournal {
   engine::journal::Journal journal;
   size_t goodBytes = 0;  // the whole lines, where a continued journal goes on
-  std::string refusal;   // why this game cannot play it; empty when it can
+  // Why this game cannot play it, in the player's words (English in the log); empty when it can.
+  engine::Message refusal;
   // The header's own fields, once it reads.
   int level = 0, grade = 0, buildIndex = 0;
   std::string date;

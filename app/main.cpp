@@ -33,6 +33,7 @@
 #include "content/editor/EditorScene.h"
 #include "content/editor/SimulatorVerdicts.h"
 #include "core/StoreKeys.h"
+#include "engine/locale/Catalogue.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/runner/ScenarioRunner.h"
@@ -557,7 +558,7 @@ int main(int argc, char** argv) {
   if (!options.replay.empty()) {
     replay = app::LoadJournal(options.replay, journalOptions.stamp, engine, /*strict=*/true);
     if (!replay->refusal.empty()) {
-      std::cerr << replay->refusal << "\n";
+      std::cerr << replay->refusal.Render(engine::Catalogue()) << "\n";
       return 2;
     }
   }

@@ -38,16 +38,18 @@ void BuildRow(GameObject& root) {
   auto& row = root.AddComponent<vornhold::ReplayRow>();
   // Two lines at the left and the verdict beside them, inside the row's frame (72 high inside).
   row.text_When =
-      &ui::Label(root, "text_When", "", 22, {kLeft, kLeft, {26, 15}, {250, 30}}, Align::MiddleLeft);
-  row.text_Grade = &ui::Label(root, "text_Grade", "", 22, {kLeft, kLeft, {26, -17}, {150, 30}},
+      &ui::Label(root, "text_When", {}, 22, {kLeft, kLeft, {26, 15}, {250, 30}}, Align::MiddleLeft);
+  row.text_Grade = &ui::Label(root, "text_Grade", {}, 22, {kLeft, kLeft, {26, -17}, {150, 30}},
                               Align::MiddleLeft);
-  row.text_Result = &ui::Label(root, "text_Result", "", 28, {kLeft, kLeft, {290, 0}, {110, 40}},
+  // Room for a longer language's verdict ("GEWONNEN", "ПРОИГРЫШ"); the score shrinks to fit.
+  row.text_Result = &ui::Label(root, "text_Result", {}, 24, {kLeft, kLeft, {290, 0}, {150, 40}},
                                Align::MiddleLeft);
-  row.text_Score = &ui::Label(root, "text_Score", "", 26, {kLeft, kLeft, {404, 0}, {196, 40}},
+  row.text_Result->shrinkToFit = true;
+  row.text_Score = &ui::Label(root, "text_Score", {}, 24, {kLeft, kLeft, {446, 0}, {154, 40}},
                               Align::MiddleLeft);
   row.text_Score->color = ui::kGold;
   row.text_Score->shrinkToFit = true;
-  row.btn_Watch = &ui::TextButton(root, "btn_Watch", "ui/button/green", words::Watch(), 26,
+  row.btn_Watch = &ui::TextButton(root, "btn_Watch", "ui/button/green", words::Watch(), 24,
                                   {kRight, kRight, {-18, 0}, {140, 70}});
 }
 
@@ -62,7 +64,7 @@ void BuildContinueOffer(GameObject& titlePanel) {
   GameObject& row =
       ui::Node(titlePanel, "panel_Continue", {kCentre, kCentre, {0, -300}, {640, 76}});
   offer.panel_Continue = &row;
-  offer.btn_Continue = &ui::TextButton(row, "btn_Continue", "ui/button/green", "", 30,
+  offer.btn_Continue = &ui::TextButton(row, "btn_Continue", "ui/button/green", {}, 30,
                                        {kLeft, kLeft, {0, 0}, {410, 76}});
   offer.text_Continue =
       offer.btn_Continue->gameObject().FindChild("Caption")->GetComponent<engine::Text>();
@@ -70,7 +72,7 @@ void BuildContinueOffer(GameObject& titlePanel) {
                                       {kRight, kRight, {0, 0}, {210, 76}});
   row.SetActive(false);
   engine::Text& notice =
-      ui::Label(titlePanel, "text_Notice", "", 20, {kCentre, kCentre, {0, -300}, {900, 96}});
+      ui::Label(titlePanel, "text_Notice", {}, 20, {kCentre, kCentre, {0, -300}, {900, 96}});
   notice.color = {1.0f, 0.75f, 0.6f, 1};
   notice.outline = true;
   // The reason names files and fingerprints: wrapped, so that it reads whole on a 4:3 screen.
@@ -79,7 +81,7 @@ void BuildContinueOffer(GameObject& titlePanel) {
 }
 
 void BuildReplayList(GameObject& canvas, GameObject& gradeChooser, GameObject& gradeBox) {
-  const Popup popup = BuildPopup(canvas, "panel_Replays", kListBox, "");
+  const Popup popup = BuildPopup(canvas, "panel_Replays", kListBox, {});
   auto& list = popup.root->AddComponent<vornhold::ReplayList>();
   list.panel_Replays = popup.root;
   list.panel_Box = popup.box;
@@ -94,7 +96,7 @@ void BuildReplayList(GameObject& canvas, GameObject& gradeChooser, GameObject& g
                                {kCentre, kCentre, {0, -24}, {720, 120}});
   list.text_Empty->shrinkToFit = true;
   engine::Text& notice =
-      ui::Label(*popup.box, "text_Notice", "", 20, {{0.5f, 0}, {0.5f, 0}, {0, 40}, {820, 40}});
+      ui::Label(*popup.box, "text_Notice", {}, 20, {{0.5f, 0}, {0.5f, 0}, {0, 40}, {820, 40}});
   notice.color = {1.0f, 0.75f, 0.6f, 1};
   notice.shrinkToFit = true;
   notice.gameObject().SetActive(false);
@@ -117,7 +119,7 @@ GameObject* BuildReplayControls(engine::Engine& engine) {
   bar.preserveAspect = false;
   bar.color = {1, 1, 1, 0.92f};
   GameObject& strip = bar.gameObject();
-  controls.text_Status = &ui::Label(strip, "text_Status", "", 26,
+  controls.text_Status = &ui::Label(strip, "text_Status", {}, 26,
                                     {kLeft, kLeft, {24, 0}, {126, 50}}, Align::MiddleLeft);
   controls.text_Status->shrinkToFit = true;
   controls.btn_Pause = &ui::TextButton(strip, "btn_Pause", "ui/button", words::Pause(false), 24,

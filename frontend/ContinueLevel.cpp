@@ -27,10 +27,10 @@ void ContinueLevel::Refresh() {
   const auto unfinished = records ? records->Unfinished() : std::nullopt;
   if (panel_Continue) panel_Continue->SetActive(unfinished.has_value());
   if (unfinished && text_Continue)
-    text_Continue->text = replay_words::ContinueLevel(unfinished->level);
-  const std::string notice = records ? records->notice() : std::string();
+    text_Continue->Say(replay_words::ContinueLevel(unfinished->level));
+  const engine::Message notice = records ? records->notice() : engine::Message();
   if (text_Notice) {
-    text_Notice->text = notice;
+    text_Notice->Say(notice);
     text_Notice->gameObject().SetActive(!unfinished && !notice.empty());
   }
 }

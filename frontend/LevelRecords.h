@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/locale/Message.h"
+
 namespace vornhold {
 
 // A level the game was closed or killed in, which the title offers to continue.
@@ -33,18 +35,18 @@ class LevelRecords {
   virtual std::optional<UnfinishedLevel> Unfinished() const = 0;
   // Why a level left unfinished cannot be continued (it was played by another version of the
   // game, say), for the title to show; empty when there is nothing to tell.
-  virtual std::string notice() const = 0;
+  virtual engine::Message notice() const = 0;
   // From the next tick: the level is played again up to where it was left, out of sight, and
   // the player goes on from there. Returns why it cannot be (then it is kept aside and no longer
   // offered), or empty.
-  virtual std::string Continue() = 0;
+  virtual engine::Message Continue() = 0;
   virtual void Discard() = 0;
 
   // The replays kept of a level, the newest first.
   virtual std::vector<ReplayCard> Replays(int32_t level) const = 0;
   // From the next tick the replay plays; the map comes back when it ends or is left. Returns why
   // it cannot be played, or empty.
-  virtual std::string Watch(const std::string& id) = 0;
+  virtual engine::Message Watch(const std::string& id) = 0;
 
   // The replay being watched, as its controls show it and steer it.
   struct Viewing {

@@ -51,8 +51,8 @@ void ReplayControls::Refresh() {
   if (!records) return;
   const LevelRecords::Viewing v = records->viewing();
   if (!v.active) return;
-  if (text_Status) text_Status->text = v.over ? replay_words::Over() : replay_words::Watching();
-  if (text_Pause) text_Pause->text = replay_words::Pause(v.paused);
+  if (text_Status) text_Status->Say(v.over ? replay_words::Over() : replay_words::Watching());
+  if (text_Pause) text_Pause->Say(replay_words::Pause(v.paused));
   Light(btn_Speed1, v.speed == 1);
   Light(btn_Speed2, v.speed == 2);
   Light(btn_Speed4, v.speed == 4);

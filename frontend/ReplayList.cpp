@@ -46,7 +46,7 @@ void ReplayList::Open(int32_t listed) {
         if (ReplayList* list = self.get()) list->Watch(id);
       });
   }
-  if (text_Title) text_Title->text = replay_words::ReplaysOfLevel(listed);
+  if (text_Title) text_Title->Say(replay_words::ReplaysOfLevel(listed));
   if (text_Empty) text_Empty->gameObject().SetActive(cards.empty());
   if (text_Notice) text_Notice->gameObject().SetActive(false);
   if (panel_Replays) panel_Replays->SetActive(true);
@@ -61,14 +61,15 @@ void ReplayList::OnclickClose() {
 void ReplayList::Watch(const std::string& id) {
   Click();
   LevelRecords* records = engine().service<LevelRecords>();
-  const std::string refusal = records ? records->Watch(id) : "There are no replays in this game";
+  const engine::Message refusal =
+      records ? records->Watch(id) : engine::Tr("There are no replays in this game");
   if (refusal.empty()) {
     if (panel_Replays) panel_Replays->SetActive(false);
     if (panel_Grade) HideByScale(*panel_Grade);
     return;
   }
   if (text_Notice) {
-    text_Notice->text = refusal;
+    text_Notice->Say(refusal);
     text_Notice->gameObject().SetActive(true);
   }
 }

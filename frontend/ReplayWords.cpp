@@ -2,69 +2,79 @@
 
 namespace vornhold::replay_words {
 
-std::string ContinueLevel(int32_t level) {
-  return "Continue level " + std::to_string(level);
+using engine::Tr;
+using engine::TrC;
+
+engine::Message ContinueLevel(int32_t level) {
+  // TRANSLATORS: the title's offer to play on a level the game was closed in.
+  return Tr("Continue level {0}", level);
 }
 
-const char* Discard() {
-  return "DISCARD";
+engine::Message Discard() {
+  // TRANSLATORS: beside "Continue level 3": throw the unfinished level away.
+  return Tr("DISCARD");
 }
 
-const char* ReplaysButton() {
-  return "REPLAYS";
+engine::Message ReplaysButton() {
+  return Tr("REPLAYS");
 }
 
-std::string ReplaysOfLevel(int32_t level) {
-  return "LEVEL " + std::to_string(level) + " REPLAYS";
+engine::Message ReplaysOfLevel(int32_t level) {
+  return Tr("LEVEL {0} REPLAYS", level);
 }
 
-const char* NoReplaysYet() {
-  return "No replays yet: every game of this level won or lost is kept here.";
+engine::Message NoReplaysYet() {
+  return Tr("No replays yet: every game of this level won or lost is kept here.");
 }
 
-const char* Watch() {
-  return "WATCH";
+engine::Message Watch() {
+  // TRANSLATORS: a replay's button: play it to watch.
+  return Tr("WATCH");
 }
 
-const char* Grade(int32_t grade) {
+engine::Message Grade(int32_t grade) {
   switch (grade) {
     case 1:
-      return "EASY";
+      return Tr("EASY");
     case 2:
-      return "MEDIUM";
+      return Tr("MEDIUM");
     case 3:
-      return "HARD";
+      return Tr("HARD");
     default:
-      return "";
+      return {};
   }
 }
 
-const char* Result(bool won) {
-  return won ? "WON" : "LOST";
+engine::Message Result(bool won) {
+  // TRANSLATORS: a replay's outcome, beside its date and grade.
+  return won ? TrC("replay", "WON") : TrC("replay", "LOST");
 }
 
-std::string Score(int32_t score) {
-  return "SCORE " + std::to_string(score);
+engine::Message Score(int32_t score) {
+  return Tr("SCORE {0}", score);
 }
 
-const char* Watching() {
-  return "REPLAY";
+engine::Message Watching() {
+  // TRANSLATORS: the replay controls' caption while one plays.
+  return TrC("replay controls", "REPLAY");
 }
 
-const char* Pause(bool paused) {
-  return paused ? "PLAY" : "PAUSE";
+engine::Message Pause(bool paused) {
+  return paused ? TrC("replay controls", "PLAY") : TrC("replay controls", "PAUSE");
 }
 
-std::string Speed(int32_t speed) {
-  return "x" + std::to_string(speed);
+engine::Message Speed(int32_t speed) {
+  // The multiplication sign, a sign in every language (an "x" would be a letter).
+  return engine::Compose("\u00d7{0}", speed);
 }
 
-const char* Exit() {
-  return "EXIT";
+engine::Message Exit() {
+  return TrC("replay controls", "EXIT");
 }
 
-const char* Over() {
-  return "THE END";
+engine::Message Over() {
+  // TRANSLATORS: the replay controls' caption once a replay has played to its end.
+  return Tr("THE END");
 }
 
 }  // namespace vornhold::replay_words

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+
+#include "engine/locale/Message.h"
 
 namespace vornhold {
 
@@ -9,20 +10,20 @@ namespace vornhold {
 // replays, made in one place each.
 namespace replay_words {
 
-std::string ContinueLevel(int32_t level);   // "Continue level 3"
-const char* Discard();                      // "DISCARD"
-const char* ReplaysButton();                // "REPLAYS"
-std::string ReplaysOfLevel(int32_t level);  // "LEVEL 3 REPLAYS"
-const char* NoReplaysYet();
-const char* Watch();               // "WATCH"
-const char* Grade(int32_t grade);  // "EASY", "MEDIUM", "HARD"
-const char* Result(bool won);      // "WON", "LOST"
-std::string Score(int32_t score);  // "SCORE 1394"
-const char* Watching();            // "REPLAY": the level's own caption says which
-const char* Pause(bool paused);    // "PAUSE" / "PLAY"
-std::string Speed(int32_t speed);  // "x2"
-const char* Exit();                // "EXIT"
-const char* Over();                // "THE END"
+engine::Message ContinueLevel(int32_t level);   // "Continue level 3"
+engine::Message Discard();                      // "DISCARD"
+engine::Message ReplaysButton();                // "REPLAYS"
+engine::Message ReplaysOfLevel(int32_t level);  // "LEVEL 3 REPLAYS"
+engine::Message NoReplaysYet();
+engine::Message Watch();               // "WATCH"
+engine::Message Grade(int32_t grade);  // "EASY", "MEDIUM", "HARD"
+engine::Message Result(bool won);      // "WON", "LOST"
+engine::Message Score(int32_t score);  // "SCORE 1394"
+engine::Message Watching();            // "REPLAY": the level's own caption says which
+engine::Message Pause(bool paused);    // "PAUSE" / "PLAY"
+engine::Message Speed(int32_t speed);  // "×2"
+engine::Message Exit();                // "EXIT"
+engine::Message Over();                // "THE END"
 
 }  // namespace replay_words
 

@@ -46,10 +46,13 @@ class Player {
   fs::path journal() const { return dir_ / "progress.journal"; }
 
   // One launch running `script` to its end: exit code, and what it printed.
-  int Run(const std::string& script, std::string* output = nullptr) const {
+  // `language`: the LANGUAGE it is started with, English when empty.
+  int Run(const std::string& script, std::string* output = nullptr,
+          const std::string& language = {}) const {
     const fs::path path = dir_ / "script.vhs";
     std::ofstream(path) << script;
-    const std::string command = "XDG_DATA_HOME=" + dir_.string() +
+    const std::string command = "LANGUAGE=" + (language.empty() ? "en" : language) +
+                                " XDG_DATA_HOME=" + dir_.string() +
                                 " SDL_AUDIODRIVER=dummy " VH_BINARY " --headless --script " +
                                 path.string() + " --store " + store().string() + " > " +
                                 (dir_ / "out.txt").string() + " 2> " + (dir_ / "err.txt").string();
@@ -67,6 +70,7 @@ class Player {
     if (pid == 0) {
       ::setenv("XDG_DATA_HOME", dir_.c_str(), 1);
       ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+      ::setenv("LANGUAGE", "en", 1);
       if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(out.c_str(), "a", stderr))
         ::_exit(126);
       ::execl(VH_BINARY, VH_BINARY, "--headless", "--script", path.c_str(), "--store",
@@ -409,6 +413,42 @@ TEST(WatchReplay, FromTheMapAReplayPlaysOnItsOwnStoreAndTheMapComesBack) {
   // Watching keeps nothing and leaves nothing to continue.
   EXPECT_FALSE(fs::exists(player.journal()));
   EXPECT_EQ(std::distance(fs::directory_iterator(player.dir() / "replays"), {}), 1);
+}
+
+// The offer on the title, the replays list and a replay's controls in the player's language:
+// the catalogue's words, inside their boxes.
+TEST(WatchReplay, TheOfferTheListAndTheControlsSpeakThePlayersLanguage) {
+  struct Words {
+    const char* language;
+    const char* continueLevel;
+    const char* won;
+  };
+  for (const Words& w : {Words{"de", "Level 1 fortsetzen", "GEWONNEN"},
+                         Words{"ru", "Продолжить уровень 1", "ПОБЕДА"}}) {
+    Player player(w.language);
+    ASSERT_EQ(player.Run(Split("countdown").whole), 0) << ReadFile(player.dir() / "err.txt");
+    ASSERT_EQ(player.Run(kIntoLevel), 0);
+    EXPECT_EQ(player.Run(std::string("texts catalogued\n") + kTitle +
+                             "expect text ContinueLevel.text_Continue == \"" + w.continueLevel +
+                             "\"\n"
+                             "labels inside /Canvas/panelStart\n"
+                             "click ContinueLevel.btn_Discard\n"
+                             "click StartGame.btn_Start\nwait 1.1\n"
+                             "click SelectLevel.btn_Level[0]\nwait 0.6\n"
+                             "labels inside SelectLevel.panelStart\n"
+                             "click ReplayList.btn_Replays\nwait 0.6\n"
+                             "expect text ReplayRow.text_Result == \"" +
+                             w.won +
+                             "\"\n"
+                             "labels inside ReplayList.panel_Replays\n"
+                             "click ReplayRow.btn_Watch\nwait 2\n"
+                             "labels inside /ReplayControls\n"
+                             "click ReplayControls.btn_Pause\n"
+                             "labels inside /ReplayControls\n",
+                         nullptr, w.language),
+              0)
+        << w.language << ": " << ReadFile(player.dir() / "err.txt");
+  }
 }
 
 TEST(WatchReplay, EscapeLeavesAReplayAtOnce) {
