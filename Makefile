@@ -131,7 +131,7 @@ debug: deps
 # Each fuzz target of tests/fuzz for FUZZ_SECONDS, FUZZ_JOBS at a time (see README.md).
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 4
-FUZZ_TARGETS ?= store level enemies towers settings script progress journal
+FUZZ_TARGETS ?= store level enemies towers settings script progress journal catalogue
 fuzz:
 	@$(MAKE) --no-print-directory deps DEPS="$(DEPS) $(FUZZ_DEPS)"
 	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \

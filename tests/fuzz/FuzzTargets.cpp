@@ -28,6 +28,8 @@
 #include "engine/journal/InputPlayback.h"
 #include "engine/journal/JournalFormat.h"
 #include "engine/journal/StartState.h"
+#include "engine/locale/Catalogue.h"
+#include "engine/locale/Message.h"
 #include "engine/loop/Engine.h"
 #include "engine/runner/ScenarioRunner.h"
 #include "engine/store/ProgressStore.h"
@@ -188,6 +190,16 @@ int FuzzEnemies(const uint8_t* data, size_t size) {
 
 int FuzzTowers(const uint8_t* data, size_t size) {
   return LoadData("towers.json", data, size);
+}
+
+int FuzzCatalogue(const uint8_t* data, size_t size) {
+  const auto catalogue = engine::Catalogue::Parse(Text(data, size), "ru");
+  if (!catalogue) return 0;
+  for (const uint64_t count : {uint64_t{0}, uint64_t{1}, uint64_t{21}, ~uint64_t{0}})
+    (void)engine::TrN("{0} COIN", "{0} COINS", count, engine::Tr("EASY")).Render(*catalogue);
+  (void)engine::Message::Decimal("0.35").Render(*catalogue);
+  (void)engine::Tr("LEVEL {0} - {1}", 3, engine::Tr("EASY")).Render(*catalogue);
+  return 0;
 }
 
 int FuzzSettings(const uint8_t* data, size_t size) {

@@ -21,6 +21,9 @@ int FuzzScript(const uint8_t* data, size_t size);
 int FuzzProgress(const uint8_t* data, size_t size);
 // A level journal or a shared replay, read and played into level 1.
 int FuzzJournal(const uint8_t* data, size_t size);
+// A compiled catalogue (.mo) as share/locale holds it, read and asked for words and plural
+// forms.
+int FuzzCatalogue(const uint8_t* data, size_t size);
 
 struct Target {
   std::string_view name;  // the folder under tests/fuzz/corpus and tests/fuzz/crashes
@@ -30,7 +33,7 @@ struct Target {
 inline constexpr Target kTargets[] = {
     {"store", FuzzStore},       {"level", FuzzLevel},       {"enemies", FuzzEnemies},
     {"towers", FuzzTowers},     {"settings", FuzzSettings}, {"script", FuzzScript},
-    {"progress", FuzzProgress}, {"journal", FuzzJournal},
+    {"progress", FuzzProgress}, {"journal", FuzzJournal},   {"catalogue", FuzzCatalogue},
 };
 
 }  // namespace fuzz
