@@ -159,9 +159,11 @@ Popup BuildPopup(GameObject& canvas, std::string name, Vec2 boxSize, engine::Mes
   GameObject& fit = ui::Node(root, "Fit", {kCentre, kCentre, {}, boxSize});
   fit.AddComponent<engine::FitInParent>().margin = kPopupMargin;
   engine::Image& box = ui::Picture(fit, "Box", "ui/panel", {kCentre, kCentre, {}, boxSize}, true);
-  ui::Label(box.gameObject(), "Title", std::move(title), 46,
-            {{0.5f, 1}, {0.5f, 1}, {0, -22}, {boxSize.x - 80, 64}})
-      .color = ui::kGold;
+  engine::Text& heading = ui::Label(box.gameObject(), "Title", std::move(title), 46,
+                                    {{0.5f, 1}, {0.5f, 1}, {0, -22}, {boxSize.x - 80, 64}});
+  heading.color = ui::kGold;
+  // One line: a longer language's title is drawn smaller, never over the words below it.
+  heading.shrinkToFit = true;
   root.SetActive(false);
   return {&root, &box.gameObject()};
 }

@@ -64,7 +64,7 @@ void Victory::OnEnable() {
 
   ShowWinAnimaton();
   const int32_t levelScore = gameManager ? gameManager->Score() : 0;
-  if (score) score->Say(engine::Tr("SCORE : {0}", levelScore));
+  ShowScore(levelScore);
   takeMoney = 0;
   const int32_t coins = CoinsFor(grade, levelScore);
   if (grade >= 1 && grade <= 3) {
@@ -79,12 +79,16 @@ void Victory::OnEnable() {
   store.Save();
 }
 
+void Victory::ShowScore(int32_t levelScore) {
+  if (score) score->Say(engine::Tr("SCORE : {0}", levelScore));
+}
+
 void Victory::SettleOwnLevel(int32_t grade) {
   ShowWinAnimaton();
   const int32_t levelScore = gameManager ? gameManager->Score() : 0;
-  if (score) score->text = "SCORE : " + std::to_string(levelScore);
+  ShowScore(levelScore);
   takeMoney = 0;
-  if (money) money->text = "0";
+  if (money) money->text = std::to_string(0);
   if (trial || customStarsKey.empty()) return;
   engine::ProgressStore& store = engine().store();
   if (grade >= 1 && grade <= 3 && grade > store.GetInt(customStarsKey))

@@ -56,6 +56,7 @@ class Victory : public engine::Component {
   void OnEnable() override;
 
  private:
+  void ShowScore(int32_t levelScore);
   void SettleOwnLevel(int32_t grade);
 
   bool leaving_ = false;  // Finish was pressed: the way home is under way

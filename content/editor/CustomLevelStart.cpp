@@ -13,8 +13,10 @@ void CustomLevelStart::Start() {
   if (!gm) return;
   const int32_t grade = engine().store().GetInt(vornhold::keys::kGrade);
   if (grade < 1 || grade > 3) return;
-  static constexpr const char* kSuffix[] = {" - EASY", " - MEDIUM", " - HARD"};
-  if (engine::Text* caption = gm->Level_Infor.get()) caption->text = name + kSuffix[grade - 1];
+  const engine::Message grades[] = {engine::Tr("EASY"), engine::Tr("MEDIUM"), engine::Tr("HARD")};
+  // The level's name is its author's.
+  if (engine::Text* caption = gm->Level_Infor.get())
+    caption->Say(engine::Compose("{0} - {1}", engine::Message::Name(name), grades[grade - 1]));
   if (timed) gm->MaxWave(killTarget[static_cast<size_t>(grade - 1)]);
 }
 

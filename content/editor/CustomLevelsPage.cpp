@@ -83,7 +83,7 @@ void CustomLevelsPage::Refresh() {
   for (size_t i = 0; i < files_.size(); ++i) Row(i, files_[i]);
   if (GameObject* list = content.get())
     if (auto* column = list->GetComponent<vornhold::ColumnLayout>()) column->Arrange();
-  std::string info;
+  engine::Message info;
   if (session->folders.own().empty()) {
     info = words::kNoFolder;
   } else if (files_.empty()) {
@@ -91,11 +91,10 @@ void CustomLevelsPage::Refresh() {
   } else {
     info = words::YourFolder(ShortPath(session->folders.own().string()));
   }
-  if (listing.left > 0) {
-    info += ' ';
-    info += words::FilesLeft(listing.left, CustomLevelFolders::kMaxFiles);
-  }
-  if (text_Info) text_Info->text = info;
+  if (listing.left > 0)
+    info = engine::Compose("{0} {1}", info,
+                           words::FilesLeft(listing.left, CustomLevelFolders::kMaxFiles));
+  if (text_Info) text_Info->Say(info);
   if (btn_New) btn_New->interactable = !session->folders.own().empty();
 }
 
@@ -110,7 +109,8 @@ void CustomLevelsPage::Row(size_t index, const CustomLevelFile& file) {
   back.preserveAspect = false;
   back.raycastTarget = false;
   if (!file.level) {
-    engine::Text& error = ui::Label(row, "Error", file.error, 22,
+    // The loader's own words, naming the file, the field and what was expected.
+    engine::Text& error = ui::Label(row, "Error", engine::Message::Name(file.error), 22,
                                     {kLeft, kLeft, {20, 0}, {width - 56, kRowHeight - 12}},
                                     engine::Text::Alignment::MiddleLeft);
     error.color = {1.0f, 0.62f, 0.55f, 1};
@@ -121,20 +121,14 @@ void CustomLevelsPage::Row(size_t index, const CustomLevelFile& file) {
     return;
   }
   const LevelData& level = *file.level;
-  engine::Text& name = ui::Label(row, "Name", level.name, 32, {kLeft, kLeft, {20, 18}, {430, 44}},
-                                 engine::Text::Alignment::MiddleLeft);
+  engine::Text& name =
+      ui::Label(row, "Name", engine::Message::Name(level.name), 32,
+                {kLeft, kLeft, {20, 18}, {430, 44}}, engine::Text::Alignment::MiddleLeft);
   name.color = ui::kGold;
   name.shrinkToFit = true;
-  std::string by;
-  if (!level.author.empty()) {
-    by = words::By(level.author);
-    by += "  ";
-  }
-  by += file.label;
-  if (!file.ownFolder) {
-    by += "  ";
-    by += words::kElsewhere;
-  }
+  engine::Message by = engine::Message::Name(file.label);
+  if (!level.author.empty()) by = engine::Compose("{0}  {1}", words::By(level.author), by);
+  if (!file.ownFolder) by = engine::Compose("{0}  {1}", by, words::kElsewhere);
   engine::Text& author = ui::Label(row, "Author", by, 20, {kLeft, kLeft, {20, -20}, {430, 30}},
                                    engine::Text::Alignment::MiddleLeft);
   author.shrinkToFit = true;
@@ -145,7 +139,7 @@ void CustomLevelsPage::Row(size_t index, const CustomLevelFile& file) {
     ui::Picture(row, "Star" + std::to_string(s + 1), s < stars ? "ui/star" : "ui/star/empty",
                 {kLeft, kCentre, {480.0f + 40.0f * static_cast<float>(s), 16}, {36, 36}});
   const int32_t best = store.GetInt(vornhold::keys::CustomBestKey(file.hash));
-  ui::Label(row, "Best", best > 0 ? words::Best(best) : std::string(), 20,
+  ui::Label(row, "Best", best > 0 ? words::Best(best) : engine::Message(), 20,
             {kLeft, kLeft, {462, -22}, {160, 30}}, engine::Text::Alignment::MiddleLeft);
   engine::Button& play = ui::TextButton(row, "btn_Play", "ui/button/green", words::kPlay, 30,
                                         {kRight, kRight, {-160, 0}, {150, 76}});

@@ -40,7 +40,7 @@ CustomLevelsPage& BuildCustomPage(GameObject& map, vornhold::SelectLevel& select
   page.page = popup.root;
   page.content = &editorui::ScrollList(*popup.box, {0, 10}, kView, kViewRim);
   page.text_Info =
-      &ui::Label(*popup.box, "text_Info", "", 19, {{0.5f, 0}, {0.5f, 0}, {128, 52}, {750, 64}},
+      &ui::Label(*popup.box, "text_Info", {}, 19, {{0.5f, 0}, {0.5f, 0}, {128, 52}, {750, 64}},
                  engine::Text::Alignment::MiddleLeft);
   page.btn_New = &ui::TextButton(*popup.box, "btn_New", "ui/button/green", words::kNewLevel, 28,
                                  {{0, 0}, {0, 0}, {30, 26}, {220, 84}});

@@ -57,7 +57,7 @@ void Calls(engine::Button& button, LevelEditor& editor, Method method) {
 }
 
 // The chosen tool's row: a line of words, then its controls from the left.
-GameObject& Strip(GameObject& canvas, std::string name, const char* hint) {
+GameObject& Strip(GameObject& canvas, std::string name, const engine::Message& hint) {
   GameObject& strip =
       ui::Node(canvas, std::move(name), {{0, 0}, {0, 0}, {0, el::kBottomBar}, {1280, el::kStrip}});
   if (engine::RectTransform* rect = strip.rectTransform()) {
@@ -81,9 +81,9 @@ GameObject& Strip(GameObject& canvas, std::string name, const char* hint) {
 void BuildRoadStrip(GameObject& canvas, LevelEditor& editor) {
   GameObject& strip = Strip(canvas, "RoadStrip", words::kRoadHint);
   for (int r = 0; r < LevelData::kMaxPaths; ++r) {
-    engine::Button& tab =
-        eu::Small(strip, "btn_Road" + std::to_string(r + 1), std::to_string(r + 1),
-                  {kLeft, kLeft, {16.0f + 60.0f * static_cast<float>(r), 0}, {56, 64}});
+    engine::Button& tab = eu::Small(
+        strip, "btn_Road" + std::to_string(r + 1), engine::Message::Verbatim(std::to_string(r + 1)),
+        {kLeft, kLeft, {16.0f + 60.0f * static_cast<float>(r), 0}, {56, 64}});
     Calls(tab, editor, [r](LevelEditor& e) { e.ChooseRoad(static_cast<size_t>(r)); });
     editor.btn_Road.emplace_back(&tab);
   }
@@ -153,7 +153,9 @@ EditorButtons BuildEditorBars(GameObject& canvas, LevelEditor& editor) {
   EditorButtons buttons;
   // The top bar: the way back, undo and redo; the level's name; trying, judging and saving.
   GameObject& top = Bar(canvas, "TopBar", true, 0, el::kTopBar);
-  engine::Button& back = ui::TextButton(top, "btn_Back", "ui/button/red", words::kBack, 28,
+  // The bar's captions are set small enough that a longer language's word shrinks to fit
+  // rather than running over its button.
+  engine::Button& back = ui::TextButton(top, "btn_Back", "ui/button/red", words::kBack, 24,
                                         {kLeft, kLeft, {14, 0}, {120, 72}});
   Calls(back, editor, [](LevelEditor& e) { e.Leave(); });
   editor.btn_Undo = &IconOnly(top, "btn_Undo", "ui/undo", {kLeft, kLeft, {146, 0}, {72, 72}});
@@ -162,7 +164,7 @@ EditorButtons BuildEditorBars(GameObject& canvas, LevelEditor& editor) {
   editor.btn_Redo = &IconOnly(top, "btn_Redo", "ui/redo", {kLeft, kLeft, {226, 0}, {72, 72}});
   ui::ForAction(editor.btn_Redo->gameObject(), "redo");
   Calls(*editor.btn_Redo, editor, [](LevelEditor& e) { e.Redo(); });
-  editor.btn_Save = &ui::TextButton(top, "btn_Save", "ui/button/green", words::kSave, 28,
+  editor.btn_Save = &ui::TextButton(top, "btn_Save", "ui/button/green", words::kSave, 24,
                                     {kRight, kRight, {-14, 0}, {120, 72}});
   ui::ForAction(editor.btn_Save->gameObject(), "save");
   Calls(*editor.btn_Save, editor, [](LevelEditor& e) { e.Save(); });
@@ -177,7 +179,7 @@ EditorButtons BuildEditorBars(GameObject& canvas, LevelEditor& editor) {
   const auto between = [&top](std::string name, int32_t size, float y,
                               float height) -> engine::Text& {
     engine::Text& text =
-        ui::Label(top, std::move(name), "", size, {kCentre, kCentre, {0, y}, {100, height}});
+        ui::Label(top, std::move(name), {}, size, {kCentre, kCentre, {0, y}, {100, height}});
     text.shrinkToFit = true;
     if (engine::RectTransform* rect = text.gameObject().rectTransform()) {
       rect->anchorMin = {0, 0.5f};
@@ -201,7 +203,7 @@ EditorButtons BuildEditorBars(GameObject& canvas, LevelEditor& editor) {
     rect->sizeDelta.x = -24;
   }
   engine::Text& line =
-      ui::Label(status, "text_Status", "", 22, {kCentre, kCentre, {}, {1256, el::kStatus}});
+      ui::Label(status, "text_Status", {}, 22, {kCentre, kCentre, {}, {1256, el::kStatus}});
   line.shrinkToFit = true;
   if (engine::RectTransform* rect = line.gameObject().rectTransform()) {
     rect->anchorMin = {0, 0};
@@ -212,11 +214,11 @@ EditorButtons BuildEditorBars(GameObject& canvas, LevelEditor& editor) {
 
   // The bottom bar: the tools, and the panels of the waves and of the level.
   GameObject& bottom = Bar(canvas, "BottomBar", false, 0, el::kBottomBar);
-  const char* tools[] = {words::kRoads, words::kSpots, words::kDecor};
+  const engine::Message* tools[] = {&words::kRoads, &words::kSpots, &words::kDecor};
   for (int t = 0; t < 3; ++t) {
     engine::Button& tab =
-        ui::TextButton(bottom, std::string("btn_Tool") + std::to_string(t), "ui/button", tools[t],
-                       26, {kLeft, kLeft, {14.0f + 142.0f * static_cast<float>(t), 0}, {134, 72}});
+        ui::TextButton(bottom, std::string("btn_Tool") + std::to_string(t), "ui/button", *tools[t],
+                       24, {kLeft, kLeft, {14.0f + 142.0f * static_cast<float>(t), 0}, {134, 72}});
     Calls(tab, editor, [t](LevelEditor& e) { e.SetTool(static_cast<Tool>(t)); });
     editor.btn_Tool.emplace_back(&tab);
   }
@@ -226,9 +228,9 @@ EditorButtons BuildEditorBars(GameObject& canvas, LevelEditor& editor) {
       editor.btn_Delete = button;
       Calls(*button, editor, [](LevelEditor& e) { e.Delete(); });
     }
-  engine::Button& waves = ui::TextButton(bottom, "btn_Waves", "ui/button/green", words::kWaves, 28,
+  engine::Button& waves = ui::TextButton(bottom, "btn_Waves", "ui/button/green", words::kWaves, 24,
                                          {kRight, kRight, {-156, 0}, {134, 72}});
-  engine::Button& level = ui::TextButton(bottom, "btn_Level", "ui/button", words::kLevel, 28,
+  engine::Button& level = ui::TextButton(bottom, "btn_Level", "ui/button", words::kLevel, 24,
                                          {kRight, kRight, {-14, 0}, {134, 72}});
   buttons.waves = &waves;
   buttons.level = &level;

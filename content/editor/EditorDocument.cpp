@@ -100,11 +100,21 @@ bool EditorDocument::Redo() {
   return true;
 }
 
+namespace {
+
+// The reason is the loader's or the system's own words.
+engine::Message NotSaved(const std::string& why) {
+  return engine::Tr("Not saved: {0}", engine::Message::Name(why));
+}
+
+}  // namespace
+
 EditorDocument::SaveResult EditorDocument::Check(const EnemyTable& enemies) const {
   SaveResult result;
   const CustomLevelFile check = ReadCustomLevelText(LevelFileText(level_), file_, enemies);
   result.saved = check.level.has_value();
-  if (!result.saved) result.message = "Not ready: " + check.error;
+  if (!result.saved)
+    result.message = engine::Tr("Not ready: {0}", engine::Message::Name(check.error));
   return result;
 }
 
@@ -115,15 +125,15 @@ EditorDocument::SaveResult EditorDocument::Save(const EnemyTable& enemies,
   const std::string text = LevelFileText(level_);
   const CustomLevelFile check = ReadCustomLevelText(text, file_, enemies);
   if (!check.level) {
-    result.message = "Not saved: " + check.error;
+    result.message = NotSaved(check.error);
     return result;
   }
   std::string error;
   fs::path target = file_;
-  std::string note;
+  std::string changedOutside;
   if (savedHash_.empty()) {
     if (!CreateFresh(target, text, folders, error)) {
-      result.message = "Not saved: " + error;
+      result.message = NotSaved(error);
       return result;
     }
   } else {
@@ -133,22 +143,23 @@ EditorDocument::SaveResult EditorDocument::Save(const EnemyTable& enemies,
     const bool unchanged = read == engine::ReadOutcome::Read && ContentHash(onDisk) == savedHash_;
     if (unchanged) {
       if (!engine::WriteFileAtomically(file_, text, error)) {
-        result.message = "Not saved: " + error;
+        result.message = NotSaved(error);
         return result;
       }
     } else {
       // Someone else's change (or a file gone) is left as it is.
       if (folders.own().empty()) {
-        result.message = "Not saved: " + file_.filename().string() +
-                         " was changed outside the editor, and is not overwritten";
+        result.message =
+            engine::Tr("Not saved: {0} was changed outside the editor, and is not overwritten",
+                       engine::Message::Name(file_.filename().string()));
         return result;
       }
       target = folders.FreshFile();
       if (!CreateFresh(target, text, folders, error)) {
-        result.message = "Not saved: " + error;
+        result.message = NotSaved(error);
         return result;
       }
-      note = file_.filename().string() + " was changed outside the editor; ";
+      changedOutside = file_.filename().string();
     }
   }
   file_ = target;
@@ -156,7 +167,11 @@ EditorDocument::SaveResult EditorDocument::Save(const EnemyTable& enemies,
   level_.file = ReadCustomLevelText(text, file_, enemies).label;
   savedLevel_ = level_;
   result.saved = true;
-  result.message = note + "Saved as " + file_.filename().string();
+  const engine::Message saved = engine::Message::Name(file_.filename().string());
+  result.message = changedOutside.empty()
+                       ? engine::Tr("Saved as {0}", saved)
+                       : engine::Tr("{0} was changed outside the editor; Saved as {1}",
+                                    engine::Message::Name(changedOutside), saved);
   return result;
 }
 

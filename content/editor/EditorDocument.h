@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/LevelData.h"
+#include "engine/locale/Message.h"
 
 namespace content {
 
@@ -53,7 +54,7 @@ class EditorDocument {
 
   struct SaveResult {
     bool saved = false;
-    std::string message;  // what the player is told: where it went, or why not
+    engine::Message message;  // what the player is told: where it went, or why not
   };
   // Checks the level with the loader first: a level it would refuse is not
   // written, and the message says why (the loader's words).

@@ -150,21 +150,21 @@ void LevelEditor::RefreshBars() {
   const EditorDocument* doc = document();
   const LevelData* l = level();
   if (!doc || !l) return;
-  if (engine::Text* title = text_Title.get()) title->text = l->name;
+  if (engine::Text* title = text_Title.get()) title->Say(engine::Message::Name(l->name));
   if (engine::Text* file = text_File.get())
-    file->text = words::FileState(doc->file().filename().string(), doc->dirty());
+    file->Say(words::FileState(doc->file().filename().string(), doc->dirty()));
   if (engine::Text* status = text_Status.get()) {
     if (!message_.empty()) {
-      status->text = message_;
+      status->Say(message_);
       status->color = {1, 1, 1, 1};
     } else if (!findings.empty()) {
-      status->text = words::Problems(findings.size(), findings.front().Describe());
+      status->Say(words::Problems(findings.size(), findings.front().Describe()));
       status->color = {1.0f, 0.55f, 0.5f, 1};
     } else if (const EditorDocument::SaveResult ready = doc->Check(data->enemies); !ready.saved) {
-      status->text = ready.message;
+      status->Say(ready.message);
       status->color = {1.0f, 0.85f, 0.5f, 1};
     } else {
-      status->text = words::kEveryRuleKept;
+      status->Say(words::kEveryRuleKept);
       status->color = {0.6f, 1.0f, 0.55f, 1};
     }
   }

@@ -30,7 +30,7 @@ engine::Button& Closer(GameObject& box) {
                     {{1, 1}, {0.5f, 0.5f}, {-14, -14}, {72, 72}});
 }
 
-engine::Text& RowLabel(GameObject& box, std::string name, const char* words, float y) {
+engine::Text& RowLabel(GameObject& box, std::string name, const engine::Message& words, float y) {
   return ui::Label(box, std::move(name), words, 24, {kCentre, kCentre, {-352, y}, {150, 50}},
                    Align::MiddleLeft);
 }
@@ -49,13 +49,13 @@ void BuildWaves(GameObject& canvas, LevelEditor& editor, const GameData& data,
   }
   GameObject& box = *popup.box;
   const eu::Stepper waves =
-      eu::Step(box, "Wave", "", {kCentre, kCentre, {-150, 205}, {}}, 240, true);
+      eu::Step(box, "Wave", {}, {kCentre, kCentre, {-150, 205}, {}}, 240, true);
   panel.btn_PreviousWave = waves.down;
   panel.btn_NextWave = waves.up;
   panel.text_Wave = waves.value;
   panel.btn_AddWave = &eu::Small(box, "btn_AddWave", words::kAddWave,
                                  {kCentre, kCentre, {150, 205}, {150, 60}}, "ui/button/green");
-  engine::Button& bin = eu::Small(box, "btn_DeleteWave", "",
+  engine::Button& bin = eu::Small(box, "btn_DeleteWave", {},
                                   {kCentre, kCentre, {272, 205}, {72, 60}}, "ui/button/red");
   ui::Picture(bin.gameObject(), "Icon", "ui/bin", {kCentre, kCentre, {0, 2}, {42, 42}});
   panel.btn_DeleteWave = &bin;
@@ -63,7 +63,7 @@ void BuildWaves(GameObject& canvas, LevelEditor& editor, const GameData& data,
   panel.list = &eu::ScrollList(box, {0, -10}, {876, 350}, 8);
   panel.btn_AddGroup = &eu::Small(box, "btn_AddGroup", words::kAddGroup,
                                   {kCentre, kCentre, {-330, -235}, {170, 64}}, "ui/button/green");
-  panel.text_Count = &ui::Label(box, "text_Count", "", 22,
+  panel.text_Count = &ui::Label(box, "text_Count", {}, 22,
                                 {kCentre, kCentre, {110, -235}, {600, 50}}, Align::MiddleLeft);
   panel.btn_Close = &Closer(box);
   eu::OnClick(open, [p = engine::Ref<WavesPanel>(&panel)] {
@@ -78,7 +78,7 @@ std::vector<engine::Ref<engine::Text>> Grades(GameObject& box, LevelPanel& panel
   std::vector<engine::Ref<engine::Text>> values;
   for (int g = 1; g <= 3; ++g) {
     const eu::Stepper s =
-        eu::Step(box, std::string(name) + std::to_string(g), "",
+        eu::Step(box, std::string(name) + std::to_string(g), {},
                  {kCentre, kCentre, {-120.0f + 200.0f * static_cast<float>(g - 1), y}, {}}, 80);
     const engine::Ref<LevelPanel> self(&panel);
     eu::OnClick(*s.down, [self, g, step, change] {
@@ -98,7 +98,7 @@ TextEntry& Entry(GameObject& box, std::string name, float y) {
   field.type = engine::Image::Type::Sliced;
   field.preserveAspect = false;
   auto& entry = field.gameObject().AddComponent<TextEntry>();
-  engine::Text& text = ui::Label(field.gameObject(), "Text", "", 26,
+  engine::Text& text = ui::Label(field.gameObject(), "Text", {}, 26,
                                  {kCentre, kCentre, {0, 0}, {536, 50}}, Align::MiddleLeft);
   text.shrinkToFit = true;
   entry.label = &text;
@@ -135,7 +135,7 @@ void BuildLevel(GameObject& canvas, LevelEditor& editor, engine::Button& open) {
   };
   panel.entry_Author = &author;
   RowLabel(box, "LandLabel", words::kLand, 68);
-  const eu::Stepper land = eu::Step(box, "Land", "", {kCentre, kCentre, {80, 68}, {}}, 220, true);
+  const eu::Stepper land = eu::Step(box, "Land", {}, {kCentre, kCentre, {80, 68}, {}}, 220, true);
   panel.text_Land = land.value;
   eu::OnClick(*land.down, [self] {
     if (LevelPanel* p = self.get())
@@ -160,7 +160,7 @@ void BuildLevel(GameObject& canvas, LevelEditor& editor, engine::Button& open) {
   RowLabel(box, "HealthLabel", words::kHealth, -106);
   panel.text_Health = Grades(box, panel, "Health", -106, 1, edits::ChangeHealth);
   RowLabel(box, "GapLabel", words::kBetweenWaves, -172);
-  const eu::Stepper gap = eu::Step(box, "Gap", "", {kCentre, kCentre, {-120, -172}, {}}, 80);
+  const eu::Stepper gap = eu::Step(box, "Gap", {}, {kCentre, kCentre, {-120, -172}, {}}, 80);
   panel.text_Gap = gap.value;
   eu::OnClick(*gap.down, [self] {
     if (LevelPanel* p = self.get())
@@ -179,7 +179,7 @@ void BuildLevel(GameObject& canvas, LevelEditor& editor, engine::Button& open) {
         return true;
       });
   });
-  const eu::Stepper clock = eu::Step(box, "Clock", "", {kCentre, kCentre, {330, -172}, {}}, 90);
+  const eu::Stepper clock = eu::Step(box, "Clock", {}, {kCentre, kCentre, {330, -172}, {}}, 90);
   panel.text_Clock = clock.value;
   eu::OnClick(*clock.down, [self] {
     if (LevelPanel* p = self.get())
@@ -206,8 +206,8 @@ void BuildVerdict(GameObject& canvas, LevelEditor& editor, engine::Button& open)
   panel.editor = &editor;
   panel.panel = popup.root;
   GameObject& box = *popup.box;
-  panel.text_State = &ui::Label(box, "text_State", "", 22, {kCentre, kCentre, {0, 206}, {840, 44}});
-  const auto table = [&box](const char* heading, float y, const char* name) {
+  panel.text_State = &ui::Label(box, "text_State", {}, 22, {kCentre, kCentre, {0, 206}, {840, 44}});
+  const auto table = [&box](const engine::Message& heading, float y, const char* name) {
     ui::Label(box, std::string(name) + "Heading", heading, 26,
               {kCentre, kCentre, {0, y}, {800, 40}})
         .color = ui::kGold;
@@ -216,7 +216,7 @@ void BuildVerdict(GameObject& canvas, LevelEditor& editor, engine::Button& open)
       const float rowY = y - 40.0f * static_cast<float>(g);
       ui::Label(box, std::string(name) + "Grade" + std::to_string(g), words::GradeName(g), 24,
                 {kCentre, kCentre, {-300, rowY}, {160, 38}}, Align::MiddleLeft);
-      rows.emplace_back(&ui::Label(box, std::string(name) + std::to_string(g), "", 24,
+      rows.emplace_back(&ui::Label(box, std::string(name) + std::to_string(g), {}, 24,
                                    {kCentre, kCentre, {90, rowY}, {600, 38}}, Align::MiddleLeft));
     }
     return rows;
@@ -224,7 +224,7 @@ void BuildVerdict(GameObject& canvas, LevelEditor& editor, engine::Button& open)
   panel.text_WithTowers = table(words::kWithTowers, 164, "With");
   panel.text_WithoutTowers = table(words::kWithoutTowers, -2, "Without");
   engine::Text& warnings =
-      ui::Label(box, "text_Warnings", "", 22, {kCentre, kCentre, {0, -166}, {840, 74}});
+      ui::Label(box, "text_Warnings", {}, 22, {kCentre, kCentre, {0, -166}, {840, 74}});
   warnings.color = {1.0f, 0.75f, 0.35f, 1};
   panel.text_Warnings = &warnings;
   panel.btn_Again =
@@ -236,9 +236,11 @@ void BuildVerdict(GameObject& canvas, LevelEditor& editor, engine::Button& open)
 }
 
 // A small question over the field: a title, and two or three answers.
-GameObject& Ask(GameObject& canvas, std::string name, const char* title, const char* text) {
+GameObject& Ask(GameObject& canvas, std::string name, const engine::Message& title,
+                const engine::Message& text) {
   const Popup popup = BuildPopup(canvas, std::move(name), {640, 330}, title);
-  if (text) ui::Label(*popup.box, "Message", text, 26, {kCentre, kCentre, {0, 30}, {560, 70}});
+  if (!text.empty())
+    ui::Label(*popup.box, "Message", text, 26, {kCentre, kCentre, {0, 30}, {560, 70}});
   return *popup.root;
 }
 
@@ -259,14 +261,14 @@ void BuildQuestions(GameObject& canvas, LevelEditor& editor) {
       });
   editor.panel_Leave = &leave;
 
-  GameObject& test = Ask(canvas, "panel_Test", words::kTestTitle, nullptr);
+  GameObject& test = Ask(canvas, "panel_Test", words::kTestTitle, {});
   GameObject& testBox = *test.FindChild("Fit")->FindChild("Box");
-  const char* grades[] = {words::kEasy, words::kMedium, words::kHard};
+  const engine::Message* grades[] = {&words::kEasy, &words::kMedium, &words::kHard};
   const char* looks[] = {"ui/button/green", "ui/button", "ui/button/red"};
   for (int g = 1; g <= 3; ++g)
     eu::OnClick(
         eu::Small(
-            testBox, std::string("btn_Grade") + std::to_string(g), grades[g - 1],
+            testBox, std::string("btn_Grade") + std::to_string(g), *grades[g - 1],
             {kCentre, kCentre, {-200.0f + 200.0f * static_cast<float>(g - 1), -20}, {180, 110}},
             looks[g - 1]),
         [e, g] {

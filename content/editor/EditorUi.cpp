@@ -6,16 +6,16 @@
 
 namespace content::editorui {
 
-engine::Button& Small(engine::GameObject& parent, std::string name, std::string caption,
+engine::Button& Small(engine::GameObject& parent, std::string name, engine::Message caption,
                       const Place& place, const char* sprite) {
   engine::Button& button =
-      ui::TextButton(parent, std::move(name), sprite, std::move(caption), 26, place);
+      ui::TextButton(parent, std::move(name), sprite, std::move(caption), 24, place);
   if (engine::GameObject* label = button.gameObject().FindChild("Caption"))
     if (auto* text = label->GetComponent<engine::Text>()) text->shrinkToFit = true;
   return button;
 }
 
-Stepper Step(engine::GameObject& parent, std::string name, std::string value, Place place,
+Stepper Step(engine::GameObject& parent, std::string name, engine::Message value, Place place,
              float width, bool arrows) {
   constexpr float kButton = 56;
   Stepper s;
@@ -23,9 +23,9 @@ Stepper Step(engine::GameObject& parent, std::string name, std::string value, Pl
   Place side = place;
   side.size = {kButton, kButton};
   side.position = {centre.x - (width + kButton) / 2 - 4, centre.y};
-  s.down = &Small(parent, name + "Down", arrows ? "<" : "-", side);
+  s.down = &Small(parent, name + "Down", engine::Message::Verbatim(arrows ? "<" : "-"), side);
   side.position = {centre.x + (width + kButton) / 2 + 4, centre.y};
-  s.up = &Small(parent, name + "Up", arrows ? ">" : "+", side);
+  s.up = &Small(parent, name + "Up", engine::Message::Verbatim(arrows ? ">" : "+"), side);
   Place middle = place;
   middle.size = {width, kButton};
   s.value = &ui::Label(parent, name, std::move(value), 26, middle);

@@ -10,7 +10,7 @@ namespace content::editorui {
 // The editor's small controls, built from the game's own skin.
 
 // A button with a short caption, or a sign ("-", "+", "<", ">").
-engine::Button& Small(engine::GameObject& parent, std::string name, std::string caption,
+engine::Button& Small(engine::GameObject& parent, std::string name, engine::Message caption,
                       const Place& place, const char* sprite = "ui/button");
 // A value between two buttons, "-" and "+" (or "<" and ">"): 56 wide each,
 // the value `width` between them, centred on `place.position`.
@@ -19,7 +19,7 @@ struct Stepper {
   engine::Text* value = nullptr;
   engine::Button* up = nullptr;
 };
-Stepper Step(engine::GameObject& parent, std::string name, std::string value, Place place,
+Stepper Step(engine::GameObject& parent, std::string name, engine::Message value, Place place,
              float width, bool arrows = false);
 // A list that scrolls up and down in a dark frame of `size` at `position` of
 // `parent`'s middle, `rim` inside it: "panel_Scroll", its "Viewport" and the

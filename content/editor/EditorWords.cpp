@@ -2,87 +2,116 @@
 
 namespace content::words {
 
-std::string YourFolder(const std::string& folder) {
-  return "Your levels: " + folder;
+using engine::Message;
+using engine::Tr;
+using engine::TrN;
+
+namespace {
+
+Message Name(const std::string& text) {
+  return Message::Name(text);
 }
 
-std::string NoLevelsYet(const std::string& folder) {
-  return "No levels yet. NEW LEVEL makes one; level files put in " + folder + " show up here.";
+}  // namespace
+
+Message YourFolder(const std::string& folder) {
+  return Tr("Your levels: {0}", Name(folder));
 }
 
-std::string FilesLeft(size_t left, size_t limit) {
-  return std::to_string(left) + " more files are not read (at most " + std::to_string(limit) +
-         " a folder).";
+Message NoLevelsYet(const std::string& folder) {
+  return Tr("No levels yet. NEW LEVEL makes one; level files put in {0} show up here.",
+            Name(folder));
 }
 
-std::string By(const std::string& author) {
-  return "by " + author;
+Message FilesLeft(size_t left, size_t limit) {
+  return TrN("{0} more file is not read (at most {1} a folder).",
+             "{0} more files are not read (at most {1} a folder).", left, limit);
 }
 
-std::string Best(int32_t score) {
-  return "BEST " + std::to_string(score);
+Message By(const std::string& author) {
+  // TRANSLATORS: the author of a player's level, "by Ana".
+  return Tr("by {0}", Name(author));
 }
 
-std::string FileState(const std::string& file, bool dirty) {
-  return dirty ? file + ", not saved" : file;
+Message Best(int32_t score) {
+  return Tr("BEST {0}", score);
 }
 
-std::string Problems(size_t count, const std::string& first) {
-  return (count == 1 ? std::string("1 PROBLEM: ") : std::to_string(count) + " PROBLEMS: ") + first;
+Message FileState(const std::string& file, bool dirty) {
+  return dirty ? Tr("{0}, not saved", Name(file)) : Name(file);
 }
 
-std::string TapsPutDown(const std::string& decoration) {
-  return "A tap on the field puts down: " + decoration;
+Message Problems(size_t count, const std::string& first) {
+  // The rule's own words name files, fields and numbers, as the level test writes them.
+  return TrN("{0} PROBLEM: {1}", "{0} PROBLEMS: {1}", count, Name(first));
 }
 
-std::string WaveOf(size_t wave, size_t waves) {
-  return "WAVE " + std::to_string(wave) + " OF " + std::to_string(waves);
+Message TapsPutDown(const std::string& decoration) {
+  // The decoration's name is its picture's ("tree/2").
+  return Tr("A tap on the field puts down: {0}", Name(decoration));
 }
 
-std::string EnemiesIn(int64_t wave, int64_t level) {
-  return std::to_string(wave) + " enemies in this wave, " + std::to_string(level) + " in the level";
+Message WaveOf(size_t wave, size_t waves) {
+  return Tr("WAVE {0} OF {1}", wave, waves);
 }
 
-std::string GroupNumber(size_t group) {
-  return "GROUP " + std::to_string(group);
+Message EnemiesIn(int64_t wave, int64_t level) {
+  return TrN("{0} enemy in this wave, {1} in the level",
+             "{0} enemies in this wave, {1} in the level",
+             static_cast<uint64_t>(wave < 0 ? 0 : wave), level);
 }
 
-std::string Times(int32_t count) {
-  return "x " + std::to_string(count);
+Message GroupNumber(size_t group) {
+  return Tr("GROUP {0}", group);
 }
 
-std::string RoadCode(const std::string& code) {
-  return "ROAD " + code;
+Message Times(int32_t count) {
+  // The multiplication sign: a sign in every language.
+  return engine::Compose("\u00d7 {0}", count);
 }
 
-std::string ClockSeconds(float seconds) {
+Message RoadCode(const std::string& code) {
+  return Tr("ROAD {0}", Name(code));
+}
+
+Message ClockSeconds(float seconds) {
   const int s = static_cast<int>(seconds);
-  return std::to_string(s / 60) + ":" + (s % 60 < 10 ? "0" : "") + std::to_string(s % 60);
+  return Message::Verbatim(std::to_string(s / 60) + ":" + (s % 60 < 10 ? "0" : "") +
+                           std::to_string(s % 60));
 }
 
-const char* GradeName(int grade) {
-  static constexpr const char* kGrades[] = {"Easy", "Medium", "Hard"};
-  return grade >= 1 && grade <= 3 ? kGrades[grade - 1] : "?";
+Message GradeName(int grade) {
+  switch (grade) {
+    case 1:
+      return engine::TrC("grade", "Easy");
+    case 2:
+      return engine::TrC("grade", "Medium");
+    case 3:
+      return engine::TrC("grade", "Hard");
+    default:
+      return Message::Verbatim("?");
+  }
 }
 
-std::string WonWithoutTowers(const std::vector<int>& grades) {
-  std::string list;
-  for (int g : grades) list += std::string(list.empty() ? "" : ", ") + GradeName(g);
-  return "Won without a single tower at " + list + ": the towers are not needed there.";
+Message WonWithoutTowers(const std::vector<int>& grades) {
+  Message list;
+  for (int g : grades)
+    list = list.empty() ? GradeName(g) : engine::Compose("{0}, {1}", list, GradeName(g));
+  return Tr("Won without a single tower at {0}: the towers are not needed there.", list);
 }
 
-std::string NeverEnds(int grade) {
-  return std::string(GradeName(grade)) + " never ends: the battle was given up after an hour.";
+Message NeverEnds(int grade) {
+  return Tr("{0} never ends: the battle was given up after an hour.", GradeName(grade));
 }
 
-std::string GradeLost(int grade) {
-  return std::string(GradeName(grade)) + " is lost by the built-in player: it may be too hard.";
+Message GradeLost(int grade) {
+  return Tr("{0} is lost by the built-in player: it may be too hard.", GradeName(grade));
 }
 
-std::string Outcome(bool won, bool finished, int health, int money) {
-  if (!finished) return "NEVER ENDS";
-  if (!won) return "LOST: $ " + std::to_string(money) + " left";
-  return "WON: " + std::to_string(health) + " health, $ " + std::to_string(money) + " left";
+Message Outcome(bool won, bool finished, int health, int money) {
+  if (!finished) return Tr("NEVER ENDS");
+  if (!won) return Tr("LOST: $ {0} left", money);
+  return Tr("WON: {0} health, $ {1} left", health, money);
 }
 
 }  // namespace content::words

@@ -226,7 +226,7 @@ void LevelEditor::DragTo(Vec2 at) {
         break;
     }
   });
-  message_.clear();
+  message_ = {};
   // The rules follow the hand: what the drag breaks turns red as it breaks it.
   Changed();
 }
@@ -498,12 +498,12 @@ bool LevelEditor::Change(const std::function<bool(LevelData&)>& edit) {
   EditorDocument* doc = document();
   if (!doc) return false;
   const bool changed = doc->Change(edit);
-  if (changed) message_.clear();
+  if (changed) message_ = {};
   Changed();
   return changed;
 }
 
-void LevelEditor::Tell(std::string message) {
+void LevelEditor::Tell(engine::Message message) {
   message_ = std::move(message);
   RefreshBars();
 }

@@ -101,7 +101,7 @@ class LevelEditor : public engine::Component {
   // level is drawn again.
   bool Change(const std::function<bool(LevelData&)>& edit);
   // Says something on the status line until the next change.
-  void Tell(std::string message);
+  void Tell(engine::Message message);
 
   EditorDocument* document() const;
   const LevelData* level() const;
@@ -129,7 +129,7 @@ class LevelEditor : public engine::Component {
   Pick held_;                // what the press took hold of
   engine::Vec2 grabOffset_;  // from the pointer to the piece held
   bool dragging_ = false;
-  std::string message_;
+  engine::Message message_;
   unsigned drawnPlan_ = 0;
   bool leaving_ = false;
   int paletteLand_ = -1;  // the land the decoration palette shows

@@ -1,7 +1,5 @@
 #include "content/editor/LevelPanel.h"
 
-#include <cctype>
-
 #include "content/editor/EditorWords.h"
 #include "content/editor/LevelEditor.h"
 #include "content/editor/TextEntry.h"
@@ -12,14 +10,29 @@ namespace content {
 
 namespace {
 
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
+// What the panel calls a land (the level file writes its name in lower case, "meadow").
+engine::Message LandWords(Land land) {
+  switch (land) {
+    case Land::Meadow:
+      return engine::TrC("land", "MEADOW");
+    case Land::River:
+      return engine::TrC("land", "RIVER");
+    case Land::Forest:
+      return engine::TrC("land", "FOREST");
+    case Land::Snow:
+      return engine::TrC("land", "SNOW");
+    case Land::Stronghold:
+      return engine::TrC("land", "STRONGHOLD");
+  }
+  return {};
 }
 
-void Set(const engine::Ref<engine::Text>& label, std::string text) {
-  if (engine::Text* t = label.get()) t->text = std::move(text);
+void Set(const engine::Ref<engine::Text>& label, engine::Message words) {
+  if (engine::Text* t = label.get()) t->Say(std::move(words));
+}
+
+engine::Message Number(const std::string& text) {
+  return engine::Message::Verbatim(text);
 }
 
 }  // namespace
@@ -55,24 +68,25 @@ void LevelPanel::Refresh() {
   if (TextEntry* e = entry_Name.get(); e && !e->typing()) {
     e->text = l->name;
     e->End();
-    if (e->label) e->label->text = l->name;
+    if (e->label) e->label->Say(engine::Message::Name(l->name));
   }
   if (TextEntry* e = entry_Author.get(); e && !e->typing()) {
     e->text = l->author;
-    if (e->label) e->label->text = l->author;
+    if (e->label) e->label->Say(engine::Message::Name(l->author));
   }
-  Set(text_Land, Upper(LandName(l->land)));
+  Set(text_Land, LandWords(l->land));
   for (size_t g = 0; g < 3; ++g) {
-    if (g < text_Money.size()) Set(text_Money[g], "$ " + std::to_string(l->money[g]));
-    if (g < text_Health.size()) Set(text_Health[g], std::to_string(l->health[g]));
-    if (g < text_Kills.size()) Set(text_Kills[g], std::to_string(l->killTarget[g]));
+    if (g < text_Money.size()) Set(text_Money[g], Number("$ " + std::to_string(l->money[g])));
+    if (g < text_Health.size()) Set(text_Health[g], Number(std::to_string(l->health[g])));
+    if (g < text_Kills.size()) Set(text_Kills[g], Number(std::to_string(l->killTarget[g])));
   }
-  Set(text_Gap, std::to_string(l->timeBetweenWaves) + " S");
-  Set(text_Clock, l->timed() ? words::ClockSeconds(l->timeUp) : std::string("-"));
+  // TRANSLATORS: seconds between waves, as short as the panel's "6 S".
+  Set(text_Gap, engine::Tr("{0} S", l->timeBetweenWaves));
+  Set(text_Clock, l->timed() ? words::ClockSeconds(l->timeUp) : Number("-"));
   if (btn_Clock)
     if (engine::GameObject* caption = btn_Clock->gameObject().FindChild("Caption"))
       if (auto* text = caption->GetComponent<engine::Text>())
-        text->text = l->timed() ? words::kClockOn : words::kClockOff;
+        text->Say(l->timed() ? words::kClockOn : words::kClockOff);
   if (engine::GameObject* row = killsRow.get()) row->SetActive(l->timed());
 }
 

@@ -68,7 +68,8 @@ bool TextEntry::Take(const engine::KeyInput& key) {
 }
 
 void TextEntry::Show() {
-  if (engine::Text* t = label.get()) t->text = typing_ ? text + "|" : text;
+  // What the player types is theirs, in any language.
+  if (engine::Text* t = label.get()) t->Say(engine::Message::Name(typing_ ? text + "|" : text));
 }
 
 void TextEntry::Inspect(engine::Inspector& in) {

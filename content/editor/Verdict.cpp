@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "content/editor/EditorWords.h"
+#include "engine/locale/Catalogue.h"
 
 namespace content {
 
@@ -33,8 +34,8 @@ bool ReadBattle(const nlohmann::json& v, Verdict::Battle& b) {
 
 }  // namespace
 
-std::vector<std::string> VerdictWarnings(const Verdict& v) {
-  std::vector<std::string> warnings;
+std::vector<engine::Message> VerdictWarningWords(const Verdict& v) {
+  std::vector<engine::Message> warnings;
   std::vector<int> freeWins;
   for (const Verdict::Battle& b : v.withoutTowers)
     if (b.won && b.grade >= 1 && b.grade <= 3) freeWins.push_back(b.grade);
@@ -47,6 +48,12 @@ std::vector<std::string> VerdictWarnings(const Verdict& v) {
       warnings.push_back(words::GradeLost(b.grade));
   }
   return warnings;
+}
+
+std::vector<std::string> VerdictWarnings(const Verdict& v) {
+  std::vector<std::string> english;
+  for (const engine::Message& w : VerdictWarningWords(v)) english.push_back(w.Render({}));
+  return english;
 }
 
 nlohmann::ordered_json VerdictJson(const Verdict& v) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/locale/Message.h"
+
 namespace content {
 
 // What the simulator says of a level file: the built-in player's battle at
@@ -28,7 +30,9 @@ struct Verdict {
   std::vector<std::string> warnings;
 };
 
-// The warnings the battles call for, in the words the editor shows.
+// The warnings the battles call for, in the words the editor shows; in English as the
+// simulator writes them in its verdict.
+std::vector<engine::Message> VerdictWarningWords(const Verdict& verdict);
 std::vector<std::string> VerdictWarnings(const Verdict& verdict);
 nlohmann::ordered_json VerdictJson(const Verdict& verdict);
 // The verdict in `sim --level-file` output (the line holding "verdict"),

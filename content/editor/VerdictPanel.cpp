@@ -13,8 +13,8 @@ namespace content {
 
 namespace {
 
-void Set(const engine::Ref<engine::Text>& label, std::string text) {
-  if (engine::Text* t = label.get()) t->text = std::move(text);
+void Set(const engine::Ref<engine::Text>& label, engine::Message text) {
+  if (engine::Text* t = label.get()) t->Say(std::move(text));
 }
 
 }  // namespace
@@ -49,29 +49,34 @@ void VerdictPanel::Refresh() {
   const auto found = session->judged.find(doc->savedHash());
   const Verdict* verdict =
       doc->saved() && found != session->judged.end() ? &found->second : nullptr;
-  std::string state;
+  engine::Message state;
   if (!doc->saved()) {
     state = words::kSaveFirst;
   } else if (!session->judge) {
     state = words::kNoVerdicts;
   } else if (!verdict) {
-    state = session->judgeError.empty() ? words::kJudging : session->judgeError;
+    // A failed run's reason is the simulator's or the system's own words.
+    state =
+        session->judgeError.empty() ? words::kJudging : engine::Message::Name(session->judgeError);
   } else if (doc->dirty()) {
     state = words::kNotSaved;
   }
   Set(text_State, state);
   for (size_t g = 0; g < 3; ++g) {
     const auto shown = [verdict](const Verdict::Battle* b) {
-      return verdict ? words::Outcome(b->won, b->finished, b->health, b->money) : std::string();
+      return verdict ? words::Outcome(b->won, b->finished, b->health, b->money) : engine::Message();
     };
     if (g < text_WithTowers.size())
       Set(text_WithTowers[g], shown(verdict ? &verdict->withTowers[g] : nullptr));
     if (g < text_WithoutTowers.size())
       Set(text_WithoutTowers[g], shown(verdict ? &verdict->withoutTowers[g] : nullptr));
   }
-  std::string warnings;
+  // The warnings are worked out again from the battles, in the player's words (the verdict
+  // carries them in English).
+  engine::Message warnings;
   if (verdict) {
-    for (const std::string& w : verdict->warnings) warnings += (warnings.empty() ? "" : "\n") + w;
+    for (const engine::Message& w : VerdictWarningWords(*verdict))
+      warnings = warnings.empty() ? w : engine::Compose("{0}\n{1}", warnings, w);
     if (warnings.empty()) warnings = words::kNoWarnings;
   }
   Set(text_Warnings, warnings);

@@ -27,10 +27,11 @@ void Click() {
     sound->ButtonOnclick();
 }
 
-std::string Seconds(float s) {
+engine::Message Seconds(float s) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.1f S", static_cast<double>(s));
-  return text;
+  std::snprintf(text, sizeof text, "%.1f", static_cast<double>(s));
+  // TRANSLATORS: seconds between an enemy group's spawns, as short as "1.5 S".
+  return engine::Tr("{0} S", engine::Message::Decimal(text));
 }
 
 }  // namespace
@@ -112,7 +113,7 @@ void WavesPanel::Refresh() {
   if (!l) return;
   if (!l->waves.empty() && wave >= l->waves.size()) wave = l->waves.size() - 1;
   if (engine::Text* t = text_Wave.get())
-    t->text = l->waves.empty() ? words::kNoWaves : words::WaveOf(wave + 1, l->waves.size());
+    t->Say(l->waves.empty() ? words::kNoWaves : words::WaveOf(wave + 1, l->waves.size()));
   int64_t inLevel = 0, inWave = 0;
   for (size_t w = 0; w < l->waves.size(); ++w)
     for (int32_t count : l->waves[w].maxEnemies) {
@@ -120,7 +121,7 @@ void WavesPanel::Refresh() {
       if (w == wave) inWave += count;
     }
   if (engine::Text* t = text_Count.get())
-    t->text = l->waves.empty() ? std::string() : words::EnemiesIn(inWave, inLevel);
+    t->Say(l->waves.empty() ? engine::Message() : words::EnemiesIn(inWave, inLevel));
   if (engine::Button* b = btn_DeleteWave.get()) b->interactable = !l->waves.empty();
   if (engine::Button* b = btn_AddGroup.get()) b->interactable = !l->waves.empty();
   if (engine::Button* b = btn_PreviousWave.get()) b->interactable = wave > 0;
@@ -145,9 +146,11 @@ void WavesPanel::Row(size_t group) {
   back.raycastTarget = false;
   ui::Label(row, "Name", words::GroupNumber(group + 1), 24,
             {kCentre, kCentre, {-340, 30}, {140, 40}}, engine::Text::Alignment::MiddleLeft);
-  std::string title = w.enemyPrefab[group];
+  // An enemy's title is the data's, gathered into the catalogue from it; a kind without one
+  // shows its template's name.
+  engine::Message title = engine::Message::Name(w.enemyPrefab[group]);
   for (size_t k = 0; k < kinds.size(); ++k)
-    if (kinds[k] == title && k < titles.size()) title = titles[k];
+    if (kinds[k] == w.enemyPrefab[group] && k < titles.size()) title = engine::Tr(titles[k]);
   const eu::Stepper kind =
       eu::Step(row, "Kind", title, {kCentre, kCentre, {-20, 30}, {}}, 250, true);
   const eu::Stepper count = eu::Step(row, "Count", words::Times(w.maxEnemies[group]),
@@ -158,7 +161,7 @@ void WavesPanel::Row(size_t group) {
       eu::Step(row, "Road", words::RoadCode(edits::CodeText(w.numberWave[group])),
                {kCentre, kCentre, {280, -32}, {}}, 130, true);
   engine::Button& bin =
-      eu::Small(row, "Delete", "", {kCentre, kCentre, {375, 30}, {60, 56}}, "ui/button/red");
+      eu::Small(row, "Delete", {}, {kCentre, kCentre, {375, 30}, {60, 56}}, "ui/button/red");
   ui::Picture(bin.gameObject(), "Icon", "ui/bin", {kCentre, kCentre, {0, 2}, {40, 40}});
   const engine::Ref<WavesPanel> self(this);
   const size_t w0 = wave;

@@ -14,10 +14,16 @@
 #include "content/GameData.h"
 #include "content/editor/CustomLevels.h"
 #include "content/editor/LevelEdits.h"
+#include "engine/locale/Catalogue.h"
 #include "tests/engine/StoreTestSupport.h"
 
 namespace content {
 namespace {
+
+// What the player is told, in the game's own English.
+std::string English(const engine::Message& words) {
+  return words.Render(engine::Catalogue());
+}
 
 namespace fs = std::filesystem;
 
@@ -83,8 +89,9 @@ TEST_F(Document, ALevelTheLoaderRefusesIsNotWritten) {
   EditorDocument doc = EditorDocument::New(folders_.FreshFile());
   const EditorDocument::SaveResult result = Save(doc);
   EXPECT_FALSE(result.saved);
-  EXPECT_NE(result.message.find("spots should hold 1 to 24 build spots"), std::string::npos)
-      << result.message;
+  EXPECT_NE(English(result.message).find("spots should hold 1 to 24 build spots"),
+            std::string::npos)
+      << English(result.message);
   EXPECT_TRUE(fs::is_empty(folders_.own()));
   EXPECT_TRUE(doc.dirty());
 }
@@ -92,8 +99,8 @@ TEST_F(Document, ALevelTheLoaderRefusesIsNotWritten) {
 TEST_F(Document, ASavedLevelIsTheFileThePageReads) {
   EditorDocument doc = NewReady();
   const EditorDocument::SaveResult result = Save(doc);
-  ASSERT_TRUE(result.saved) << result.message;
-  EXPECT_EQ(result.message, "Saved as level-1.json");
+  ASSERT_TRUE(result.saved) << English(result.message);
+  EXPECT_EQ(English(result.message), "Saved as level-1.json");
   EXPECT_FALSE(doc.dirty());
   const CustomLevelFile read = ReadCustomLevel(Own("level-1.json"), Shipped().enemies);
   ASSERT_TRUE(read.level) << read.error;
@@ -122,8 +129,9 @@ TEST_F(Document, NothingIsWrittenOverAFileTheEditorDidNotOpen) {
   const std::string theirs = store_test::ReadFile(Own("level-2.json"));
   doc.Change([](LevelData& l) { return edits::ChangeHealth(l, 3, 1); });
   const EditorDocument::SaveResult result = Save(doc);
-  ASSERT_TRUE(result.saved) << result.message;
-  EXPECT_EQ(result.message, "level-2.json was changed outside the editor; Saved as level-3.json");
+  ASSERT_TRUE(result.saved) << English(result.message);
+  EXPECT_EQ(English(result.message),
+            "level-2.json was changed outside the editor; Saved as level-3.json");
   EXPECT_EQ(store_test::ReadFile(Own("level-2.json")), theirs);
   EXPECT_EQ(ReadCustomLevel(Own("level-3.json"), Shipped().enemies).level->health[2], 11);
 
@@ -188,7 +196,7 @@ TEST_F(Document, AFileOutsideThePlayersFolderIsSavedInPlaceOrNotAtAll) {
   doc.Change([](LevelData& l) { return edits::ChangeHealth(l, 1, 1); });
   const EditorDocument::SaveResult result = doc.Save(Shipped().enemies, none);
   EXPECT_FALSE(result.saved);
-  EXPECT_EQ(result.message,
+  EXPECT_EQ(English(result.message),
             "Not saved: mine.json was changed outside the editor, and is not overwritten");
 }
 

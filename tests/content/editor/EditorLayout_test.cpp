@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "tests/support/GameScript.h"
 #include "tests/support/ScreenSize.h"
@@ -11,8 +12,10 @@
 // The Custom page and every screen of the editor at every screen shape the
 // game is shown on, reached by a new player's clicks: everything shown lies
 // wholly on the screen, every label is written inside its frames at its own
-// size, and the buttons can be touched. With VH_LAYOUT_SHOTS=DIR set, each
-// screen is also saved as DIR/WxH/editor-NAME.png.
+// size, and the buttons can be touched. The same in every language the game
+// speaks at the squarest and the widest screen, where each label must also
+// show its language's words. With VH_LAYOUT_SHOTS=DIR set, each screen is also
+// saved as DIR/WxH/editor-NAME.png (DIR/LANGUAGE/WxH/... for other languages).
 
 namespace {
 
@@ -109,6 +112,37 @@ TEST_P(EditorLayout, EveryEditorScreenIsWhollyOnScreenAndItsButtonsCanBeTouched)
 INSTANTIATE_TEST_SUITE_P(Screens, EditorLayout, testing::ValuesIn(kSizes),
                          [](const testing::TestParamInfo<Size>& param) {
                            return "s" + param.param.text();
+                         });
+
+struct InLanguage {
+  std::string language;
+  Size size;
+};
+
+class EditorLayoutInLanguages : public testing::TestWithParam<InLanguage> {};
+
+TEST_P(EditorLayoutInLanguages, EveryEditorScreenFitsInTheLanguagesWords) {
+  const InLanguage& in = GetParam();
+  std::string shots;
+  if (const char* dir = std::getenv("VH_LAYOUT_SHOTS"); dir && *dir) {
+    shots = (fs::absolute(dir) / in.language / in.size.text()).string();
+    fs::create_directories(shots);
+  }
+  const testing_support::ScriptOutcome run = testing_support::RunGameScript(
+      "texts catalogued\n" + EditorScript(shots), "--size " + in.size.text(), in.language);
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+}
+
+std::vector<InLanguage> Languages() {
+  std::vector<InLanguage> out;
+  for (const char* language : {"de", "es", "fr", "pt_BR", "ru"})
+    for (const Size& size : {Size{1024, 768}, Size{2340, 1080}}) out.push_back({language, size});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EditorLayoutInLanguages, testing::ValuesIn(Languages()),
+                         [](const testing::TestParamInfo<InLanguage>& param) {
+                           return param.param.language + "_s" + param.param.size.text();
                          });
 
 }  // namespace
