@@ -19,8 +19,8 @@ foreach(language IN LISTS VH_LANGUAGES)
 endforeach()
 add_custom_target(vh_catalogues ALL DEPENDS ${VH_CATALOGUES})
 add_dependencies(vornhold vh_catalogues)
-include(GNUInstallDirs)
-install(DIRECTORY ${VH_LOCALE_DIR}/ DESTINATION ${CMAKE_INSTALL_LOCALEDIR})
+# Installed with the game's other files (cmake/Install.cmake), after the install has noted
+# which folders it makes.
 
 # `make po` (cmake --build build --target po): the words of the code and the data gathered anew
 # into po/vornhold.pot, and merged into every language's catalogue, where new entries wait

@@ -130,6 +130,9 @@ set(VH_SHARED_DESTINATIONS ${VH_GAMES_INSTALL_DIR} ${CMAKE_INSTALL_DATADIR}/appl
 foreach(size IN LISTS VH_ICON_SIZES)
   list(APPEND VH_SHARED_DESTINATIONS ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
+foreach(language IN LISTS VH_LANGUAGES)
+  list(APPEND VH_SHARED_DESTINATIONS ${CMAKE_INSTALL_LOCALEDIR}/${language}/LC_MESSAGES)
+endforeach()
 install(CODE "set(vh_destinations \"${VH_SHARED_DESTINATIONS}\")
               set(vh_data_dir \"${VH_DATA_INSTALL_DIR}\")")
 install(CODE [[
@@ -168,6 +171,7 @@ install(CODE "
 ")
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${VH_DATA_INSTALL_DIR}
         FILES_MATCHING PATTERN "*.json")
+install(DIRECTORY ${VH_LOCALE_DIR}/ DESTINATION ${CMAKE_INSTALL_LOCALEDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/data/levels/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
         RENAME levels.md)
 install(FILES ${VH_SCREENSHOT} DESTINATION ${VH_DATA_INSTALL_DIR}/screenshots OPTIONAL)

@@ -38,7 +38,7 @@ void Click() {
 
 // A long path keeps its end, where the folder's own name is.
 std::string ShortPath(const std::string& path) {
-  constexpr size_t kShown = 46;
+  constexpr size_t kShown = 36;
   if (path.size() <= kShown) return path;
   size_t from = path.size() - kShown;
   while (from < path.size() && (static_cast<unsigned char>(path[from]) & 0xC0) == 0x80) ++from;
