@@ -18,6 +18,7 @@
 #include "services/AspectCam.h"
 #include "tests/engine/StoreTestSupport.h"
 #include "tests/support/GameScript.h"
+#include "tests/support/LayoutRuns.h"
 #include "tests/support/ScreenSize.h"
 
 // Every shipped level at every screen shape the game is played on: at the
@@ -34,6 +35,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using Size = testing_support::ScreenSize;
+using testing_support::InLanguage;
 
 // The landscape phones and monitors from 4:3 to 21:9, two shapes between
 // those the camera fit was tuned for (7:5 and 18:9), and a portrait phone.
@@ -219,11 +221,7 @@ TEST_P(BattleLayout, EveryLevelKeepsItsHudApartAndItsPanelOnScreen) {
   const Size size = GetParam();
   const content::GameData data = content::LoadGameData(fs::path(VH_SOURCE_DIR) / "data");
   ASSERT_FALSE(data.levels.empty());
-  std::string shots;
-  if (const char* dir = std::getenv("VH_LAYOUT_SHOTS"); dir && *dir) {
-    shots = (fs::absolute(dir) / size.text()).string();
-    fs::create_directories(shots);
-  }
+  const std::string shots = testing_support::LayoutShots(size.text());
   // Each level in a launch of its own, so no level's moments depend on the
   // levels played before it. The menu writes the first-run values, then the
   // loadout a player picks.
@@ -300,21 +298,12 @@ std::string WordsScript(const content::LevelData& level, const std::string& shot
   return s.str();
 }
 
-struct InLanguage {
-  std::string language;
-  Size size;
-};
-
 class BattleLayoutInLanguages : public testing::TestWithParam<InLanguage> {};
 
 TEST_P(BattleLayoutInLanguages, TheHudAndPanelsFitInTheLanguagesWords) {
   const InLanguage& in = GetParam();
   const content::GameData data = content::LoadGameData(fs::path(VH_SOURCE_DIR) / "data");
-  std::string shots;
-  if (const char* dir = std::getenv("VH_LAYOUT_SHOTS"); dir && *dir) {
-    shots = (fs::absolute(dir) / in.language / in.size.text()).string();
-    fs::create_directories(shots);
-  }
+  const std::string shots = testing_support::LayoutShots(fs::path(in.language) / in.size.text());
   int timed = 0;
   for (const content::LevelData& level : data.levels) {
     // The first level, and the first that is won by kills against the clock.
@@ -334,17 +323,9 @@ TEST_P(BattleLayoutInLanguages, TheHudAndPanelsFitInTheLanguagesWords) {
   EXPECT_EQ(timed, 1) << "no level is won against the clock";
 }
 
-std::vector<InLanguage> Languages() {
-  std::vector<InLanguage> out;
-  for (const char* language : {"de", "es", "fr", "pt_BR", "ru"})
-    for (const Size& size : {Size{1024, 768}, Size{2340, 1080}}) out.push_back({language, size});
-  return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, BattleLayoutInLanguages, testing::ValuesIn(Languages()),
-                         [](const testing::TestParamInfo<InLanguage>& param) {
-                           return param.param.language + "_s" + param.param.size.text();
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, BattleLayoutInLanguages,
+                         testing::ValuesIn(testing_support::LayoutLanguages()),
+                         testing_support::InLanguageName);
 
 TEST(ScreenSize, TheSizeOptionSetsTheScreenAndRejectsWhatIsNoSize) {
   store_test::TempDir work;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/GameScript.h"
+#include "tests/support/LayoutRuns.h"
 #include "tests/support/ScreenSize.h"
 
 // Every menu screen at every screen shape the game is shown on, reached by a
@@ -27,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using Size = testing_support::ScreenSize;
+using testing_support::InLanguage;
 
 // 4:3 (and a portrait phone's 4:3 band), 16:9, the phones between 18:9 and
 // 19.5:9, and 21:9.
@@ -181,11 +183,7 @@ class MenuLayout : public testing::TestWithParam<Size> {};
 
 TEST_P(MenuLayout, EveryMenuScreenIsWhollyOnScreenAndItsButtonsCanBeTouched) {
   const Size size = GetParam();
-  std::string shots;
-  if (const char* dir = std::getenv("VH_LAYOUT_SHOTS"); dir && *dir) {
-    shots = (fs::absolute(dir) / size.text()).string();
-    fs::create_directories(shots);
-  }
+  const std::string shots = testing_support::LayoutShots(size.text());
   const testing_support::ScriptOutcome run =
       testing_support::RunGameScript(MenuScript(shots), "--size " + size.text());
   EXPECT_EQ(run.exitCode, 0) << run.errors;
@@ -196,36 +194,19 @@ INSTANTIATE_TEST_SUITE_P(Screens, MenuLayout, testing::ValuesIn(kSizes),
                            return "s" + param.param.text();
                          });
 
-struct InLanguage {
-  std::string language;
-  Size size;
-};
-
 class MenuLayoutInLanguages : public testing::TestWithParam<InLanguage> {};
 
 TEST_P(MenuLayoutInLanguages, EveryMenuScreenFitsInTheLanguagesWords) {
   const InLanguage& in = GetParam();
-  std::string shots;
-  if (const char* dir = std::getenv("VH_LAYOUT_SHOTS"); dir && *dir) {
-    shots = (fs::absolute(dir) / in.language / in.size.text()).string();
-    fs::create_directories(shots);
-  }
+  const std::string shots = testing_support::LayoutShots(fs::path(in.language) / in.size.text());
   const testing_support::ScriptOutcome run = testing_support::RunGameScript(
       "texts catalogued\n" + MenuScript(shots), "--size " + in.size.text(), in.language);
   EXPECT_EQ(run.exitCode, 0) << run.errors;
 }
 
-std::vector<InLanguage> Languages() {
-  std::vector<InLanguage> out;
-  for (const char* language : {"de", "es", "fr", "pt_BR", "ru"})
-    for (const Size& size : {Size{1024, 768}, Size{2340, 1080}}) out.push_back({language, size});
-  return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, MenuLayoutInLanguages, testing::ValuesIn(Languages()),
-                         [](const testing::TestParamInfo<InLanguage>& param) {
-                           return param.param.language + "_s" + param.param.size.text();
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, MenuLayoutInLanguages,
+                         testing::ValuesIn(testing_support::LayoutLanguages()),
+                         testing_support::InLanguageName);
 
 // The desktop's own screens, which only its services open: the leaderboards and the share
 // card, in English and every other language.
@@ -233,11 +214,7 @@ class DesktopScreensInLanguages : public testing::TestWithParam<InLanguage> {};
 
 TEST_P(DesktopScreensInLanguages, TheLeaderboardsAndTheShareCardFitInTheLanguagesWords) {
   const InLanguage& in = GetParam();
-  std::string shots;
-  if (const char* dir = std::getenv("VH_LAYOUT_SHOTS"); dir && *dir) {
-    shots = (fs::absolute(dir) / in.language / in.size.text()).string();
-    fs::create_directories(shots);
-  }
+  const std::string shots = testing_support::LayoutShots(fs::path(in.language) / in.size.text());
   Script s(shots);
   s << "texts catalogued"
     << "wait 1"
@@ -264,14 +241,12 @@ TEST_P(DesktopScreensInLanguages, TheLeaderboardsAndTheShareCardFitInTheLanguage
 }
 
 std::vector<InLanguage> EveryLanguage() {
-  std::vector<InLanguage> out = Languages();
+  std::vector<InLanguage> out = testing_support::LayoutLanguages();
   for (const Size& size : {Size{1024, 768}, Size{2340, 1080}}) out.push_back({"en", size});
   return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DesktopScreensInLanguages, testing::ValuesIn(EveryLanguage()),
-                         [](const testing::TestParamInfo<InLanguage>& param) {
-                           return param.param.language + "_s" + param.param.size.text();
-                         });
+                         testing_support::InLanguageName);
 
 }  // namespace

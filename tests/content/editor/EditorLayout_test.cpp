@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/GameScript.h"
+#include "tests/support/LayoutRuns.h"
 #include "tests/support/ScreenSize.h"
 
 // The Custom page and every screen of the editor at every screen shape the
@@ -22,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using Size = testing_support::ScreenSize;
+using testing_support::InLanguage;
 
 const Size kSizes[] = {{1024, 768},  {1280, 720},  {1400, 1000}, {2160, 1080},
                        {2340, 1080}, {2560, 1080}, {1080, 1920}};
@@ -99,11 +101,7 @@ class EditorLayout : public testing::TestWithParam<Size> {};
 
 TEST_P(EditorLayout, EveryEditorScreenIsWhollyOnScreenAndItsButtonsCanBeTouched) {
   const Size size = GetParam();
-  std::string shots;
-  if (const char* dir = std::getenv("VH_LAYOUT_SHOTS"); dir && *dir) {
-    shots = (fs::absolute(dir) / size.text()).string();
-    fs::create_directories(shots);
-  }
+  const std::string shots = testing_support::LayoutShots(size.text());
   const testing_support::ScriptOutcome run =
       testing_support::RunGameScript(EditorScript(shots), "--size " + size.text());
   EXPECT_EQ(run.exitCode, 0) << run.errors;
@@ -114,35 +112,18 @@ INSTANTIATE_TEST_SUITE_P(Screens, EditorLayout, testing::ValuesIn(kSizes),
                            return "s" + param.param.text();
                          });
 
-struct InLanguage {
-  std::string language;
-  Size size;
-};
-
 class EditorLayoutInLanguages : public testing::TestWithParam<InLanguage> {};
 
 TEST_P(EditorLayoutInLanguages, EveryEditorScreenFitsInTheLanguagesWords) {
   const InLanguage& in = GetParam();
-  std::string shots;
-  if (const char* dir = std::getenv("VH_LAYOUT_SHOTS"); dir && *dir) {
-    shots = (fs::absolute(dir) / in.language / in.size.text()).string();
-    fs::create_directories(shots);
-  }
+  const std::string shots = testing_support::LayoutShots(fs::path(in.language) / in.size.text());
   const testing_support::ScriptOutcome run = testing_support::RunGameScript(
       "texts catalogued\n" + EditorScript(shots), "--size " + in.size.text(), in.language);
   EXPECT_EQ(run.exitCode, 0) << run.errors;
 }
 
-std::vector<InLanguage> Languages() {
-  std::vector<InLanguage> out;
-  for (const char* language : {"de", "es", "fr", "pt_BR", "ru"})
-    for (const Size& size : {Size{1024, 768}, Size{2340, 1080}}) out.push_back({language, size});
-  return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, EditorLayoutInLanguages, testing::ValuesIn(Languages()),
-                         [](const testing::TestParamInfo<InLanguage>& param) {
-                           return param.param.language + "_s" + param.param.size.text();
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, EditorLayoutInLanguages,
+                         testing::ValuesIn(testing_support::LayoutLanguages()),
+                         testing_support::InLanguageName);
 
 }  // namespace
